@@ -1,0 +1,128 @@
+#include "CupsChannel.h"
+
+#include "PrinterError.h"
+
+#include <cups/cups.h>
+
+namespace korva::platform {
+namespace {
+
+QString lastError() {
+    return QString::fromUtf8(cupsLastErrorString());
+}
+
+http_t* connectToServer(int timeoutMs) {
+    // Forget what an earlier job of this thread resolved, so CUPS_SERVER and client.conf are read anew.
+    cupsSetServer(nullptr);
+    return httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMs, nullptr);
+}
+
+CupsChannel::Queues queuesOf(http_t* http) {
+    CupsChannel::Queues result;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(http, &dests);
+    for (int i = 0; i < count; ++i) {
+        if (dests[i].instance)
+            continue;
+        const QString name = QString::fromUtf8(dests[i].name);
+        result.names << name;
+        if (dests[i].is_default)
+            result.defaultQueue = name;
+    }
+    cupsFreeDests(count, dests);
+    return result;
+}
+
+} // namespace
+
+CupsChannel::CupsChannel(Select select, const QString& name, Format format, int timeoutMs)
+    : m_select(select), m_name(name), m_format(format), m_timeoutMs(timeoutMs) {}
+
+CupsChannel::~CupsChannel() {
+    release();
+}
+
+CupsChannel::Queues CupsChannel::listQueues(int timeoutMs) {
+    http_t* http = connectToServer(timeoutMs);
+    if (!http)
+        return {};
+    Queues queues = queuesOf(http);
+    httpClose(http);
+    return queues;
+}
+
+QString CupsChannel::chooseQueue(const Queues& queues, const QString& namePart) {
+    const QString wanted = namePart.toUpper();
+    for (const QString& name : queues.names) {
+        if (name.toUpper().contains(wanted))
+            return name;
+    }
+    return queues.defaultQueue;
+}
+
+void CupsChannel::connect() {
+    m_http = connectToServer(m_timeoutMs);
+    if (!m_http)
+        throw PrinterError(PrinterError::Stage::Open,
+                           QStringLiteral("CUPS server %1 not reachable").arg(QString::fromUtf8(cupsServer())));
+    httpSetTimeout(m_http, m_timeoutMs / 1000.0, nullptr, nullptr);
+}
+
+void CupsChannel::open() {
+    connect();
+    switch (m_select) {
+    case Select::Exact:
+        m_queue = m_name;
+        break;
+    case Select::NameContains:
+        m_queue = chooseQueue(queuesOf(m_http), m_name);
+        break;
+    case Select::Default:
+        m_queue = queuesOf(m_http).defaultQueue;
+        break;
+    }
+    if (m_queue.isEmpty())
+        throw PrinterError(PrinterError::Stage::Open, QStringLiteral("no CUPS queue to print to"));
+
+    const QByteArray queue = m_queue.toUtf8();
+    m_job = cupsCreateJob(m_http, queue.constData(), documentName, 0, nullptr);
+    if (m_job == 0)
+        throw PrinterError(PrinterError::Stage::Open, m_queue + ": " + lastError());
+    const char* format = m_format == Format::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
+    if (cupsStartDocument(m_http, queue.constData(), m_job, documentName, format, 1) != HTTP_STATUS_CONTINUE)
+        throw PrinterError(PrinterError::Stage::Open, m_queue + ": " + lastError());
+}
+
+void CupsChannel::write(const QByteArray& data) {
+    if (cupsWriteRequestData(m_http, data.constData(), size_t(data.size())) != HTTP_STATUS_CONTINUE)
+        throw PrinterError(PrinterError::Stage::Write, m_queue + ": " + lastError());
+}
+
+void CupsChannel::close() {
+    const QByteArray queue = m_queue.toUtf8();
+    if (cupsFinishDocument(m_http, queue.constData()) != IPP_STATUS_OK) {
+        const QString error = lastError();
+        release();
+        throw PrinterError(PrinterError::Stage::Close, m_queue + ": " + error);
+    }
+    m_job = 0; // finished: the scheduler owns it now
+    release();
+}
+
+void CupsChannel::release() {
+    if (!m_http)
+        return;
+    httpClose(m_http);
+    m_http = nullptr;
+    // A job that was created but not finished is cancelled on a fresh connection (the old one may be in the
+    // middle of a request), so no half job waits in the queue.
+    if (m_job != 0) {
+        if (http_t* http = connectToServer(m_timeoutMs)) {
+            cupsCancelJob2(http, m_queue.toUtf8().constData(), m_job, 0);
+            httpClose(http);
+        }
+        m_job = 0;
+    }
+}
+
+} // namespace korva::platform

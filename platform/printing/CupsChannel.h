@@ -1,0 +1,53 @@
+#pragma once
+
+#include "PrinterChannel.h"
+
+#include <QString>
+#include <QStringList>
+
+typedef struct _http_s http_t;
+
+namespace korva::platform {
+
+// One job on a CUPS queue through libcups, on a connection of its own (opened by open(), closed by close()).
+// The server is the one libcups would use: CUPS_SERVER, client.conf, else the local scheduler.
+class CupsChannel : public PrinterChannel {
+public:
+    enum class Select { NameContains, Exact, Default };
+    enum class Format { Raw, Text };
+
+    static constexpr const char* documentName = "Spooler Document Name";
+
+    CupsChannel(Select select, const QString& name, Format format, int timeoutMs);
+    ~CupsChannel() override;
+    void open() override;
+    void write(const QByteArray& data) override;
+    void close() override;
+
+    QString queue() const { return m_queue; }
+    int jobId() const { return m_job; }
+
+    // Queues of the server in its own order (instances left out), and the default queue (empty when none).
+    struct Queues {
+        QStringList names;
+        QString defaultQueue;
+    };
+    static Queues listQueues(int timeoutMs = 10000);
+
+    // The first queue whose upper-cased name contains the upper-cased part, else the default queue.
+    static QString chooseQueue(const Queues& queues, const QString& namePart);
+
+private:
+    void connect();
+    void release();
+
+    Select m_select;
+    QString m_name;
+    Format m_format;
+    int m_timeoutMs;
+    http_t* m_http = nullptr;
+    QString m_queue;
+    int m_job = 0;
+};
+
+} // namespace korva::platform
