@@ -1,0 +1,29 @@
+# Adds every immediate subfolder of DIR that has a CMakeLists.txt, in name order.
+function(korva_add_subdirectories dir)
+    file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/${dir} ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*)
+    list(SORT children)
+    foreach(child IN LISTS children)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+            add_subdirectory(${dir}/${child})
+        endif()
+    endforeach()
+endfunction()
+
+# One test executable per folder: every test_*.cpp of the folder is a QtTest class registered with
+# KORVA_TEST_CLASS; the shared main runs them all.
+#   korva_add_test(NAME name LIBS libs... [DATABASE])
+# DATABASE registers a second CTest entry that runs the same tests on the PostgreSQL server named by
+# KORVA_TEST_PG (skipped when unset).
+function(korva_add_test)
+    cmake_parse_arguments(T "DATABASE" "NAME" "LIBS;SOURCES" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(${T_NAME} ${sources} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE korva_testsupport ${T_LIBS})
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVA_TEST_ENGINE=sqlite")
+    if(T_DATABASE)
+        add_test(NAME ${T_NAME}_pg COMMAND ${T_NAME})
+        set_tests_properties(${T_NAME}_pg PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVA_TEST_ENGINE=postgres"
+                             SKIP_RETURN_CODE 77)
+    endif()
+endfunction()

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ConnectionSettings.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+namespace korva::platform {
+
+// Opens database connections and runs on each one the same setup (attached schema files, SQL functions,
+// pragmas, session-private tables). Session state (company, user, program, pinned clock) lives inside the
+// database session itself, as the host's stored packages keep it, so every copy of this code that shares
+// a connection sees the same state.
+class Connections {
+public:
+    // Opens a new Qt connection under qtName and runs the setup. Throws DbError.
+    static QSqlDatabase open(const QString& qtName, const ConnectionSettings& settings);
+    // A second connection to the same database with the same session state (a worker thread's own
+    // connection, a login check). Must be called on the thread that will use the new connection.
+    static QSqlDatabase openLike(const QString& sourceName, const QString& qtName);
+    static void close(const QString& qtName);
+
+    // Connection names compare without regard to case; an alias ("Data_Base") maps to a Qt connection.
+    static void setAlias(const QString& alias, const QString& qtName);
+    static void removeAlias(const QString& alias);
+    // Resolves an alias or a Qt connection name; throws DbError when there is no such open connection.
+    static QSqlDatabase database(const QString& name);
+    static QString resolve(const QString& name);
+
+    static Engine engine(const QSqlDatabase& db);
+
+    // Session state: "empresa", "usuario", "programa", "relogio" (pinned clock, yyyy-MM-dd HH:mm:ss).
+    static void setSessionValue(const QSqlDatabase& db, const QString& key, const QVariant& value);
+    static QVariant sessionValue(const QSqlDatabase& db, const QString& key);
+
+    // Extra per-connection setup (for example the host's SQL functions), run after the built-in setup on
+    // every connection opened from now on.
+    using SetupHook = std::function<void(QSqlDatabase&)>;
+    static void addSetupHook(const QString& id, SetupHook hook);
+
+    static const QStringList& sessionKeys();
+};
+
+} // namespace korva::platform

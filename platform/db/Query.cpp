@@ -1,0 +1,221 @@
+#include "Query.h"
+
+#include "Connections.h"
+#include "Errors.h"
+#include "SqlDialect.h"
+#include "SqlTrace.h"
+#include "Transaction.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace korva::platform {
+
+namespace {
+
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
+
+// Walks a statement and hands every placeholder (position, length, lower-case name) to the visitor.
+template <typename Visitor> void scanPlaceholders(const QString& sql, Visitor visit) {
+    const qsizetype n = sql.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        const QChar next = i + 1 < n ? sql.at(i + 1) : QChar();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            for (++i; i < n && sql.at(i) != c; ++i) {
+            }
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            for (; i < n && sql.at(i) != QLatin1Char('\n'); ++i) {
+            }
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? n : end + 1;
+        } else if (c == QLatin1Char(':')) {
+            if (next == QLatin1Char(':')) { // a cast, or a marker doubled inside a switched-off section
+                ++i;
+                continue;
+            }
+            if (next == QLatin1Char('=') || !isNameChar(next))
+                continue;
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(sql.at(j)))
+                ++j;
+            visit(i, j - i, sql.mid(i + 1, j - i - 1).toLower());
+            i = j - 1;
+        }
+    }
+}
+
+QVariant bindable(const QVariant& v) {
+    if (!v.isValid())
+        return QVariant(QMetaType(QMetaType::QString));
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        // The host's database stores empty text as NULL, and its rules rely on that.
+        return v.toString().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : v;
+    case QMetaType::QDateTime:
+        return v.toDateTime().isValid() ? QVariant(dateTimeText(v.toDateTime())) : QVariant(QMetaType(QMetaType::QString));
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? QVariant(dateTimeText(v.toDate().startOfDay())) : QVariant(QMetaType(QMetaType::QString));
+    case QMetaType::Bool:
+        return QVariant(v.toBool() ? 1 : 0);
+    default:
+        return v;
+    }
+}
+
+bool isDateText(const QString& s) {
+    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
+    return s.size() == 19 && s.at(4) == QLatin1Char('-') && re.match(s).hasMatch();
+}
+
+QVariant readable(const QVariant& v) {
+    if (v.typeId() == QMetaType::QString && !v.isNull() && isDateText(v.toString()))
+        return toDateTime(v);
+    return v;
+}
+
+QString errorText(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
+
+} // namespace
+
+QDateTime toDateTime(const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return {};
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().startOfDay();
+    const QString s = value.toString();
+    QDateTime d = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!d.isValid())
+        d = QDateTime::fromString(s, Qt::ISODate);
+    return d;
+}
+
+QString dateTimeText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+
+Query::Query(const QString& connection) : Query(Connections::database(connection)) {}
+
+Query::Query(const QSqlDatabase& db) : m_db(db), m_query(db) {}
+
+void Query::setSql(const QString& text) { m_lines = text.split(QLatin1Char('\n')); }
+
+void Query::setSql(const QStringList& lines) { m_lines = lines; }
+
+QString Query::text() const { return m_lines.join(QLatin1Char('\n')); }
+
+void Query::bind(const QString& name, const QVariant& value) {
+    QString key = name.toLower();
+    if (key.startsWith(QLatin1Char(':')))
+        key.remove(0, 1);
+    m_values.insert(key, value);
+}
+
+void Query::clearBindings() { m_values.clear(); }
+
+QStringList Query::placeholders(const QString& sql) {
+    QStringList names;
+    scanPlaceholders(sql, [&](qsizetype, qsizetype, const QString& name) {
+        if (!names.contains(name))
+            names << name;
+    });
+    return names;
+}
+
+void Query::exec() {
+    const QString original = text();
+    QString positional;
+    QVariantList values;
+    QStringList missing;
+    QSet<QString> used;
+    qsizetype last = 0;
+    scanPlaceholders(original, [&](qsizetype pos, qsizetype len, const QString& name) {
+        positional += QStringView(original).mid(last, pos - last);
+        positional += QLatin1Char('?');
+        last = pos + len;
+        used.insert(name);
+        auto it = m_values.constFind(name);
+        if (it == m_values.cend()) {
+            if (!missing.contains(name))
+                missing << name;
+        } else {
+            values << bindable(*it);
+        }
+    });
+    positional += QStringView(original).mid(last);
+    if (!missing.isEmpty())
+        throw DbError(QStringLiteral("Parâmetro sem valor no comando SQL: :%1").arg(missing.join(QStringLiteral(", :"))));
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        if (!used.contains(it.key()))
+            throw DbError(QStringLiteral("Parâmetro :%1 não existe no comando SQL").arg(it.key()));
+
+    const Engine engine = Connections::engine(m_db);
+    const QString sql = adaptSql(positional, engine);
+    if (lcKorvaSql().isDebugEnabled())
+        qCDebug(lcKorvaSql).noquote() << m_db.connectionName() << sql << values;
+    m_query = QSqlQuery(m_db);
+    bool ok = m_query.prepare(sql);
+    if (ok) {
+        for (const QVariant& v : std::as_const(values))
+            m_query.addBindValue(v);
+        ok = m_query.exec();
+    }
+    if (!ok) {
+        const QSqlError error = m_query.lastError();
+        m_query = QSqlQuery(m_db);
+        // A failed statement poisons a PostgreSQL transaction: undo it before anyone sees the error.
+        if (engine == Engine::PostgreSQL && Transaction::inTransaction(m_db))
+            Transaction::rollback(m_db);
+        throw DbError(errorText(error), error.nativeErrorCode());
+    }
+}
+
+bool Query::next() { return m_query.next(); }
+
+bool Query::first() { return m_query.first(); }
+
+bool Query::isActive() const { return m_query.isActive(); }
+
+bool Query::isEmpty() {
+    if (!m_query.isActive() || !m_query.isSelect())
+        return true;
+    const bool has = m_query.first();
+    m_query.seek(QSql::BeforeFirstRow);
+    return !has;
+}
+
+QVariant Query::value(const QString& column) const {
+    const int index = m_query.record().indexOf(column);
+    if (index < 0)
+        throw DbError(QStringLiteral("Campo \"%1\" não encontrado no resultado").arg(column));
+    return readable(m_query.value(index));
+}
+
+QVariant Query::value(int index) const { return readable(m_query.value(index)); }
+
+QSqlRecord Query::record() const { return m_query.record(); }
+
+int Query::numRowsAffected() const { return m_query.numRowsAffected(); }
+
+void Query::close() { m_query.finish(); }
+
+QVariant Query::scalar(const QSqlDatabase& db, const QString& sql, const QVariantMap& params) {
+    Query q(db);
+    q.setSql(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
+    return q.next() ? q.value(0) : QVariant();
+}
+
+void Query::execute(const QSqlDatabase& db, const QString& sql, const QVariantMap& params) {
+    Query q(db);
+    q.setSql(sql);
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bind(it.key(), it.value());
+    q.exec();
+}
+
+} // namespace korva::platform

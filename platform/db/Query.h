@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+namespace korva::platform {
+
+// A statement with named parameters (":name"). A name used several times takes one value; names compare
+// without regard to case. exec() fails loudly when a placeholder of the text has no value or a value has
+// no placeholder, binds empty text as NULL and dates as "yyyy-MM-dd HH:mm:ss" text, and reports the
+// database's own error text. Column values that hold such date texts come back as QDateTime.
+class Query {
+public:
+    explicit Query(const QString& connection = QStringLiteral("Data_Base"));
+    explicit Query(const QSqlDatabase& db);
+
+    // The SQL text as lines, as the screens' query components hold it.
+    QStringList& sql() { return m_lines; }
+    const QStringList& sql() const { return m_lines; }
+    void setSql(const QString& text);
+    void setSql(const QStringList& lines);
+    QString text() const;
+
+    void bind(const QString& name, const QVariant& value);
+    void clearBindings();
+    const QVariantMap& bindings() const { return m_values; }
+
+    void exec();
+    bool next();
+    bool first();
+    bool isActive() const;
+    // True when the last select returned no row (moves back to before the first row).
+    bool isEmpty();
+    QVariant value(const QString& column) const;
+    QVariant value(int index) const;
+    QSqlRecord record() const;
+    int numRowsAffected() const;
+    void close();
+
+    QSqlDatabase database() const { return m_db; }
+
+    // Runs one statement and returns the first column of the first row (invalid QVariant when no row).
+    static QVariant scalar(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
+    static void execute(const QSqlDatabase& db, const QString& sql, const QVariantMap& params = {});
+
+    // Placeholder names of a text, in order of first appearance, lower case, skipping string literals,
+    // quoted identifiers, comments and "::" casts.
+    static QStringList placeholders(const QString& sql);
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    QStringList m_lines;
+    QVariantMap m_values; // keys in lower case
+};
+
+// Converts a value read from either engine to a local date-time (invalid when null).
+QDateTime toDateTime(const QVariant& value);
+QString dateTimeText(const QDateTime& value);
+
+} // namespace korva::platform

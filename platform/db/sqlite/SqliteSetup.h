@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace korva::platform::sqlite {
+
+// The host's schemas: one file each in the database folder, attached under the schema's name.
+const QStringList& schemaNames();
+
+// Attaches the schema files, sets the pragmas, creates the session-private tables and registers the SQL
+// function pack on a freshly opened connection.
+void setupConnection(QSqlDatabase& db);
+
+// The database folder of an open SQLite connection.
+QString folderOf(const QSqlDatabase& db);
+
+// Sequences live in their own file, written only by short private transactions, so drawing a number
+// never waits on (nor is undone with) the session's own transaction, as with the host's sequences.
+void createSequence(const QString& folder, const QString& name, qint64 start, qint64 increment);
+qint64 nextSequenceValue(const QString& folder, const QString& name);
+
+} // namespace korva::platform::sqlite

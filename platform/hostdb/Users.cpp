@@ -1,0 +1,99 @@
+#include "Users.h"
+
+#include <db/Connections.h>
+#include <db/Errors.h>
+#include <db/Query.h>
+
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QUuid>
+
+namespace korva::platform::hostdb {
+
+namespace {
+constexpr int kIterations = 20000;
+
+bool constantTimeEqual(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+QString quotedIdentifier(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+} // namespace
+
+QByteArray Users::hash(const QString& password, const QByteArray& salt, int iterations) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
+}
+
+void Users::createUser(const QSqlDatabase& db, const QString& user, const QString& password, const QString& nome) {
+    const QString name = user.trimmed().toUpper();
+    if (name.isEmpty())
+        throw DbError(QStringLiteral("Nome de usuário não informado."));
+    if (Connections::engine(db) == Engine::PostgreSQL) {
+        // Roles are identifiers: quoted, never pasted raw; the password goes as a bound literal.
+        const bool exists = !Query::scalar(db, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = :r"),
+                                           {{QStringLiteral("r"), name.toLower()}})
+                                 .isNull();
+        const QString role = quotedIdentifier(name.toLower());
+        const QString literal =
+            Query::scalar(db, QStringLiteral("SELECT quote_literal(:p)"), {{QStringLiteral("p"), password}}).toString();
+        Query::execute(db, exists ? QStringLiteral("ALTER ROLE %1 WITH LOGIN PASSWORD %2").arg(role, literal)
+                                  : QStringLiteral("CREATE ROLE %1 WITH LOGIN PASSWORD %2 IN ROLE korva_user").arg(role, literal));
+        return;
+    }
+    QByteArray salt(16, Qt::Uninitialized);
+    for (auto& c : salt)
+        c = char(QRandomGenerator::system()->bounded(256));
+    Query::execute(db,
+                   QStringLiteral("INSERT OR REPLACE INTO korva.usuario (usuario, nome, senha_hash, senha_sal, iteracoes, ativo, criado_em) "
+                                  "VALUES (:usuario, :nome, :hash, :sal, :iteracoes, 1, sysdate())"),
+                   {{QStringLiteral("usuario"), name},
+                    {QStringLiteral("nome"), nome.isEmpty() ? name : nome},
+                    {QStringLiteral("hash"), QString::fromLatin1(hash(password, salt, kIterations).toHex())},
+                    {QStringLiteral("sal"), QString::fromLatin1(salt.toHex())},
+                    {QStringLiteral("iteracoes"), kIterations}});
+}
+
+bool Users::checkPassword(const QSqlDatabase& db, const QString& user, const QString& password) {
+    Query q(db);
+    q.setSql(QStringLiteral("SELECT senha_hash, senha_sal, iteracoes FROM korva.usuario WHERE usuario = :usuario AND ativo = 1"));
+    q.bind(QStringLiteral("usuario"), user.trimmed().toUpper());
+    q.exec();
+    if (!q.next() || q.value(0).isNull())
+        return false;
+    const QByteArray expected = QByteArray::fromHex(q.value(0).toString().toLatin1());
+    const QByteArray salt = QByteArray::fromHex(q.value(1).toString().toLatin1());
+    return constantTimeEqual(expected, hash(password, salt, q.value(2).toInt()));
+}
+
+bool Users::checkPassword(const ConnectionSettings& settings, const QString& user, const QString& password) {
+    const QString name = QStringLiteral("korva_login_check_%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+    ConnectionSettings s = settings;
+    bool ok = false;
+    if (settings.engine == Engine::PostgreSQL) {
+        s.user = user.trimmed().toLower();
+        s.password = password;
+        try {
+            Connections::open(name, s);
+            ok = true;
+        } catch (const DbError&) {
+            ok = false;
+        }
+    } else {
+        s.user.clear();
+        s.password.clear();
+        try {
+            ok = checkPassword(Connections::open(name, s), user, password);
+        } catch (const DbError&) {
+            ok = false;
+        }
+    }
+    Connections::close(name);
+    return ok;
+}
+
+} // namespace korva::platform::hostdb

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <db/ConnectionSettings.h>
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace korva::platform::hostdb {
+
+// Database users. On SQLite a user is a row of korva.usuario with a PBKDF2-SHA256 password hash; on
+// PostgreSQL a user is a real role, and checking a password is a real login attempt.
+class Users {
+public:
+    // Creates (or, on SQLite, replaces the password of) a user.
+    static void createUser(const QSqlDatabase& db, const QString& user, const QString& password,
+                           const QString& nome = {});
+    // True when user and password open a session on the database described by settings (its user and
+    // password fields are ignored). Never keeps or logs the password.
+    static bool checkPassword(const ConnectionSettings& settings, const QString& user, const QString& password);
+    // The SQLite check on an open connection.
+    static bool checkPassword(const QSqlDatabase& db, const QString& user, const QString& password);
+
+    static QByteArray hash(const QString& password, const QByteArray& salt, int iterations);
+};
+
+} // namespace korva::platform::hostdb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <db/ConnectionSettings.h>
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+#include <memory>
+
+namespace korva::test {
+
+// A fresh host database per test, built from the real DDL, on the engine the test run asks for
+// (KORVA_TEST_ENGINE=sqlite|postgres; the server is named by KORVA_TEST_PG). The session connection is
+// open, is the alias "Data_Base", belongs to user TESTE and works for company 1 ("EMPRESA TESTE").
+class TestDatabase {
+public:
+    explicit TestDatabase(const QString& connectionName = QStringLiteral("korva_test_session"));
+    ~TestDatabase();
+    TestDatabase(const TestDatabase&) = delete;
+    TestDatabase& operator=(const TestDatabase&) = delete;
+
+    QSqlDatabase db() const;
+    const QString& name() const { return m_name; }
+    const platform::ConnectionSettings& settings() const { return m_settings; }
+
+    void exec(const QString& sql, const QVariantMap& params = {}) const;
+    QVariant scalar(const QString& sql, const QVariantMap& params = {}) const;
+
+    static platform::Engine engine();
+    static bool isPostgres() { return engine() == platform::Engine::PostgreSQL; }
+
+private:
+    QString m_name;
+    platform::ConnectionSettings m_settings;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_pgDatabase;
+};
+
+} // namespace korva::test
