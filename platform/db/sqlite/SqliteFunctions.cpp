@@ -101,7 +101,8 @@ bool isDateText(const QString& s) {
 
 QVariant toChar(const QVariantList& a) {
     const QVariant v = a.value(0);
-    if (v.isNull() || !v.isValid())
+    // As on the host's database, a NULL value or a NULL format gives NULL.
+    if (v.isNull() || !v.isValid() || (a.size() > 1 && a.value(1).isNull()))
         return {};
     const QString format = a.value(1).toString();
     const QString nls = a.value(2).toString();

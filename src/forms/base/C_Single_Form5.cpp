@@ -1,0 +1,89 @@
+#include "C_Single_Form5.h"
+
+#include <widgets/EventGuard.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace korva {
+
+using platform::guarded;
+
+TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+
+    B_Sair = new QToolButton(ToolBar1);
+    B_Sair->setObjectName(QStringLiteral("B_Sair"));
+    B_Sair->setText(QStringLiteral("&Sair"));
+    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
+    ToolBar1->addWidget(B_Sair);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Sair1 = PopupMenu1->addAction(QStringLiteral("&Sair"));
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
+    Sair1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Sair1);
+
+    connect(B_Sair, &QToolButton::clicked, this, guarded([this](bool) { B_SairClick(); }));
+    connect(Sair1, &QAction::triggered, this, guarded([this](bool) { Sair1Click(); }));
+
+    // Key preview: the form sees Enter before the focused control.
+    qApp->installEventFilter(this);
+    QApplication::processEvents();
+}
+
+void TF_Single_Form5::B_SairClick() { close(); }
+
+void TF_Single_Form5::Sair1Click() {
+    if (B_Sair->isEnabled())
+        B_Sair->click();
+}
+
+bool TF_Single_Form5::handleEnter(QWidget* form, QWidget* focused, bool exemptMultiLine) {
+    if (!focused)
+        return false;
+    if (auto* grid = qobject_cast<QAbstractItemView*>(focused)) {
+        // In a grid, Enter walks the columns, from the last back to the first.
+        const QModelIndex current = grid->currentIndex();
+        if (current.isValid() && grid->model()) {
+            const int columns = grid->model()->columnCount(current.parent());
+            const int next = current.column() + 1 >= columns ? 0 : current.column() + 1;
+            grid->setCurrentIndex(current.siblingAtColumn(next));
+        }
+        return false;
+    }
+    if (exemptMultiLine && (qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused)))
+        return false;
+    // The next control in tab order inside the form, as Tab would choose it.
+    QWidget* next = focused;
+    do {
+        next = next->nextInFocusChain();
+    } while (next != focused && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
+                                  next->isVisibleTo(form) && form->isAncestorOf(next)));
+    if (next != focused)
+        next->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
+bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && isActiveWindow()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget && widget == focusWidget() &&
+            isAncestorOf(widget))
+            return handleEnter(this, widget, enterExemptsMultiLine());
+    }
+    return TF_Global_Form5::eventFilter(watched, event);
+}
+
+} // namespace korva
