@@ -180,6 +180,24 @@ Engine Connections::engine(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL") ? Engine::PostgreSQL : Engine::SQLite;
 }
 
+ConnectionSettings Connections::settingsOf(const QSqlDatabase& db) {
+    ConnectionSettings s;
+    s.engine = engine(db);
+    if (s.engine == Engine::SQLite) {
+        s.sqliteFolder = sqlite::folderOf(db);
+    } else {
+        QStringList parts;
+        if (!db.hostName().isEmpty())
+            parts << QStringLiteral("host=") + db.hostName();
+        if (db.port() > 0)
+            parts << QStringLiteral("port=") + QString::number(db.port());
+        parts << QStringLiteral("dbname=") + db.databaseName();
+        s.postgresConnection = parts.join(QLatin1Char(' '));
+        s.user = db.userName();
+    }
+    return s;
+}
+
 const QStringList& Connections::sessionKeys() {
     static const QStringList keys{QStringLiteral("empresa"), QStringLiteral("usuario"), QStringLiteral("programa"),
                                   QStringLiteral("relogio")};

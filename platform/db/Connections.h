@@ -30,6 +30,9 @@ public:
     static QString resolve(const QString& name);
 
     static Engine engine(const QSqlDatabase& db);
+    // Where an open connection's database lives (engine, folder or server, user), read off the connection
+    // itself; the password is not included.
+    static ConnectionSettings settingsOf(const QSqlDatabase& db);
 
     // Session state: "empresa", "usuario", "programa", "relogio" (pinned clock, yyyy-MM-dd HH:mm:ss).
     static void setSessionValue(const QSqlDatabase& db, const QString& key, const QVariant& value);

@@ -42,6 +42,16 @@ QVariant getNoInsert(const QSqlDatabase& db) { return right(db, "no_insert"); }
 QVariant getNoUpdate(const QSqlDatabase& db) { return right(db, "no_update"); }
 QVariant getNoDelete(const QSqlDatabase& db) { return right(db, "no_delete"); }
 
+// On the server the role is a group role of PostgreSQL that the user belongs to: membership is the check
+// (SET ROLE has no password there). SQLite has no roles; the session's rights are its user's.
+void setRole(const QSqlDatabase& db, const QString& role, const QString& password) {
+    Q_UNUSED(password);
+    if (Connections::engine(db) != Engine::PostgreSQL)
+        return;
+    const QString name = role.toLower();
+    Query::execute(db, QStringLiteral("SET ROLE \"%1\"").arg(QString(name).replace(QLatin1Char('"'), QLatin1String("\"\""))));
+}
+
 // Every date and number this system exchanges with the database is bound or formatted explicitly, so the
 // session needs no format settings: the routine only has to exist and succeed.
 void setNlsParameters(const QSqlDatabase&) {}

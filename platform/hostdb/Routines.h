@@ -22,6 +22,9 @@ QVariant getNoInsert(const QSqlDatabase& db);
 QVariant getNoUpdate(const QSqlDatabase& db);
 QVariant getNoDelete(const QSqlDatabase& db);
 
+// SET ROLE <role> IDENTIFIED BY <password>: enables the application role on a session the module opened.
+void setRole(const QSqlDatabase& db, const QString& role, const QString& password);
+
 // KORVA.SET_NLS_PARAMETERS.
 void setNlsParameters(const QSqlDatabase& db);
 

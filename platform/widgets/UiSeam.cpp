@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileInfo>
+#include <QShowEvent>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -56,6 +57,9 @@ bool UiSeam::question(const QString& title, const QString& text) {
 int UiSeam::execModal(QDialog& dialog, const QString& text) {
     if (g_script) {
         g_script->shown.append({dialog.objectName(), dialog.windowTitle(), text});
+        // The form's show handlers run as they would on screen, without a window or an event loop.
+        QShowEvent show;
+        QCoreApplication::sendEvent(&dialog, &show);
         if (g_script->onModal)
             g_script->onModal(dialog);
         const int result = g_script->next(QDialog::Accepted);

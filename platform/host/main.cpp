@@ -1,0 +1,164 @@
+// korva-host: plays the host application. It opens a database session for a user, hands it to the
+// production module and opens one of the module's screens; it also installs the database.
+#include "HostSession.h"
+#include "HostSettings.h"
+
+#include <db/Connections.h>
+#include <db/Errors.h>
+#include <hostdb/Demo.h>
+#include <hostdb/HostDatabase.h>
+#include <hostdb/Installer.h>
+#include <hostdb/Users.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
+#include <cstdio>
+#include <iostream>
+#include <termios.h>
+#include <unistd.h>
+
+using namespace korva;
+using namespace korva::platform;
+
+namespace {
+
+QString promptPassword(const char* prompt) {
+    if (!isatty(STDIN_FILENO))
+        return {};
+    fprintf(stderr, "%s", prompt);
+    termios old{};
+    tcgetattr(STDIN_FILENO, &old);
+    termios quiet = old;
+    quiet.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    std::string line;
+    std::getline(std::cin, line);
+    tcsetattr(STDIN_FILENO, TCSANOW, &old);
+    fprintf(stderr, "\n");
+    return QString::fromStdString(line);
+}
+
+int initDb(const host::HostSettings& settings, bool demo) {
+    hostdb::initialise();
+    try {
+        {
+            QSqlDatabase db = Connections::open(QStringLiteral("korva_host_install"), settings.database);
+            const QStringList applied = hostdb::install(db);
+            printf("schema: %lld file(s) applied%s\n", qlonglong(applied.size()),
+                   applied.isEmpty() ? " (already up to date)" : "");
+            if (demo) {
+                QSettings ini(settings.configFile, QSettings::IniFormat);
+                hostdb::installDemo(db, hostdb::demoUsersFrom(ini));
+                printf("demo data installed\n");
+            }
+        }
+        Connections::close(QStringLiteral("korva_host_install"));
+    } catch (const DbError& e) {
+        fprintf(stderr, "korva-host: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    return 0;
+}
+
+int createUser(const host::HostSettings& settings, const QString& name, QString password) {
+    if (password.isEmpty())
+        password = promptPassword("password of the new user: ");
+    if (password.isEmpty()) {
+        fprintf(stderr, "korva-host: the new user needs a password (--new-password or the prompt)\n");
+        return 2;
+    }
+    hostdb::initialise();
+    try {
+        {
+            QSqlDatabase db = Connections::open(QStringLiteral("korva_host_admin"), settings.database);
+            hostdb::Users::createUser(db, name, password);
+        }
+        Connections::close(QStringLiteral("korva_host_admin"));
+    } catch (const DbError& e) {
+        fprintf(stderr, "korva-host: %s\n", qPrintable(e.message()));
+        return 1;
+    }
+    printf("user %s ready\n", qPrintable(name.toUpper()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Installing and creating users need no screen: they must work on a machine without a display.
+    for (int i = 1; i < argc; ++i)
+        if ((qstrcmp(argv[i], "init-db") == 0 || qstrcmp(argv[i], "create-user") == 0) &&
+            !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korva-host"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Host stand-in of the production module.\n"
+        "Commands:\n"
+        "  init-db [--demo]        install (or migrate) the database schema; --demo adds the demo data\n"
+        "  linhas                  open the production line setup\n"
+        "  estacao                 open the label printing station\n"
+        "  create-user NAME        create a database user (an operator role on PostgreSQL)"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init-db | linhas | estacao | create-user"));
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("INI file with the settings."), QStringLiteral("file"));
+    const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgres."), QStringLiteral("engine"));
+    const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("SQLite database folder."), QStringLiteral("dir"));
+    const QCommandLineOption connection(QStringLiteral("connection"),
+                                        QStringLiteral("PostgreSQL connection text: \"host=... port=... dbname=...\"."),
+                                        QStringLiteral("text"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("name"));
+    const QCommandLineOption password(QStringLiteral("password"),
+                                      QStringLiteral("Password of the user (else KORVA_PASSWORD, else a prompt)."),
+                                      QStringLiteral("password"));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                                      QStringLiteral("n"));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Company of the session."), QStringLiteral("code"));
+    const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("Path of libproducao.so."), QStringLiteral("file"));
+    const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("Open the screen without waiting (modeless)."));
+    const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("init-db: add the demo data."));
+    const QCommandLineOption newPassword(QStringLiteral("new-password"), QStringLiteral("create-user: the new user's password."),
+                                         QStringLiteral("password"));
+    parser.addOptions({config, engine, folder, connection, user, password, language, company, module, modeless, demo, newPassword});
+    parser.process(app);
+
+    host::HostSettings settings = host::HostSettings::fromFile(parser.value(config));
+    if (parser.isSet(engine))
+        settings.database.engine = parser.value(engine).startsWith(QLatin1String("postgres")) ? Engine::PostgreSQL : Engine::SQLite;
+    if (parser.isSet(folder))
+        settings.database.sqliteFolder = parser.value(folder);
+    if (parser.isSet(connection))
+        settings.database.postgresConnection = parser.value(connection);
+    if (parser.isSet(user))
+        settings.database.user = parser.value(user);
+    if (parser.isSet(language))
+        settings.language = parser.value(language).toInt();
+    if (parser.isSet(company))
+        settings.company = parser.value(company).toInt();
+    if (parser.isSet(module))
+        settings.modulePath = parser.value(module);
+    settings.database.password = parser.isSet(password) ? parser.value(password) : qEnvironmentVariable("KORVA_PASSWORD");
+
+    const QStringList args = parser.positionalArguments();
+    const QString command = args.value(0);
+    if (command == QLatin1String("init-db"))
+        return initDb(settings, parser.isSet(demo));
+    if (command == QLatin1String("create-user")) {
+        if (args.size() < 2) {
+            fprintf(stderr, "korva-host: create-user needs the new user's name\n");
+            return 2;
+        }
+        return createUser(settings, args.at(1), parser.value(newPassword));
+    }
+    if (command == QLatin1String("linhas") || command == QLatin1String("estacao")) {
+        if (settings.database.password.isEmpty() && settings.database.engine == Engine::SQLite)
+            settings.database.password = promptPassword("password: ");
+        host::HostSession session(settings);
+        if (!session.open())
+            return 1;
+        return session.openScreen(command, !parser.isSet(modeless));
+    }
+    parser.showHelp(2);
+}

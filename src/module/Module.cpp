@@ -1,0 +1,99 @@
+#include "Module.h"
+
+#include "U_DataModule_Library.h"
+#include "U_Erro.h"
+#include "U_KORVA.h"
+
+#include <db/Connections.h>
+#include <hostdb/HostDatabase.h>
+#include <widgets/EventGuard.h>
+#include <widgets/UiSeam.h>
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDialog>
+#include <QList>
+
+namespace korva {
+
+TF_Erro* F_Erro = nullptr;
+TDataModule_Library* DataModule_Library = nullptr;
+QPointer<TF_LinhaProducao> F_LinhaProducao;
+QPointer<TF_ImpressaoEtiquetasLogin> F_ImpressaoEtiquetasLogin;
+
+namespace {
+// The module's "application object": owner of the screens opened without waiting.
+QList<QPointer<QDialog>>& telasModulo() {
+    static QList<QPointer<QDialog>> telas;
+    return telas;
+}
+} // namespace
+
+bool moduloInicializado() { return DataModule_Library != nullptr; }
+
+void inicializarModulo() {
+    if (moduloInicializado())
+        return;
+    platform::hostdb::initialise();
+    F_Erro = new TF_Erro;
+    DataModule_Library = new TDataModule_Library;
+    // Dates without an explicit format read and print as dd/mm/yyyy: the Brazilian locale's short format.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void sincronizarSessao(const QString& conexaoHost) {
+    using platform::EventGuard;
+    EventGuard::setHandler([](const QString& mensagem) {
+        if (F_Erro)
+            F_Erro->Translate(mensagem);
+        else
+            platform::UiSeam::critical(QStringLiteral("Erro"), mensagem);
+    });
+    platform::NamedConnection* db = DataModule_Library->Database1;
+    db->closeDataSets();
+    db->detach();
+    db->attach(conexaoHost);
+    const QStringList parametros = LeParametrosSessao();
+    db->detach();
+    db->setParams(parametros);
+    db->attach(conexaoHost);
+    bool ok = false;
+    const int idioma = db->param(QStringLiteral("LANGUAGE")).toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? idioma : 1);
+}
+
+void ExibeTela(QDialog* form, bool modal) {
+    const QDateTime servidor = DataHoraServidor();
+    const QDateTime local = QDateTime::currentDateTime();
+    if (!modal) {
+        adotarTela(form);
+        form->show();
+        return;
+    }
+    // 0.125 day either way: exactly three hours still passes.
+    constexpr qint64 tresHoras = 3 * 3600 * 1000;
+    const qint64 diferenca = servidor.msecsTo(local);
+    if (diferenca > tresHoras || diferenca < -tresHoras)
+        platform::UiSeam::warning(QStringLiteral("Aviso"),
+                                  QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    else
+        platform::UiSeam::execModal(*form);
+    delete form;
+}
+
+void adotarTela(QDialog* form) {
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    telasModulo().append(form);
+}
+
+void finalizarModulo() {
+    platform::EventGuard::setHandler({});
+    TF_Erro* erro = F_Erro;
+    F_Erro = nullptr;
+    delete erro;
+    TDataModule_Library* dm = DataModule_Library;
+    DataModule_Library = nullptr;
+    delete dm;
+}
+
+} // namespace korva
