@@ -2,7 +2,6 @@
 
 #include "devices/Rotinas.h"
 
-#include <QLocale>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -49,15 +48,11 @@ QString aparado(const QString& texto) {
 }
 
 // Scale texts always use "." as decimal separator and no thousands separator, whatever the locale of the
-// process. Infinity and NaN are refused: they would break the exact comparison of equal readings.
+// process: QString::toDouble reads the C format alone. Infinity and NaN are refused: they would break the
+// exact comparison of equal readings.
 bool converterNumero(const QString& texto, double& valor) {
-    static const QLocale formato = [] {
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        return c;
-    }();
     bool ok = false;
-    const double convertido = formato.toDouble(aparado(texto), &ok);
+    const double convertido = aparado(texto).toDouble(&ok);
     if (!ok || !std::isfinite(convertido))
         return false;
     valor = convertido;
