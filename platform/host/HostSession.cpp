@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTimer>
+#include <QWidget>
 #include <cstring>
 
 namespace korva::host {
@@ -110,8 +112,19 @@ int HostSession::openScreen(const QString& screen, bool modal) {
     try {
         dbSync(nullptr, &handle, nullptr);
         (screen == QLatin1String("linhas") ? linhas : estacao)(nullptr, modal);
-        if (!modal)
+        if (!modal) {
+            if (m_quitAfterMs >= 0)
+                QTimer::singleShot(m_quitAfterMs, qApp, [] {
+                    const QWidgetList windows = QApplication::topLevelWidgets();
+                    for (QWidget* w : windows)
+                        if (w->isVisible())
+                            printf("open: %s \"%s\"\n", qPrintable(w->objectName()), qPrintable(w->windowTitle()));
+                    fflush(stdout);
+                    QApplication::closeAllWindows();
+                    QApplication::quit();
+                });
             rc = QApplication::exec();
+        }
     } catch (const std::exception& e) {
         fprintf(stderr, "korva-host: %s\n", e.what());
         rc = 1;

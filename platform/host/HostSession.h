@@ -17,6 +17,8 @@ public:
     bool open();
     // "linhas" or "estacao"; returns the application's exit code.
     int openScreen(const QString& screen, bool modal);
+    // For scripts: once a modeless screen is open, print the open windows and quit after ms.
+    void quitAfter(int ms) { m_quitAfterMs = ms; }
 
     static constexpr const char* kConnection = "korva_host_session";
 
@@ -25,6 +27,7 @@ private:
 
     HostSettings m_settings;
     bool m_open = false;
+    int m_quitAfterMs = -1;
 };
 
 } // namespace korva::host

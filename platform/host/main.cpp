@@ -119,9 +119,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("Path of libproducao.so."), QStringLiteral("file"));
     const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("Open the screen without waiting (modeless)."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("init-db: add the demo data."));
+    const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
+                                       QStringLiteral("Modeless: list the open screens and quit after this many ms (scripts)."),
+                                       QStringLiteral("ms"));
     const QCommandLineOption newPassword(QStringLiteral("new-password"), QStringLiteral("create-user: the new user's password."),
                                          QStringLiteral("password"));
-    parser.addOptions({config, engine, folder, connection, user, password, language, company, module, modeless, demo, newPassword});
+    parser.addOptions({config, engine, folder, connection, user, password, language, company, module, modeless, demo, newPassword, quitAfter});
     parser.process(app);
 
     host::HostSettings settings = host::HostSettings::fromFile(parser.value(config));
@@ -158,6 +161,8 @@ int main(int argc, char** argv) {
         host::HostSession session(settings);
         if (!session.open())
             return 1;
+        if (parser.isSet(quitAfter))
+            session.quitAfter(parser.value(quitAfter).toInt());
         return session.openScreen(command, !parser.isSet(modeless));
     }
     parser.showHelp(2);

@@ -27,7 +27,14 @@ QList<QPointer<QDialog>>& telasModulo() {
     static QList<QPointer<QDialog>> telas;
     return telas;
 }
+std::function<QDateTime()>& relogio() {
+    static std::function<QDateTime()> r;
+    return r;
+}
 } // namespace
+
+QDateTime relogioLocal() { return relogio() ? relogio()() : QDateTime::currentDateTime(); }
+void definirRelogioLocal(std::function<QDateTime()> r) { relogio() = std::move(r); }
 
 bool moduloInicializado() { return DataModule_Library != nullptr; }
 
@@ -64,7 +71,7 @@ void sincronizarSessao(const QString& conexaoHost) {
 
 void ExibeTela(QDialog* form, bool modal) {
     const QDateTime servidor = DataHoraServidor();
-    const QDateTime local = QDateTime::currentDateTime();
+    const QDateTime local = relogioLocal();
     if (!modal) {
         adotarTela(form);
         form->show();

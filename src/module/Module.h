@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDateTime>
 #include <QPointer>
+#include <functional>
 
 class QDialog;
 
@@ -28,6 +30,10 @@ void sincronizarSessao(const QString& conexaoHost);
 void ExibeTela(QDialog* form, bool modal);
 // LibExit: frees the shared objects in order.
 void finalizarModulo();
+
+// The workstation's clock; tests pin it (an empty function restores the real clock).
+QDateTime relogioLocal();
+void definirRelogioLocal(std::function<QDateTime()> relogio);
 
 // Modeless screens live until the module is unloaded.
 void adotarTela(QDialog* form);

@@ -1,0 +1,109 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include "module/Module.h"
+#include "module/U_DataModule_Library.h"
+#include "module/U_KORVA.h"
+
+#include <db/Connections.h>
+#include <widgets/UiSeam.h>
+
+#include <QDialog>
+#include <QTest>
+
+using namespace korva;
+using namespace korva::platform;
+using korva::test::TestDatabase;
+
+// The module's lifetime: taking the host's session over, and opening screens.
+class TestModule : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+
+    void handOver(const QList<std::tuple<QString, QString, int>>& rows) {
+        for (const auto& [name, value, n] : rows)
+            m_db->exec(QStringLiteral("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES (:n, :v, :o)"),
+                       {{"n", name}, {"v", value}, {"o", n}});
+    }
+
+private slots:
+    void init() {
+        m_db = std::make_unique<TestDatabase>(QStringLiteral("host_session"));
+        inicializarModulo();
+    }
+    void cleanup() {
+        definirRelogioLocal({});
+        finalizarModulo();
+        m_db.reset();
+    }
+
+    void dbSyncTakesTheHandOverRowsOver() {
+        handOver({{"*BDE*LANGUAGE", "3", 2},
+                  {"*BDE*SERVER NAME", "srv", 1},
+                  {"*BDE*LANGUAGE", "2", 3},
+                  {"*BDE*X*BDE*Y", "z", 4},
+                  {"OTHER", "kept", 5}});
+        sincronizarSessao(m_db->name());
+        NamedConnection* db = DataModule_Library->Database1;
+        QCOMPARE(db->params(), (QStringList{"SERVER NAME=srv", "LANGUAGE=3", "LANGUAGE=2", "XY=z"}));
+        QCOMPARE(db->param(QStringLiteral("language")), QStringLiteral("3"));
+        QCOMPARE(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 3);
+        QVERIFY(db->isAttached());
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.korva_session WHERE name LIKE '*BDE*%'")).toInt(), 0);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.korva_session")).toInt(), 1);
+        QCOMPARE(Connections::resolve(QStringLiteral("DATA_BASE")), m_db->name());
+    }
+
+    void languageFallsBackToPortuguese_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("missing") << QString();
+        QTest::newRow("not a number") << "EN";
+    }
+    void languageFallsBackToPortuguese() {
+        QFETCH(QString, value);
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(2);
+        if (!value.isNull())
+            handOver({{"*BDE*LANGUAGE", value, 1}});
+        sincronizarSessao(m_db->name());
+        QCOMPARE(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
+        if (value.isNull())
+            QVERIFY(DataModule_Library->Database1->params().isEmpty());
+    }
+
+    void clockCheckOnlyForModalScreens_data() {
+        QTest::addColumn<int>("serverAheadSeconds");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("modal, 3 h ahead") << 3 * 3600 << true << true;
+        QTest::newRow("modal, 3 h 1 s ahead") << 3 * 3600 + 1 << true << false;
+        QTest::newRow("modal, 3 h 1 s behind") << -(3 * 3600 + 1) << true << false;
+        QTest::newRow("modeless, 5 h ahead") << 5 * 3600 << false << true;
+    }
+    void clockCheckOnlyForModalScreens() {
+        QFETCH(int, serverAheadSeconds);
+        QFETCH(bool, modal);
+        QFETCH(bool, shown);
+        sincronizarSessao(m_db->name());
+        const QDateTime local(QDate(2026, 6, 1), QTime(12, 0, 0));
+        definirRelogioLocal([local] { return local; });
+        Connections::setSessionValue(m_db->db(), QStringLiteral("relogio"), local.addSecs(serverAheadSeconds));
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        QPointer<QDialog> form = new QDialog;
+        form->setObjectName(QStringLiteral("F_Tela"));
+        ExibeTela(form, modal);
+        const QStringList warning{QStringLiteral("Data/hora do servidor é muito diferente do computador local.")};
+        if (modal) {
+            QCOMPARE(script.texts(), shown ? QStringList{QString()} : warning);
+            QVERIFY(form.isNull()); // freed in both cases
+        } else {
+            QVERIFY(script.shown.isEmpty());
+            QVERIFY(form && form->isVisible());
+            delete form;
+        }
+    }
+};
+
+KORVA_TEST_CLASS(TestModule);
+#include "test_Module.moc"
