@@ -5,10 +5,13 @@
 #include "SqlDialect.h"
 #include "SqlTrace.h"
 #include "Transaction.h"
+#include "postgres/PostgresSession.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlResult>
+#include <sqlite3.h>
 
 namespace korva::platform {
 
@@ -73,10 +76,15 @@ bool isDateText(const QString& s) {
 QVariant readable(const QVariant& v) {
     if (v.typeId() == QMetaType::QString && !v.isNull() && isDateText(v.toString()))
         return toDateTime(v);
+    // QPSQL hands bigint (COUNT, nextval) over as unsigned; SQLite's integers are signed.
+    if (v.typeId() == QMetaType::ULongLong)
+        return v.isNull() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(v.toLongLong());
     return v;
 }
 
-QString errorText(const QSqlError& e) { return e.databaseText().isEmpty() ? e.text() : e.databaseText(); }
+QString errorText(const QSqlError& e) {
+    return postgres::tidyMessage(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+}
 
 } // namespace
 
@@ -156,18 +164,26 @@ void Query::exec() {
     if (lcKorvaSql().isDebugEnabled())
         qCDebug(lcKorvaSql).noquote() << m_db.connectionName() << sql << values;
     m_query = QSqlQuery(m_db);
-    bool ok = m_query.prepare(sql);
-    if (ok) {
-        for (const QVariant& v : std::as_const(values))
-            m_query.addBindValue(v);
-        ok = m_query.exec();
+    bool ok = false;
+    if (engine == Engine::PostgreSQL && values.isEmpty()) {
+        // QPSQL prepares on the server (PREPARE ... AS), which refuses DDL, SET and the like; a statement
+        // without parameters goes as it is, in one round trip.
+        ok = m_query.exec(sql);
+    } else {
+        ok = m_query.prepare(sql);
+        if (ok) {
+            for (const QVariant& v : std::as_const(values))
+                m_query.addBindValue(v);
+            ok = m_query.exec();
+        }
     }
     if (!ok) {
         const QSqlError error = m_query.lastError();
-        m_query = QSqlQuery(m_db);
-        // A failed statement poisons a PostgreSQL transaction: undo it before anyone sees the error.
+        // A failed statement poisons a PostgreSQL transaction: undo it before anyone sees the error (and
+        // before the server statement is released, which an aborted transaction would refuse).
         if (engine == Engine::PostgreSQL && Transaction::inTransaction(m_db))
             Transaction::rollback(m_db);
+        m_query = QSqlQuery(m_db);
         throw DbError(errorText(error), error.nativeErrorCode());
     }
 }
@@ -196,6 +212,22 @@ QVariant Query::value(const QString& column) const {
 QVariant Query::value(int index) const { return readable(m_query.value(index)); }
 
 QSqlRecord Query::record() const { return m_query.record(); }
+
+QStringList Query::declaredTypes() const {
+    QStringList types;
+    const int count = m_query.record().count();
+    sqlite3_stmt* stmt = nullptr;
+    if (Connections::engine(m_db) == Engine::SQLite && m_query.result()) {
+        const QVariant h = m_query.result()->handle();
+        if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+            stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
+    }
+    for (int i = 0; i < count; ++i) {
+        const char* t = stmt ? sqlite3_column_decltype(stmt, i) : nullptr;
+        types << (t ? QString::fromUtf8(t) : QString());
+    }
+    return types;
+}
 
 int Query::numRowsAffected() const { return m_query.numRowsAffected(); }
 

@@ -38,6 +38,10 @@ public:
     QVariant value(const QString& column) const;
     QVariant value(int index) const;
     QSqlRecord record() const;
+    // The declared type of each column of the last select as the engine knows it (SQLite: the type
+    // written in the DDL, traced through subqueries; empty for an expression and on PostgreSQL, whose
+    // driver already types the columns).
+    QStringList declaredTypes() const;
     int numRowsAffected() const;
     void close();
 
