@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "SqlTrace.h"
+#include "postgres/PostgresSession.h"
 #include "sqlite/SqliteSetup.h"
 
 #include <QDir>
@@ -33,38 +34,16 @@ std::map<QString, Connections::SetupHook>& hooks() {
 
 void check(QSqlQuery& q, bool ok) {
     if (!ok)
-        throw DbError(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText(),
+        throw DbError(postgres::tidyMessage(q.lastError().databaseText().isEmpty() ? q.lastError().text()
+                                                                                   : q.lastError().databaseText()),
                       q.lastError().nativeErrorCode());
-}
-
-// "host=h port=p dbname=d user=u" -> the Qt connection's fields.
-void applyPostgresConnection(QSqlDatabase& db, const QString& connection) {
-    QStringList options;
-    const QStringList parts = connection.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& part : parts) {
-        const QString key = part.section(QLatin1Char('='), 0, 0).trimmed().toLower();
-        const QString value = part.section(QLatin1Char('='), 1).trimmed();
-        if (key == QLatin1String("host") || key == QLatin1String("hostaddr"))
-            db.setHostName(value);
-        else if (key == QLatin1String("port"))
-            db.setPort(value.toInt());
-        else if (key == QLatin1String("dbname"))
-            db.setDatabaseName(value);
-        else if (key == QLatin1String("user"))
-            db.setUserName(value);
-        else if (key != QLatin1String("password")) // a password never travels in the connection text
-            options << part;
-    }
-    db.setConnectOptions(options.join(QLatin1Char(';')));
 }
 
 void runSetup(QSqlDatabase& db) {
     if (Connections::engine(db) == Engine::SQLite)
         sqlite::setupConnection(db);
-    else {
-        QSqlQuery q(db);
-        check(q, q.exec(QStringLiteral("SET search_path TO korva, public")));
-    }
+    else
+        postgres::setupConnection(db);
     std::map<QString, Connections::SetupHook> copy;
     {
         QMutexLocker lock(&registryMutex());
@@ -87,9 +66,10 @@ QSqlDatabase Connections::open(const QString& qtName, const ConnectionSettings& 
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
     } else {
         db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), qtName);
-        applyPostgresConnection(db, settings.postgresConnection);
+        postgres::applyConnectionText(db, settings.postgresConnection);
+        // Roles are the host's database users: names without regard to case, as the host's were.
         if (!settings.user.isEmpty())
-            db.setUserName(settings.user);
+            db.setUserName(settings.user.trimmed().toLower());
         db.setPassword(settings.password);
     }
     if (!db.open()) {
@@ -192,6 +172,7 @@ ConnectionSettings Connections::settingsOf(const QSqlDatabase& db) {
         if (db.port() > 0)
             parts << QStringLiteral("port=") + QString::number(db.port());
         parts << QStringLiteral("dbname=") + db.databaseName();
+        parts << db.connectOptions().split(QLatin1Char(';'), Qt::SkipEmptyParts);
         s.postgresConnection = parts.join(QLatin1Char(' '));
         s.user = db.userName();
     }

@@ -2,10 +2,10 @@
 
 #include "Connections.h"
 #include "Errors.h"
+#include "postgres/PostgresHandle.h"
+#include "postgres/PostgresSession.h"
 #include "sqlite/SqliteHandle.h"
 
-#include <QMutex>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -13,19 +13,12 @@ namespace korva::platform {
 
 namespace {
 
-QMutex& openMutex() {
-    static QMutex m;
-    return m;
-}
-QSet<QString>& openTransactions() { // PostgreSQL connections with an open transaction
-    static QSet<QString> s;
-    return s;
-}
-
 void run(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw DbError(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText());
+        throw DbError(postgres::tidyMessage(q.lastError().databaseText().isEmpty() ? q.lastError().text()
+                                                                                   : q.lastError().databaseText()),
+                      q.lastError().nativeErrorCode());
 }
 
 } // namespace
@@ -50,6 +43,10 @@ void Transaction::commit() {
     if (!m_open)
         return;
     m_open = false;
+    // The server answers COMMIT outside a transaction with a mere warning: a transaction that an error
+    // already undid must not pass for saved.
+    if (Connections::engine(m_db) == Engine::PostgreSQL && !inTransaction(m_db))
+        throw DbError(QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado."));
     commit(m_db);
 }
 
@@ -66,34 +63,16 @@ bool Transaction::inTransaction(const QSqlDatabase& db) {
         sqlite3* h = sqlite::handleOf(db);
         return h && sqlite3_get_autocommit(h) == 0;
     }
-    QMutexLocker lock(&openMutex());
-    return openTransactions().contains(db.connectionName());
+    // The server's own word: a BEGIN sent as plain SQL or a transaction aborted by an error count too.
+    return postgres::inTransaction(db);
 }
 
 void Transaction::begin(const QSqlDatabase& db) {
-    if (Connections::engine(db) == Engine::SQLite) {
-        run(db, QStringLiteral("BEGIN IMMEDIATE"));
-        return;
-    }
-    run(db, QStringLiteral("BEGIN"));
-    QMutexLocker lock(&openMutex());
-    openTransactions().insert(db.connectionName());
+    run(db, Connections::engine(db) == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
 }
 
-void Transaction::commit(const QSqlDatabase& db) {
-    if (Connections::engine(db) == Engine::PostgreSQL) {
-        QMutexLocker lock(&openMutex());
-        openTransactions().remove(db.connectionName());
-    }
-    run(db, QStringLiteral("COMMIT"));
-}
+void Transaction::commit(const QSqlDatabase& db) { run(db, QStringLiteral("COMMIT")); }
 
-void Transaction::rollback(const QSqlDatabase& db) {
-    if (Connections::engine(db) == Engine::PostgreSQL) {
-        QMutexLocker lock(&openMutex());
-        openTransactions().remove(db.connectionName());
-    }
-    run(db, QStringLiteral("ROLLBACK"));
-}
+void Transaction::rollback(const QSqlDatabase& db) { run(db, QStringLiteral("ROLLBACK")); }
 
 } // namespace korva::platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace korva::platform::postgres {
+
+// What only libpq can tell about an open QPSQL connection.
+
+// True while the server session is inside a transaction block, including one that failed and waits for
+// its rollback.
+bool inTransaction(const QSqlDatabase& db);
+
+// The SCRAM-SHA-256 verifier of a password, computed on the client: CREATE/ALTER ROLE receive the
+// verifier, so the password itself never reaches the server's statement log.
+QString encryptPassword(const QSqlDatabase& db, const QString& role, const QString& password);
+
+} // namespace korva::platform::postgres
