@@ -81,8 +81,9 @@ void ExibeTela(QDialog* form, bool modal) {
     constexpr qint64 tresHoras = 3 * 3600 * 1000;
     const qint64 diferenca = servidor.msecsTo(local);
     if (diferenca > tresHoras || diferenca < -tresHoras)
-        platform::UiSeam::warning(QStringLiteral("Aviso"),
-                                  QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        platform::UiSeam::warning(QCoreApplication::translate("korva::Module", "Aviso"),
+                                  QCoreApplication::translate("korva::Module",
+                                                              "Data/hora do servidor é muito diferente do computador local."));
     else
         platform::UiSeam::execModal(*form);
     delete form;

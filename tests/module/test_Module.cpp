@@ -4,6 +4,7 @@
 #include "module/Module.h"
 #include "module/U_DataModule_Library.h"
 #include "module/U_KORVA.h"
+#include "module/U_MensagemPadrao.h"
 
 #include <db/Connections.h>
 #include <widgets/UiSeam.h>
@@ -69,6 +70,23 @@ private slots:
         QCOMPARE(DataModule_Library->siLangDispatcher_Main->ActiveLanguage(), 1);
         if (value.isNull())
             QVERIFY(DataModule_Library->Database1->params().isEmpty());
+    }
+
+    void screensFollowTheActiveLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Portuguese") << 1 << "Mensagem";
+        QTest::newRow("Spanish") << 2 << "Mensaje";
+        QTest::newRow("English") << 3 << "Message";
+        QTest::newRow("out of range") << 7 << "Mensagem";
+    }
+    void screensFollowTheActiveLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(language);
+        TF_MensagemPadrao form;
+        QCOMPARE(form.windowTitle(), title);
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1);
     }
 
     void clockCheckOnlyForModalScreens_data() {
