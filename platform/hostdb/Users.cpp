@@ -3,6 +3,7 @@
 #include <db/Connections.h>
 #include <db/Errors.h>
 #include <db/Query.h>
+#include <db/postgres/PostgresHandle.h>
 
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -22,7 +23,31 @@ bool constantTimeEqual(const QByteArray& a, const QByteArray& b) {
     return diff == 0;
 }
 
-QString quotedIdentifier(const QString& name) { return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"'); }
+QString quoted(const QString& text, QChar quote) {
+    return quote + QString(text).replace(quote, QString(2, quote)) + quote;
+}
+
+void createRole(const QSqlDatabase& db, const QString& role, const QString& password) {
+    if (role.toUtf8().size() > 63)
+        throw DbError(QStringLiteral("Nome de usuário longo demais: no máximo 63 caracteres."));
+    if (password.isEmpty())
+        throw DbError(QStringLiteral("Senha não informada."));
+    Query q(db);
+    q.setSql(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m JOIN pg_catalog.pg_roles g ON g.oid = m.roleid "
+                            "WHERE m.member = r.oid AND g.rolname = :grupo) FROM pg_catalog.pg_roles r WHERE r.rolname = :papel"));
+    q.bind(QStringLiteral("grupo"), QString::fromLatin1(Users::kApplicationRole));
+    q.bind(QStringLiteral("papel"), role);
+    q.exec();
+    const bool exists = q.next();
+    // An operator command must never take over the administrator's role or another application's.
+    if (exists && !q.value(0).toBool())
+        throw DbError(QStringLiteral("O usuário %1 já existe no servidor e não é um usuário do sistema.").arg(role.toUpper()));
+    // Role names and the verifier cannot be bound: both are quoted, and the password itself never appears.
+    const QString verifier = quoted(postgres::encryptPassword(db, role, password), QLatin1Char('\''));
+    Query::execute(db, exists ? QStringLiteral("ALTER ROLE %1 WITH LOGIN PASSWORD %2").arg(quoted(role, QLatin1Char('"')), verifier)
+                              : QStringLiteral("CREATE ROLE %1 WITH LOGIN PASSWORD %2 IN ROLE %3")
+                                    .arg(quoted(role, QLatin1Char('"')), verifier, QLatin1String(Users::kApplicationRole)));
+}
 } // namespace
 
 QByteArray Users::hash(const QString& password, const QByteArray& salt, int iterations) {
@@ -34,15 +59,7 @@ void Users::createUser(const QSqlDatabase& db, const QString& user, const QStrin
     if (name.isEmpty())
         throw DbError(QStringLiteral("Nome de usuário não informado."));
     if (Connections::engine(db) == Engine::PostgreSQL) {
-        // Roles are identifiers: quoted, never pasted raw; the password goes as a bound literal.
-        const bool exists = !Query::scalar(db, QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = :r"),
-                                           {{QStringLiteral("r"), name.toLower()}})
-                                 .isNull();
-        const QString role = quotedIdentifier(name.toLower());
-        const QString literal =
-            Query::scalar(db, QStringLiteral("SELECT quote_literal(:p)"), {{QStringLiteral("p"), password}}).toString();
-        Query::execute(db, exists ? QStringLiteral("ALTER ROLE %1 WITH LOGIN PASSWORD %2").arg(role, literal)
-                                  : QStringLiteral("CREATE ROLE %1 WITH LOGIN PASSWORD %2 IN ROLE korva_user").arg(role, literal));
+        createRole(db, name.toLower(), password);
         return;
     }
     QByteArray salt(16, Qt::Uninitialized);
@@ -75,6 +92,9 @@ bool Users::checkPassword(const ConnectionSettings& settings, const QString& use
     ConnectionSettings s = settings;
     bool ok = false;
     if (settings.engine == Engine::PostgreSQL) {
+        // Without a password libpq would fall back to PGPASSWORD or ~/.pgpass: not this user's word.
+        if (password.isEmpty())
+            return false;
         s.user = user.trimmed().toLower();
         s.password = password;
         try {

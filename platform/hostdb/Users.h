@@ -11,7 +11,14 @@ namespace korva::platform::hostdb {
 // PostgreSQL a user is a real role, and checking a password is a real login attempt.
 class Users {
 public:
-    // Creates (or, on SQLite, replaces the password of) a user.
+    // The application role on PostgreSQL: a group role without login that holds the privileges on every
+    // schema, table, sequence and function; every operator role is its member.
+    static constexpr const char* kApplicationRole = "korva_user";
+
+    // Creates (or replaces the password of) a user. On PostgreSQL: a login role (the name in lower case)
+    // in korva_user, whose password reaches the server only as a SCRAM-SHA-256 verifier computed here; an
+    // existing role is accepted only when it already is an operator (member of korva_user), and nome is
+    // not kept (the server has no place for it). Needs CREATEROLE on the server.
     static void createUser(const QSqlDatabase& db, const QString& user, const QString& password,
                            const QString& nome = {});
     // True when user and password open a session on the database described by settings (its user and

@@ -11,9 +11,18 @@ CREATE TABLE korva.usuario (
     criado_em TIMESTAMP
 );
 
--- The database users, as the host's dictionary view lists them.
+-- The database users, as the host's dictionary view lists them: on SQLite the rows of korva.usuario, on
+-- the server the login roles that belong to the application role korva_user.
+-- @sqlite
 CREATE VIEW korva.all_users AS
 SELECT usuario AS username, 0 AS user_id, criado_em AS created FROM korva.usuario WHERE ativo = 1;
+
+-- @postgres
+CREATE VIEW korva.all_users AS
+SELECT CAST(upper(r.rolname) AS TEXT) AS username, CAST(r.oid AS BIGINT) AS user_id, CAST(NULL AS TIMESTAMP) AS created
+FROM pg_catalog.pg_roles r
+WHERE r.rolcanlogin AND EXISTS (SELECT 1 FROM pg_catalog.pg_auth_members m JOIN pg_catalog.pg_roles g ON g.oid = m.roleid
+                                WHERE m.member = r.oid AND g.rolname = 'korva_user');
 
 -- Rights per user and program: 1 denies, 0 or no row allows.
 CREATE TABLE korva.permissao_programa (
