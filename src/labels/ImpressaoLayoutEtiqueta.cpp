@@ -1,0 +1,266 @@
+#include "ImpressaoLayoutEtiqueta.h"
+
+#include "ArquivoEtiqueta.h"
+#include "DecodificacaoHex.h"
+#include "EnvioArquivoPorta.h"
+#include "ErroEtiqueta.h"
+#include "Etiqueta.h"
+#include "IGeradorEtiqueta.h"
+#include "MontagemCampoSQL.h"
+#include "ParametrosLayout.h"
+#include "TextoValor.h"
+#include "U_EtiquetaZPL.h"
+#include "module/U_KORVA.h"
+
+#include <db/Connections.h>
+#include <db/Query.h>
+
+#include <QHash>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <memory>
+
+using korva::platform::Query;
+
+namespace {
+
+TipoColuna tipoColunaDe(const QString& tipoDeclarado, QMetaType tipoDriver) {
+    const QString t = tipoDeclarado.toUpper();
+    if (!t.isEmpty()) {
+        if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
+            return TipoColuna::DataHora;
+        if (t.contains(QLatin1String("CLOB")) || t == QLatin1String("TEXT"))
+            return TipoColuna::TextoLongo;
+        if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")))
+            return TipoColuna::Texto;
+        if (t.contains(QLatin1String("INT")))
+            return TipoColuna::Inteiro;
+        if (t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("REAL")) ||
+            t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+            return TipoColuna::Flutuante;
+        return TipoColuna::Outro;
+    }
+    switch (tipoDriver.id()) {
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return TipoColuna::Inteiro;
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return TipoColuna::Flutuante;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return TipoColuna::DataHora;
+    case QMetaType::QString:
+        return TipoColuna::Texto;
+    default:
+        return TipoColuna::Outro;
+    }
+}
+
+// The data select's columns by name (any case): the name as reported and the kind.
+QHash<QString, ColunaDados> colunasDe(const Query& dados) {
+    QHash<QString, ColunaDados> colunas;
+    const QSqlRecord registro = dados.record();
+    const QStringList declarados = dados.declaredTypes();
+    for (int i = 0; i < registro.count(); ++i) {
+        const QString nome = registro.fieldName(i);
+        if (!colunas.contains(nome.toUpper()))
+            colunas.insert(nome.toUpper(), {nome, tipoColunaDe(declarados.value(i), registro.field(i).metaType())});
+    }
+    return colunas;
+}
+
+// Trim as label lines always were: every character up to the blank is cut at both ends.
+QString aparado(const QString& s) {
+    qsizetype inicio = 0;
+    qsizetype fim = s.size();
+    while (inicio < fim && s.at(inicio).unicode() <= 0x20)
+        ++inicio;
+    while (fim > inicio && s.at(fim - 1).unicode() <= 0x20)
+        --fim;
+    return s.mid(inicio, fim - inicio);
+}
+
+} // namespace
+
+TImpressaoLayoutEtiqueta::TImpressaoLayoutEtiqueta(const TEtiqueta& etiqueta, const QString& conexao,
+                                                   IGeradorEtiqueta& gerador)
+    : m_etiqueta(etiqueta), m_conexao(conexao), m_db(korva::platform::Connections::database(conexao)),
+      m_gerador(gerador) {}
+
+bool TImpressaoLayoutEtiqueta::imprimirLayoutEtiqueta(bool secundaria) {
+    Layout layout;
+    layout.id = secundaria ? m_etiqueta.idLayoutImpressaoSecundaria : m_etiqueta.idLayoutImpressao;
+    if (secundaria && layout.id < 1)
+        return true;
+
+    Query q(m_db);
+    q.setSql(QStringLiteral("SELECT descricao, sql, ativo, novo_layout FROM korva_ven.layout_exp "
+                            "WHERE id_layout_exp = :id_layout_exp"));
+    q.bind(QStringLiteral("id_layout_exp"), layout.id);
+    q.exec();
+    if (!q.next()) {
+        m_gerador.exibirMensagem(QStringLiteral("Verifique a existência do Layout Informado(") + textoValor(layout.id) +
+                                     QStringLiteral(")!"),
+                                 20, true);
+        throw EtiquetaAbandonada();
+    }
+    layout.descricao = q.value(0).toString();
+    layout.sql = q.value(1).toString();
+    layout.ativo = !q.value(2).isNull() && q.value(2).toDouble() != 0;
+    layout.modelo = q.value(3).toDouble() == 1;
+    q.close();
+    return layout.modelo ? imprimirModelo(layout) : imprimirCampos(layout);
+}
+
+bool TImpressaoLayoutEtiqueta::imprimirModelo(const Layout& layout) {
+    // An inactive layout may not print, whatever its kind.
+    if (!layout.ativo) {
+        m_gerador.exibirMensagem(QStringLiteral("O Layout Informado(") + textoValor(layout.id) +
+                                     QStringLiteral(") encontra-se inativo! Por favor, verifique!"),
+                                 20, true);
+        return false;
+    }
+    try {
+        ValoresEtiquetaBanco fonte(m_db, korva::NomeMaquinaCliente());
+        const TParametrosEtiquetaList parametros =
+            montarParametrosEtiqueta(m_etiqueta, parametrosDoSQL(layout.sql), UsoParametros::ModeloZPL, fonte);
+        return imprimirZPL(parametros, m_etiqueta.portaImpressora, layout.id, m_conexao);
+    } catch (const std::exception& e) {
+        m_gerador.exibirMensagem(textoErro(e), 20, true);
+        return false;
+    }
+}
+
+bool TImpressaoLayoutEtiqueta::imprimirCampos(const Layout& layout) {
+    const QString id = textoValor(layout.id);
+    bool impresso = false;
+    std::unique_ptr<ArquivoEtiqueta> arquivo;
+    QString caminho;
+    try {
+        arquivo = std::make_unique<ArquivoEtiqueta>(m_etiqueta.numeroCaixa);
+        caminho = arquivo->caminho();
+        if (!layout.ativo) {
+            const QString inativo =
+                QStringLiteral("O Layout Informado(") + id + QStringLiteral(") encontra-se inativo! Por favor, verifique!");
+            m_gerador.exibirMensagem(inativo, 20, true);
+            throw ErroEtiqueta(inativo);
+        }
+        impresso = montarEImprimir(layout, *arquivo);
+    } catch (const std::exception& e) {
+        const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") + id +
+                                 QStringLiteral(" - ") + layout.descricao + QStringLiteral("!\r\r") + textoErro(e);
+        m_gerador.exibirMensagem(mensagem, 9, true);
+        m_gerador.cancelarCaixa(QStringLiteral("03-") + mensagem);
+        // Half a label never reaches the printer.
+        if (arquivo)
+            arquivo->remover();
+        impresso = false;
+    }
+
+    if (layout.id != 0)
+        registrarUsoLayout(m_conexao, layout.id);
+    if (!m_impressaodll && enviarArquivoPorta(caminho, m_etiqueta.portaImpressora, m_gerador)) {
+        m_gerador.cancelarCaixa(QStringLiteral("04-Falha na impressão"));
+        impresso = false;
+    }
+    if (arquivo)
+        arquivo->remover();
+    m_impressaodll = false;
+    return impresso;
+}
+
+bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiqueta& arquivo) {
+    // The data select, opened so that the kind of each of its columns is known.
+    Query dados(m_db);
+    dados.setSql(layout.sql);
+    ValoresEtiquetaBanco fonte(m_db, korva::NomeMaquinaCliente());
+    const TParametrosEtiquetaList parametros =
+        montarParametrosEtiqueta(m_etiqueta, parametrosDoSQL(layout.sql), UsoParametros::CamposLayout, fonte);
+    vincularParametros(dados, parametros);
+    dados.exec();
+    const QHash<QString, ColunaDados> colunas = colunasDe(dados);
+    dados.close();
+
+    Query campos(m_db);
+    campos.setSql(QStringLiteral(
+        "SELECT r.ordem AS ordem_registro, c.ordem, c.tipo, c.formato, c.tamanho, c.conteudo, c.nome, "
+        "c.elimina_espaco_vazio, r.fixo "
+        "FROM korva_ven.layout_exp_registro r "
+        "JOIN korva_ven.layout_exp_campo c ON c.id_layout_exp_registro = r.id_layout_exp_registro "
+        "WHERE r.id_layout_exp = :id_layout_exp "
+        "ORDER BY r.ordem, c.ordem"));
+    campos.bind(QStringLiteral("id_layout_exp"), layout.id);
+    campos.exec();
+    QString select;
+    while (campos.next()) {
+        const CampoLayout campo{campos.value(QStringLiteral("ordem_registro")), campos.value(QStringLiteral("fixo")),
+                                campos.value(QStringLiteral("tipo")),           campos.value(QStringLiteral("formato")),
+                                campos.value(QStringLiteral("tamanho")),        campos.value(QStringLiteral("conteudo")),
+                                campos.value(QStringLiteral("elimina_espaco_vazio"))};
+        std::optional<ColunaDados> coluna;
+        if (campoDeValor(campo)) {
+            const QString nome = textoValor(campo.conteudo).trimmed();
+            if (!colunas.contains(nome.toUpper()))
+                throw ErroEtiqueta(QStringLiteral("Campo ") + nome + QStringLiteral(" não encontrado no Comando SQL do Layout."));
+            coluna = colunas.value(nome.toUpper());
+        }
+        montarCampoSQL(campo, coluna, select, m_impressaodll);
+    }
+    campos.close();
+
+    Query etiqueta(m_db);
+    etiqueta.setSql(completarSelectLayout(select, layout.sql));
+    vincularParametros(etiqueta, parametros);
+    etiqueta.exec();
+
+    if (!etiqueta.next()) {
+        QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") + textoValor(layout.id) +
+                           QStringLiteral(") ! Parametros: ");
+        for (const TParametrosEtiqueta& p : parametros.Items())
+            mensagem += p.nome + QStringLiteral(" = ") + textoValor(p.valor) + QStringLiteral("\r");
+        mensagem += QStringLiteral("Total parametros: ") + QString::number(parametros.Count());
+        m_gerador.cancelarCaixa(QStringLiteral("02-") + mensagem);
+        m_gerador.exibirMensagem(mensagem, 20, true);
+        arquivo.remover();
+        return false;
+    }
+
+    QString textoUnicode;
+    do {
+        const QSqlRecord registro = etiqueta.record();
+        // Each row starts its own lines: the columns of one layout record (same name up to the first "_")
+        // make one line.
+        QString linha;
+        QString registroAtual;
+        for (int i = 0; i < registro.count(); ++i) {
+            const QString nome = registro.fieldName(i);
+            QString valor = textoValor(etiqueta.value(i));
+            if (m_impressaodll) {
+                if (nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive))
+                    valor = decodificarHexUnicode(valor);
+                textoUnicode += valor;
+                continue;
+            }
+            const QString nomeRegistro = nome.section(QLatin1Char('_'), 0, 0);
+            if (i > 0 && nomeRegistro != registroAtual) {
+                arquivo.escreverLinha(aparado(linha));
+                linha.clear();
+            }
+            linha += valor;
+            registroAtual = nomeRegistro;
+        }
+        if (!m_impressaodll)
+            arquivo.escreverLinha(aparado(linha));
+    } while (etiqueta.next());
+
+    if (m_impressaodll)
+        enviarTextoImpressora(textoUnicode, m_etiqueta.portaImpressora, true);
+    else
+        arquivo.fechar();
+    return true;
+}

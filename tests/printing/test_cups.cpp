@@ -1,0 +1,108 @@
+#include "PrivateCupsServer.h"
+#include "TestRegistry.h"
+
+#include <printing/CupsChannel.h>
+#include <printing/PrinterChannel.h>
+#include <printing/PrinterError.h>
+
+#include <QTest>
+#include <cups/cups.h>
+
+using namespace korva::platform;
+
+namespace {
+
+PrinterDestination destination(PrinterDestination::Kind kind, const QString& target = {}) {
+    PrinterDestination d;
+    d.kind = kind;
+    d.target = target;
+    return d;
+}
+
+// Title and format of the last job of a queue, as the scheduler recorded them.
+QString lastJobTitle(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    QString title;
+    int newest = 0;
+    for (int i = 0; i < count; ++i) {
+        if (jobs[i].id > newest) {
+            newest = jobs[i].id;
+            title = QString::fromUtf8(jobs[i].title);
+        }
+    }
+    cupsFreeJobs(count, jobs);
+    return title;
+}
+
+} // namespace
+
+// Raw and text jobs on a real scheduler: a private cupsd whose queues write to files.
+class TestCupsQueues : public QObject {
+    Q_OBJECT
+
+    PrivateCupsServer m_cups;
+    bool m_running = false;
+
+private slots:
+    void initTestCase() {
+        m_cups.addQueue("Expedicao_Texto", true);
+        m_cups.addQueue("Zebra_Generic_Camara", false);
+        m_cups.addQueue("Zebra_Generic_Corte", false);
+        QString why;
+        m_running = m_cups.start(&why);
+        if (!m_running)
+            QSKIP(qPrintable("CUPS tests skipped: " + why));
+        cupsSetServer(nullptr);
+    }
+    void cleanupTestCase() {
+        if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("KORVA_CUPS_LOG"))
+            qInfo().noquote() << m_cups.log();
+        m_cups.stop();
+    }
+
+    void queuesInServerOrder() {
+        const auto queues = CupsChannel::listQueues();
+        QCOMPARE(queues.names, QStringList({"Expedicao_Texto", "Zebra_Generic_Camara", "Zebra_Generic_Corte"}));
+        QCOMPARE(queues.defaultQueue, QString("Expedicao_Texto"));
+        QCOMPARE(CupsChannel::chooseQueue(queues, "generic"), QString("Zebra_Generic_Camara"));
+        QCOMPARE(CupsChannel::chooseQueue(queues, "LASER"), QString("Expedicao_Texto"));
+    }
+
+    void rawJobToTheFirstMatchingQueue() {
+        const QByteArray job = QByteArray("^XA^FO20,20^BCN,80^FD00001234001^FS^XZ\xc3\xa7");
+        sendPrintJob(destination(PrinterDestination::Kind::SpoolerRaw, "GENERIC"), job);
+        QCOMPARE(m_cups.waitForOutput("Zebra_Generic_Camara", job.size()), job);
+        QCOMPARE(lastJobTitle("Zebra_Generic_Camara"), QString(CupsChannel::documentName));
+    }
+
+    void rawJobToTheDefaultQueueWhenNoneMatches() {
+        const QByteArray job = "^XA^FDsem fila^FS^XZ";
+        sendPrintJob(destination(PrinterDestination::Kind::SpoolerRaw, "Datamax"), job);
+        QCOMPARE(m_cups.waitForOutput("Expedicao_Texto", job.size()), job);
+    }
+
+    void namedQueue() {
+        const QByteArray job = "^XA^FDcorte^FS^XZ\r\n";
+        sendPrintJob(destination(PrinterDestination::Kind::Queue, "Zebra_Generic_Corte"), job);
+        QCOMPARE(m_cups.waitForOutput("Zebra_Generic_Corte", job.size()), job);
+    }
+
+    void textJobToTheDefaultQueue() {
+        const QByteArray job = "CAIXA 000123\r\nPESO 12.345\r\n";
+        sendPrintJob(destination(PrinterDestination::Kind::DefaultQueueText), job);
+        QCOMPARE(m_cups.waitForOutput("Expedicao_Texto", job.size()), job);
+    }
+
+    void unknownQueue() {
+        try {
+            sendPrintJob(destination(PrinterDestination::Kind::Queue, "Nao_Existe"), "x");
+            QFAIL("no error");
+        } catch (const PrinterError& e) {
+            QCOMPARE(e.stage(), PrinterError::Stage::Open);
+        }
+    }
+};
+
+KORVA_TEST_CLASS(TestCupsQueues);
+#include "test_cups.moc"
