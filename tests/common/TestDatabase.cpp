@@ -6,6 +6,7 @@
 #include <hostdb/Installer.h>
 #include <hostdb/Routines.h>
 
+#include <QCoreApplication>
 #include <QUuid>
 
 namespace korva::test {
@@ -23,16 +24,56 @@ QString withDatabase(const QString& connection, const QString& dbname) {
     return parts.join(QLatin1Char(' '));
 }
 
+const QString kAdmin = QStringLiteral("korva_test_admin");
+
+// One administrator's connection per test process, for creating and dropping the test databases.
 void onAdmin(const QString& sql) {
-    const QString name = QStringLiteral("korva_test_admin_") + QUuid::createUuid().toString(QUuid::Id128);
-    ConnectionSettings admin;
-    admin.engine = Engine::PostgreSQL;
-    admin.postgresConnection = adminConnection();
-    {
-        QSqlDatabase db = Connections::open(name, admin);
-        Query::execute(db, sql);
+    if (!QSqlDatabase::contains(kAdmin)) {
+        ConnectionSettings admin;
+        admin.engine = Engine::PostgreSQL;
+        admin.postgresConnection = adminConnection();
+        Connections::open(kAdmin, admin);
     }
-    Connections::close(name);
+    Query::execute(QSqlDatabase::database(kAdmin, false), sql);
+}
+
+void dropTemplate();
+
+// The schema is installed once per test process into a template database; every test then gets a copy
+// of it, which the server makes far faster than a new install.
+QString& templateName() {
+    static QString name;
+    return name;
+}
+
+const QString& templateDatabase() {
+    QString& name = templateName();
+    if (!name.isEmpty())
+        return name;
+    const QString candidate = QStringLiteral("korva_tpl_") + QUuid::createUuid().toString(QUuid::Id128);
+    onAdmin(QStringLiteral("CREATE DATABASE %1").arg(candidate));
+    const QString connection = QStringLiteral("korva_test_template");
+    {
+        ConnectionSettings s;
+        s.engine = Engine::PostgreSQL;
+        s.postgresConnection = withDatabase(adminConnection(), candidate);
+        hostdb::install(Connections::open(connection, s));
+    }
+    Connections::close(connection);
+    name = candidate;
+    qAddPostRoutine(dropTemplate);
+    return name;
+}
+
+void dropTemplate() {
+    if (templateName().isEmpty())
+        return;
+    try {
+        onAdmin(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(templateName()));
+    } catch (...) {
+    }
+    templateName().clear();
+    Connections::close(kAdmin);
 }
 
 } // namespace
@@ -49,12 +90,13 @@ TestDatabase::TestDatabase(const QString& connectionName) : m_name(connectionNam
         m_settings.sqliteFolder = m_dir->path();
     } else {
         m_pgDatabase = QStringLiteral("korva_test_") + QUuid::createUuid().toString(QUuid::Id128);
-        onAdmin(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
+        onAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_pgDatabase, templateDatabase()));
         m_settings.engine = Engine::PostgreSQL;
         m_settings.postgresConnection = withDatabase(adminConnection(), m_pgDatabase);
     }
     QSqlDatabase session = Connections::open(m_name, m_settings);
-    hostdb::install(session);
+    if (engine() == Engine::SQLite)
+        hostdb::install(session);
     Connections::setSessionValue(session, QStringLiteral("usuario"), QStringLiteral("TESTE"));
     exec(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Teste')"));
     hostdb::setEmpresa(session, 1);

@@ -11,7 +11,8 @@
 namespace korva::test {
 
 // A fresh host database per test, built from the real DDL, on the engine the test run asks for
-// (KORVA_TEST_ENGINE=sqlite|postgres; the server is named by KORVA_TEST_PG). The session connection is
+// (KORVA_TEST_ENGINE=sqlite|postgres; the server is named by KORVA_TEST_PG, where each test gets its own
+// database, copied from one installed once per test process). The session connection is
 // open, is the alias "Data_Base", belongs to user TESTE and works for company 1 ("EMPRESA TESTE").
 class TestDatabase {
 public:
