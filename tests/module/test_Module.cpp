@@ -72,6 +72,23 @@ private slots:
             QVERIFY(DataModule_Library->Database1->params().isEmpty());
     }
 
+    void ownConnectionSetsTheDefaultCompany_data() {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<int>("company");
+        QTest::newRow("given") << "DEFAULT COMPANY=2" << 2;
+        QTest::newRow("not a number") << "DEFAULT COMPANY=dois" << 1;
+        QTest::newRow("missing") << QString() << 1;
+    }
+    void ownConnectionSetsTheDefaultCompany() {
+        QFETCH(QString, parameter);
+        QFETCH(int, company);
+        m_db->exec(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'Filial')"));
+        DataModule_Library->Database1->setParams(parameter.isNull() ? QStringList() : QStringList{parameter});
+        DataModule_Library->abrirConexaoPropria(m_db->settings());
+        QVERIFY(Connections::resolve(QStringLiteral("Data_Base")) != m_db->name());
+        QCOMPARE(EmpresaAtual(), company);
+    }
+
     void screensFollowTheActiveLanguage_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("title");
