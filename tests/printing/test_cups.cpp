@@ -43,6 +43,7 @@ class TestCupsQueues : public QObject {
 
     PrivateCupsServer m_cups;
     bool m_running = false;
+    bool m_failed = false;
 
 private slots:
     void initTestCase() {
@@ -55,8 +56,10 @@ private slots:
             QSKIP(qPrintable("CUPS tests skipped: " + why));
         cupsSetServer(nullptr);
     }
+    void cleanup() { m_failed = m_failed || QTest::currentTestFailed(); }
     void cleanupTestCase() {
-        if (QTest::currentTestFailed() || qEnvironmentVariableIsSet("KORVA_CUPS_LOG"))
+        // The scheduler's log tells why a job did not come out.
+        if (m_failed)
             qInfo().noquote() << m_cups.log();
         m_cups.stop();
     }
