@@ -127,6 +127,7 @@ private slots:
         QTest::newRow("missing weight") << "stable" << QList<Reading>{};
         QTest::newRow("bad count") << "zero -1" << QList<Reading>{};
         QTest::newRow("comma decimals") << "stable 1,5" << QList<Reading>{};
+        QTest::newRow("no scale shows that") << "stable 1e9" << QList<Reading>{};
         QTest::newRow("nothing") << "# empty" << QList<Reading>{};
     }
 

@@ -1,6 +1,5 @@
 #include "Script.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -8,10 +7,11 @@ namespace korva::sim {
 
 namespace {
 
+// Kilograms with "." as decimal separator, within what any scale display could show.
 bool toNumber(const QString& text, double& value) {
     bool ok = false;
-    value = QLocale::c().toDouble(text, &ok);
-    return ok && std::isfinite(value);
+    value = text.toDouble(&ok);
+    return ok && std::abs(value) <= 1e6;
 }
 
 bool toCount(const QString& text, int& value) {
