@@ -1,11 +1,11 @@
 #include "ImpressaoLayoutEtiqueta.h"
 
 #include "ArquivoEtiqueta.h"
-#include "DecodificacaoHex.h"
 #include "EnvioArquivoPorta.h"
 #include "ErroEtiqueta.h"
 #include "Etiqueta.h"
 #include "IGeradorEtiqueta.h"
+#include "LinhasEtiqueta.h"
 #include "MontagemCampoSQL.h"
 #include "ParametrosLayout.h"
 #include "TextoValor.h"
@@ -72,17 +72,6 @@ QHash<QString, ColunaDados> colunasDe(const Query& dados) {
             colunas.insert(nome.toUpper(), {nome, tipoColunaDe(declarados.value(i), registro.field(i).metaType())});
     }
     return colunas;
-}
-
-// Trim as label lines always were: every character up to the blank is cut at both ends.
-QString aparado(const QString& s) {
-    qsizetype inicio = 0;
-    qsizetype fim = s.size();
-    while (inicio < fim && s.at(inicio).unicode() <= 0x20)
-        ++inicio;
-    while (fim > inicio && s.at(fim - 1).unicode() <= 0x20)
-        --fim;
-    return s.mid(inicio, fim - inicio);
 }
 
 } // namespace
@@ -230,36 +219,23 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
         return false;
     }
 
-    QString textoUnicode;
+    QString unicode;
     do {
+        // Each row starts its own lines.
         const QSqlRecord registro = etiqueta.record();
-        // Each row starts its own lines: the columns of one layout record (same name up to the first "_")
-        // make one line.
-        QString linha;
-        QString registroAtual;
-        for (int i = 0; i < registro.count(); ++i) {
-            const QString nome = registro.fieldName(i);
-            QString valor = textoValor(etiqueta.value(i));
-            if (m_impressaodll) {
-                if (nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive))
-                    valor = decodificarHexUnicode(valor);
-                textoUnicode += valor;
-                continue;
-            }
-            const QString nomeRegistro = nome.section(QLatin1Char('_'), 0, 0);
-            if (i > 0 && nomeRegistro != registroAtual) {
-                arquivo.escreverLinha(aparado(linha));
-                linha.clear();
-            }
-            linha += valor;
-            registroAtual = nomeRegistro;
+        LinhaResultado colunas;
+        for (int i = 0; i < registro.count(); ++i)
+            colunas.append({registro.fieldName(i), textoValor(etiqueta.value(i))});
+        if (m_impressaodll) {
+            unicode += textoUnicode(colunas);
+            continue;
         }
-        if (!m_impressaodll)
-            arquivo.escreverLinha(aparado(linha));
+        for (const QString& linha : linhasDoArquivo(colunas))
+            arquivo.escreverLinha(linha);
     } while (etiqueta.next());
 
     if (m_impressaodll)
-        enviarTextoImpressora(textoUnicode, m_etiqueta.portaImpressora, true);
+        enviarTextoImpressora(unicode, m_etiqueta.portaImpressora, true);
     else
         arquivo.fechar();
     return true;
