@@ -1,12 +1,13 @@
 #pragma once
 
+#include "CachedDataSet.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
 namespace korva::platform {
 
-class CachedDataSet;
 class DataSource;
 
 // What a data-aware control implements to follow a dataset through a data source: it is told when the

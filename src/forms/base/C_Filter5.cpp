@@ -1,0 +1,47 @@
+#include "C_Filter5.h"
+
+#include "C_TeclaEnter.h"
+
+#include <widgets/EventGuard.h>
+#include <widgets/ExitControl.h>
+
+#include <QToolBar>
+#include <QToolButton>
+
+namespace korva {
+
+using platform::guarded;
+
+TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    SpeedButton2 = new QToolButton(ToolBar1);
+    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+    SpeedButton2->setText(tr("&OK"));
+    ToolBar1->addWidget(SpeedButton2);
+    SpeedButton1 = new QToolButton(ToolBar1);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(tr("&Cancela"));
+    ToolBar1->addWidget(SpeedButton1);
+
+    connect(SpeedButton2, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton2Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton1Click(); }));
+    new TRegraEnter(this, false);
+}
+
+void TFilter5::TiraFoco() {
+    if (QWidget* focado = focusWidget())
+        platform::ExitControl::runExit(focado);
+}
+
+void TFilter5::SpeedButton2Click() {
+    TiraFoco();
+    done(QDialog::Accepted);
+}
+
+void TFilter5::SpeedButton1Click() {
+    TiraFoco();
+    done(QDialog::Rejected);
+}
+
+} // namespace korva
