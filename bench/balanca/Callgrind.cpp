@@ -9,7 +9,8 @@ namespace bench {
 std::optional<QString> versaoValgrind() {
     QProcess valgrind;
     valgrind.start(QStringLiteral("valgrind"), {QStringLiteral("--version")});
-    if (!valgrind.waitForFinished(10000) || valgrind.exitStatus() != QProcess::NormalExit || valgrind.exitCode() != 0)
+    if (!valgrind.waitForFinished(10000) || valgrind.exitStatus() != QProcess::NormalExit ||
+        valgrind.exitCode() != 0)
         return std::nullopt;
     return QString::fromLocal8Bit(valgrind.readAllStandardOutput()).trimmed();
 }
@@ -22,8 +23,8 @@ std::optional<double> instrucoesPorMensagem(const QString& programa, int cenario
     QProcess valgrind;
     valgrind.start(QStringLiteral("valgrind"),
                    {QStringLiteral("--tool=callgrind"), QStringLiteral("--callgrind-out-file=") + saida,
-                    QStringLiteral("--toggle-collect=*executarCenario*"), programa, QStringLiteral("--instrucoes"),
-                    QString::number(cenario), QString::number(voltas)});
+                    QStringLiteral("--toggle-collect=*executarCenario*"), programa,
+                    QStringLiteral("--instrucoes"), QString::number(cenario), QString::number(voltas)});
     if (!valgrind.waitForFinished(600000) || valgrind.exitCode() != 0)
         return std::nullopt;
     const long long mensagens = valgrind.readAllStandardOutput().trimmed().toLongLong();

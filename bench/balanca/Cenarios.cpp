@@ -24,7 +24,8 @@ QStringList colchetes() {
     QStringList mensagens;
     for (const QString& m : pesagem(QStringLiteral("%1%2"), 6, true)) {
         const double peso = m.mid(1).toInt() / 1000.0;
-        mensagens << (m.at(0) == u'E' ? QStringLiteral("[%1]") : QStringLiteral("[U%1]")).arg(peso, 0, 'f', 3);
+        mensagens
+            << (m.at(0) == u'E' ? QStringLiteral("[%1]") : QStringLiteral("[U%1]")).arg(peso, 0, 'f', 3);
     }
     return mensagens;
 }
@@ -33,8 +34,9 @@ QStringList sequencia() {
     QStringList mensagens;
     for (int caixa = 1; caixa <= 8; ++caixa) {
         for (int i = 0; i < 8; ++i)
-            mensagens << QStringLiteral("%1 %2\r\n").arg(caixa, 4, 10, QLatin1Char('0')).arg(1000 + caixa * 1237, 6, 10,
-                                                                                               QLatin1Char('0'));
+            mensagens << QStringLiteral("%1 %2\r\n")
+                             .arg(caixa, 4, 10, QLatin1Char('0'))
+                             .arg(1000 + caixa * 1237, 6, 10, QLatin1Char('0'));
     }
     return mensagens;
 }
@@ -108,7 +110,8 @@ long long executarCenario(const Cenario& cenario, TBalanca& balanca, int voltas)
                 ++mensagens;
                 continue;
             }
-            for (QString m = balanca.geraStringLeitura(entrada); !m.isEmpty(); m = balanca.geraStringLeitura({})) {
+            for (QString m = balanca.geraStringLeitura(entrada); !m.isEmpty();
+                 m = balanca.geraStringLeitura({})) {
                 balanca.processarString(m);
                 ++mensagens;
             }

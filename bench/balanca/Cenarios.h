@@ -13,8 +13,8 @@ namespace bench {
 struct Cenario {
     QString nome;
     std::function<void(TBalanca&)> configurar;
-    QStringList entradas;   // messages, or stream chunks when porFluxo
-    bool porFluxo = false;  // chunks go through geraStringLeitura first, each framed message is then parsed
+    QStringList entradas;  // messages, or stream chunks when porFluxo
+    bool porFluxo = false; // chunks go through geraStringLeitura first, each framed message is then parsed
 };
 
 std::vector<Cenario> cenarios();

@@ -71,46 +71,69 @@ void TestBalanca::processarString_data() {
     const Configuracao prt1{.posicaoPeso = 1, .tamanhoPeso = 7, .casasDecimais = 2, .prt1 = true};
 
     QTest::newRow("length: longer cut, shorter refused")
-        << Configuracao{.posicaoPeso = 1, .tamanhoPeso = 6, .casasDecimais = 3, .prt1 = true, .tamanhoBuffer = 10}
+        << Configuracao{.posicaoPeso = 1,
+                        .tamanhoPeso = 6,
+                        .casasDecimais = 3,
+                        .prt1 = true,
+                        .tamanhoBuffer = 10}
         << QStringList{"0012345678xx", "001999999", "0019999999"}
         << QList<Leitura>{{1.234, true, true}, {1.234, true, false}, {1.999, true, true}};
     QTest::newRow("positional field with a sign keeps the previous weight")
         << Configuracao{.posicaoPeso = 4, .tamanhoPeso = 6, .casasDecimais = 3, .prt1 = true}
         << QStringList{"ST,001234kg", "ST,-01234kg", "ST,+01234kg"}
         << QList<Leitura>{{1.234, true, true}, {1.234, true, true}, {1.234, true, true}};
-    QTest::newRow("separators and blanks") << prt1
-        << QStringList{"0012.34", " 005678", "00 1234", "1,234.5", "12.3.45", "0012a34", "1.2.3.4"}
-        << QList<Leitura>{{12.34, true, true}, {56.78, true, true}, {56.78, true, true}, {123.45, true, true},
-                          {123.45 / 100, true, true}, {123.45 / 100, true, true}, {123.45 / 100, true, true}};
-    QTest::newRow("field shorter than its length, or empty") << prt1 << QStringList{"00123", "", "       "}
+    QTest::newRow("separators and blanks")
+        << prt1 << QStringList{"0012.34", " 005678", "00 1234", "1,234.5", "12.3.45", "0012a34", "1.2.3.4"}
+        << QList<Leitura>{{12.34, true, true},       {56.78, true, true},        {56.78, true, true},
+                          {123.45, true, true},      {123.45 / 100, true, true}, {123.45 / 100, true, true},
+                          {123.45 / 100, true, true}};
+    QTest::newRow("field shorter than its length, or empty")
+        << prt1 << QStringList{"00123", "", "       "}
         << QList<Leitura>{{1.23, true, true}, {1.23, true, true}, {1.23, true, true}};
     QTest::newRow("line breaks: weight located without them, stability character with them")
-        << Configuracao{.posicaoEstabilizacao = 2, .caracterEstavel = "E", .posicaoPeso = 2, .tamanhoPeso = 6,
-                        .casasDecimais = 3, .usaEstabilizacao = 1}
+        << Configuracao{.posicaoEstabilizacao = 2,
+                        .caracterEstavel = "E",
+                        .posicaoPeso = 2,
+                        .tamanhoPeso = 6,
+                        .casasDecimais = 3,
+                        .usaEstabilizacao = 1}
         << QStringList{"\rE001234", "E\r002345", "\nE003456\r\n"}
         << QList<Leitura>{{1.234, true, true}, {2.345, false, true}, {3.456, true, true}};
     QTest::newRow("stability character, and a position past the end")
-        << Configuracao{.posicaoEstabilizacao = 1, .caracterEstavel = "E", .posicaoPeso = 2, .tamanhoPeso = 6,
-                        .casasDecimais = 3, .usaEstabilizacao = 1}
+        << Configuracao{.posicaoEstabilizacao = 1,
+                        .caracterEstavel = "E",
+                        .posicaoPeso = 2,
+                        .tamanhoPeso = 6,
+                        .casasDecimais = 3,
+                        .usaEstabilizacao = 1}
         << QStringList{"E001234", "I001234", "E001234"}
         << QList<Leitura>{{1.234, true, true}, {1.234, false, true}, {1.234, true, true}};
     QTest::newRow("stability position past the end is never stable")
-        << Configuracao{.posicaoEstabilizacao = 9, .caracterEstavel = "E", .posicaoPeso = 2, .tamanhoPeso = 6,
-                        .casasDecimais = 3, .usaEstabilizacao = 1}
+        << Configuracao{.posicaoEstabilizacao = 9,
+                        .caracterEstavel = "E",
+                        .posicaoPeso = 2,
+                        .tamanhoPeso = 6,
+                        .casasDecimais = 3,
+                        .usaEstabilizacao = 1}
         << QStringList{"E001234", "E001234"} << QList<Leitura>{{1.234, false, true}, {1.234, false, true}};
     QTest::newRow("repetition: stable on the N-th repeat, a new value starts over")
         << Configuracao{.posicaoPeso = 1, .tamanhoPeso = 1, .verificacoes = 2}
         << QStringList{"5", "5", "5", "5", "6"}
-        << QList<Leitura>{{5, false, true}, {5, false, true}, {5, true, true}, {5, true, true}, {6, false, true}};
-    QTest::newRow("no repetition count: never stable") << Configuracao{.posicaoPeso = 1, .tamanhoPeso = 1}
-        << QStringList{"5", "5", "5"} << QList<Leitura>{{5, false, true}, {5, false, true}, {5, false, true}};
+        << QList<Leitura>{
+               {5, false, true}, {5, false, true}, {5, true, true}, {5, true, true}, {6, false, true}};
+    QTest::newRow("no repetition count: never stable")
+        << Configuracao{.posicaoPeso = 1, .tamanhoPeso = 1} << QStringList{"5", "5", "5"}
+        << QList<Leitura>{{5, false, true}, {5, false, true}, {5, false, true}};
     QTest::newRow("Prt1: stable from the first reading")
         << Configuracao{.posicaoPeso = 1, .tamanhoPeso = 1, .prt1 = true} << QStringList{"5", "7"}
         << QList<Leitura>{{5, true, true}, {7, true, true}};
     QTest::newRow("protocol 2: three in a row, then U unstable")
         << Configuracao{.usaEstabilizacao = 1, .protocolo = 2}
         << QStringList{"[1.234]", "[1.234]", "[1.234]", "[U1.234]", "[2]"}
-        << QList<Leitura>{{0, true, false}, {0, true, false}, {1.234, true, true}, {1.234, false, true},
+        << QList<Leitura>{{0, true, false},
+                          {0, true, false},
+                          {1.234, true, true},
+                          {1.234, false, true},
                           {1.234, true, false}};
     QTest::newRow("protocol 2: a U reading is accepted by the frame check")
         << Configuracao{.usaEstabilizacao = 1, .protocolo = 2}
@@ -120,14 +143,17 @@ void TestBalanca::processarString_data() {
     QTest::newRow("protocol 2: bad frames refused")
         << Configuracao{.usaEstabilizacao = 1, .protocolo = 2}
         << QStringList{"[[2.5]", "[2.5]]", "[1.2.3]", "[1U.234]", "[UU1]", "[2.5]"}
-        << QList<Leitura>{{0, false, false}, {0, false, false}, {0, false, false}, {0, false, false},
-                          {0, false, false}, {0, true, false}};
+        << QList<Leitura>{{0, false, false}, {0, false, false}, {0, false, false},
+                          {0, false, false}, {0, false, false}, {0, true, false}};
     QTest::newRow("sending form 1: a new indicator reports zero, then the weight after its blank")
-        << Configuracao{.tamanhoPeso = 6, .casasDecimais = 3, .verificacoes = 1, .formaEnvio = 1,
+        << Configuracao{.tamanhoPeso = 6,
+                        .casasDecimais = 3,
+                        .verificacoes = 1,
+                        .formaEnvio = 1,
                         .posicaoIndicador = 1}
         << QStringList{"0001 001234", "0001 001234", "7 001500", "7 001500", "x 009999"}
-        << QList<Leitura>{{0, true, true}, {1.234, true, true}, {0, true, true}, {1.5, true, true},
-                          {9.999, true, true}};
+        << QList<Leitura>{
+               {0, true, true}, {1.234, true, true}, {0, true, true}, {1.5, true, true}, {9.999, true, true}};
 }
 
 void TestBalanca::processarString() {
@@ -149,7 +175,11 @@ void TestBalanca::processarString() {
 // The indicator's blank decides where the weight starts, and that position stays for later messages.
 void TestBalanca::indicadorMoveAPosicaoDoPeso() {
     TBalanca balanca;
-    Configuracao{.posicaoPeso = 2, .tamanhoPeso = 6, .casasDecimais = 3, .prt1 = true, .formaEnvio = 1,
+    Configuracao{.posicaoPeso = 2,
+                 .tamanhoPeso = 6,
+                 .casasDecimais = 3,
+                 .prt1 = true,
+                 .formaEnvio = 1,
                  .posicaoIndicador = 3}
         .aplicar(balanca);
     balanca.processarString(QStringLiteral("AB123 004321"));
@@ -183,25 +213,27 @@ void TestBalanca::geraStringLeitura_data() {
 
     const QString stx(QChar(2));
     const QString vinte = QStringLiteral("12345678901234567890");
-    QTest::newRow("default length 25 across chunks") << qint16(0) << 2
-        << QStringList{"ab", stx + vinte, "abcde", "xyz"}
+    QTest::newRow("default length 25 across chunks")
+        << qint16(0) << 2 << QStringList{"ab", stx + vinte, "abcde", "xyz"}
         << QStringList{"", "", vinte + "abcde", ""};
-    QTest::newRow("junk before the start waits for the rest") << qint16(5) << 2
-        << QStringList{"junk" + stx + "12", "345", "6"} << QStringList{"", "12345", ""};
-    QTest::newRow("one message per call") << qint16(3) << int('#') << QStringList{"#abc#def", "", ""}
-        << QStringList{"abc", "def", ""};
-    QTest::newRow("the start character is not part of the message") << qint16(3) << int('#')
-        << QStringList{"##ab#"} << QStringList{"#ab"};
-    QTest::newRow("no start character") << qint16(0) << 2 << QStringList{QString(300, u'x'), stx}
-        << QStringList{"", ""};
-    QTest::newRow("a waiting message within the last 200 characters stays") << qint16(0) << 2
+    QTest::newRow("junk before the start waits for the rest")
+        << qint16(5) << 2 << QStringList{"junk" + stx + "12", "345", "6"} << QStringList{"", "12345", ""};
+    QTest::newRow("one message per call")
+        << qint16(3) << int('#') << QStringList{"#abc#def", "", ""} << QStringList{"abc", "def", ""};
+    QTest::newRow("the start character is not part of the message")
+        << qint16(3) << int('#') << QStringList{"##ab#"} << QStringList{"#ab"};
+    QTest::newRow("no start character")
+        << qint16(0) << 2 << QStringList{QString(300, u'x'), stx} << QStringList{"", ""};
+    QTest::newRow("a waiting message within the last 200 characters stays")
+        << qint16(0) << 2
         << QStringList{stx + QString(25, u'a') + stx + QString(25, u'b') + QString(150, u'c'), ""}
         << QStringList{QString(25, u'a'), QString(25, u'b')};
-    QTest::newRow("the 200-character cap pushes a waiting message out") << qint16(0) << 2
+    QTest::newRow("the 200-character cap pushes a waiting message out")
+        << qint16(0) << 2
         << QStringList{stx + QString(25, u'a') + stx + QString(25, u'b') + QString(200, u'c'), ""}
         << QStringList{QString(25, u'a'), ""};
-    QTest::newRow("negative length gives nothing") << qint16(-3) << 2 << QStringList{stx + "abc", stx}
-        << QStringList{"", ""};
+    QTest::newRow("negative length gives nothing")
+        << qint16(-3) << 2 << QStringList{stx + "abc", stx} << QStringList{"", ""};
 }
 
 void TestBalanca::geraStringLeitura() {

@@ -59,24 +59,32 @@ private slots:
         ShapeOptions toledo2 = defaultsFor(Shape::Toledo);
         toledo2.decimals = 2;
         QTest::newRow("generic") << defaultsFor(Shape::Generic) << Reading{1.234, true}
-                                 << QByteArray("\x02" "E001234\r");
+                                 << QByteArray("\x02"
+                                               "E001234\r");
         QTest::newRow("generic negative, fixed length") << comprida << Reading{-0.5, false}
-                                                        << QByteArray("\x02" "I-00500   \r");
-        QTest::newRow("bracket stable") << defaultsFor(Shape::Bracket) << Reading{1.234, true}
-                                        << QByteArray("[1.234]");
-        QTest::newRow("bracket unstable") << defaultsFor(Shape::Bracket) << Reading{1.234, false}
-                                          << QByteArray("[U1.234]");
+                                                        << QByteArray("\x02"
+                                                                      "I-00500   \r");
+        QTest::newRow("bracket stable")
+            << defaultsFor(Shape::Bracket) << Reading{1.234, true} << QByteArray("[1.234]");
+        QTest::newRow("bracket unstable")
+            << defaultsFor(Shape::Bracket) << Reading{1.234, false} << QByteArray("[U1.234]");
         QTest::newRow("sequence") << defaultsFor(Shape::Sequence) << Reading{1.234, true}
                                   << QByteArray("0001 001234\r");
-        QTest::newRow("toledo") << toledo2 << Reading{123.45, true} << QByteArray("\x02" "0P 012345\r");
+        QTest::newRow("toledo") << toledo2 << Reading{123.45, true}
+                                << QByteArray("\x02"
+                                              "0P 012345\r");
         QTest::newRow("toledo oscillating") << toledo2 << Reading{123.45, false}
-                                            << QByteArray("\x02" "0I 012345\r");
+                                            << QByteArray("\x02"
+                                                          "0I 012345\r");
         QTest::newRow("lider") << defaultsFor(Shape::Lider) << Reading{1.234, true}
-                               << QByteArray("\x02" "0001.234E\x03");
+                               << QByteArray("\x02"
+                                             "0001.234E\x03");
         QTest::newRow("libratek") << defaultsFor(Shape::LibraTek) << Reading{1.234, true}
-                                  << QByteArray("\x02" "E                 001.234\r");
+                                  << QByteArray("\x02"
+                                                "E                 001.234\r");
         QTest::newRow("digitron") << defaultsFor(Shape::Digitron) << Reading{1.234, false}
-                                  << QByteArray("\x02" "I001.234\r");
+                                  << QByteArray("\x02"
+                                                "I001.234\r");
     }
 
     void formas() {
@@ -91,7 +99,8 @@ private slots:
         toledo.handOverDivisor = 10;
         // The station reads the 6 characters from position 4 and divides them by 10 for origin "T".
         QCOMPARE(MessageBuilder(toledo).handOverLine({1234.5, true}).mid(3, 6), QByteArray("012345"));
-        QCOMPARE(MessageBuilder(defaultsFor(Shape::Lider)).handOverLine({1.234, true}), QByteArray("0001.234\r\n"));
+        QCOMPARE(MessageBuilder(defaultsFor(Shape::Lider)).handOverLine({1.234, true}),
+                 QByteArray("0001.234\r\n"));
         QVERIFY(!MessageBuilder(defaultsFor(Shape::Lider)).check({{123456.0, true}}, true).isEmpty());
         QVERIFY(!MessageBuilder(defaultsFor(Shape::Generic)).check({{1, true}}, true).isEmpty());
     }
@@ -116,13 +125,15 @@ private slots:
     void roteiro_data() {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QList<Reading>>("esperado");
-        QTest::newRow("steps and comments") << "stable 1.5 2 # a box\nunstable 2 1; zero 1"
-                                            << QList<Reading>{{1.5, true}, {1.5, true}, {2, false}, {0, true}};
-        QTest::newRow("oscillation swings and settles") << "osc 10 1 4"
-            << QList<Reading>{{11, false}, {9, false}, {10.5, false}, {9.5, false}};
+        QTest::newRow("steps and comments")
+            << "stable 1.5 2 # a box\nunstable 2 1; zero 1"
+            << QList<Reading>{{1.5, true}, {1.5, true}, {2, false}, {0, true}};
+        QTest::newRow("oscillation swings and settles")
+            << "osc 10 1 4" << QList<Reading>{{11, false}, {9, false}, {10.5, false}, {9.5, false}};
         QTest::newRow("box") << "box 3"
-            << QList<Reading>{{3.05, false}, {2.95, false}, {3.025, false}, {3, true}, {3, true}, {3, true},
-                              {3, true}, {3, true}, {0, true}, {0, true}, {0, true}};
+                             << QList<Reading>{{3.05, false}, {2.95, false}, {3.025, false}, {3, true},
+                                               {3, true},     {3, true},     {3, true},      {3, true},
+                                               {0, true},     {0, true},     {0, true}};
         QTest::newRow("unknown step") << "stable 1; weigh 2" << QList<Reading>{};
         QTest::newRow("missing weight") << "stable" << QList<Reading>{};
         QTest::newRow("bad count") << "zero -1" << QList<Reading>{};
@@ -177,8 +188,9 @@ private slots:
         }
         for (QString m = balanca.geraStringLeitura({}); !m.isEmpty(); m = balanca.geraStringLeitura({}))
             mensagens << m;
-        QCOMPARE(lerTodas(balanca, mensagens), (QList<Reading>{{1.6, false}, {1.4, false}, {1.5, true},
-                                                               {1.5, true}, {1.5, true}, {0, true}}));
+        QCOMPARE(
+            lerTodas(balanca, mensagens),
+            (QList<Reading>{{1.6, false}, {1.4, false}, {1.5, true}, {1.5, true}, {1.5, true}, {0, true}}));
     }
 
     // Simulator -> pseudo-terminal -> QSerialPort raw 8N1, in the polled protocol: each ENQ gets one message.

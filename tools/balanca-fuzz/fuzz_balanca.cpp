@@ -15,7 +15,8 @@ namespace {
 
 // Mostly the small values real settings hold, sometimes anything a 16-bit column can store.
 qint16 valor16(FuzzedDataProvider& dados) {
-    return dados.ConsumeBool() ? dados.ConsumeIntegralInRange<qint16>(-2, 40) : dados.ConsumeIntegral<qint16>();
+    return dados.ConsumeBool() ? dados.ConsumeIntegralInRange<qint16>(-2, 40)
+                               : dados.ConsumeIntegral<qint16>();
 }
 
 void configurar(TBalanca& balanca, FuzzedDataProvider& dados) {
@@ -44,7 +45,8 @@ void configurar(TBalanca& balanca, FuzzedDataProvider& dados) {
 void conferir(const TBalanca& a, const TBalanca& b) {
     if (!std::isfinite(a.Peso()))
         falhar("weight is not finite");
-    if (a.Peso() != b.Peso() || a.PesoEstavel() != b.PesoEstavel() || a.StringProcessada() != b.StringProcessada())
+    if (a.Peso() != b.Peso() || a.PesoEstavel() != b.PesoEstavel() ||
+        a.StringProcessada() != b.StringProcessada())
         falhar("two parsers fed the same input disagree");
 }
 

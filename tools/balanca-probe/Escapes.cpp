@@ -29,10 +29,22 @@ QString desfazerEscapes(const QByteArray& linha, QStringList* avisos) {
         }
         const char seguinte = linha.at(i + 1);
         switch (seguinte) {
-        case 'r': texto += u'\r'; ++i; continue;
-        case 'n': texto += u'\n'; ++i; continue;
-        case 't': texto += u'\t'; ++i; continue;
-        case '\\': texto += u'\\'; ++i; continue;
+        case 'r':
+            texto += u'\r';
+            ++i;
+            continue;
+        case 'n':
+            texto += u'\n';
+            ++i;
+            continue;
+        case 't':
+            texto += u'\t';
+            ++i;
+            continue;
+        case '\\':
+            texto += u'\\';
+            ++i;
+            continue;
         case 'x':
             if (i + 3 < linha.size() && valorHexa(linha.at(i + 2)) >= 0 && valorHexa(linha.at(i + 3)) >= 0) {
                 texto += QChar(valorHexa(linha.at(i + 2)) * 16 + valorHexa(linha.at(i + 3)));
@@ -55,10 +67,18 @@ QString aplicarEscapes(const QString& texto) {
     saida.reserve(texto.size());
     for (const QChar c : texto) {
         switch (c.unicode()) {
-        case u'\\': saida += u"\\\\"; break;
-        case u'\r': saida += u"\\r"; break;
-        case u'\n': saida += u"\\n"; break;
-        case u'\t': saida += u"\\t"; break;
+        case u'\\':
+            saida += u"\\\\";
+            break;
+        case u'\r':
+            saida += u"\\r";
+            break;
+        case u'\n':
+            saida += u"\\n";
+            break;
+        case u'\t':
+            saida += u"\\t";
+            break;
         default:
             if (c.unicode() < 0x20 || c.unicode() > 0x7e)
                 saida += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));

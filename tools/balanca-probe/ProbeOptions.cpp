@@ -50,7 +50,8 @@ const QString CaracterPesoEstavel = QStringLiteral("CaracterPesoEstavel");
 void declararOpcoes(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const auto& p : propriedadesNumericas())
-        parser.addOption({QString::fromLatin1(p.nome), QStringLiteral("Sets %1.").arg(p.nome), QStringLiteral("N")});
+        parser.addOption(
+            {QString::fromLatin1(p.nome), QStringLiteral("Sets %1.").arg(p.nome), QStringLiteral("N")});
     parser.addOption({CaracterPesoEstavel, QStringLiteral("Sets CaracterPesoEstavel (escapes allowed)."),
                       QStringLiteral("C")});
     parser.addOption({QStringLiteral("stream"), QStringLiteral("Lines are chunks for geraStringLeitura.")});

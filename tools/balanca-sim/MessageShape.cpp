@@ -7,8 +7,8 @@ namespace korva::sim {
 namespace {
 
 const std::pair<Shape, const char*> shapeNames[] = {
-    {Shape::Generic, "generic"}, {Shape::Bracket, "bracket"}, {Shape::Sequence, "sequence"},
-    {Shape::Toledo, "toledo"},   {Shape::Lider, "lider"},     {Shape::LibraTek, "libratek"},
+    {Shape::Generic, "generic"},   {Shape::Bracket, "bracket"}, {Shape::Sequence, "sequence"},
+    {Shape::Toledo, "toledo"},     {Shape::Lider, "lider"},     {Shape::LibraTek, "libratek"},
     {Shape::Digitron, "digitron"},
 };
 
@@ -93,7 +93,8 @@ QString MessageBuilder::check(const QList<Reading>& readings, bool handOver) con
         if (o.stabPos >= o.weightPos && o.stabPos < o.weightPos + o.weightLen)
             return QStringLiteral("the stability character falls inside the weight field");
     }
-    if (o.weightLen < 1 || o.weightLen > 64 || o.decimals < 0 || o.decimals > 9 || o.seqLen < 1 || o.seqLen > 9)
+    if (o.weightLen < 1 || o.weightLen > 64 || o.decimals < 0 || o.decimals > 9 || o.seqLen < 1 ||
+        o.seqLen > 9)
         return QStringLiteral("the weight field needs 1 to 64 characters and 0 to 9 decimals; the sequence "
                               "indicator 1 to 9 digits");
     if (handOver && !hasHandOverFile())
@@ -141,8 +142,8 @@ QByteArray MessageBuilder::frame(const QByteArray& body) const {
 
 QByteArray MessageBuilder::positional(const Reading& reading) const {
     const int offset = o.start ? 1 : 0; // positions count the start character
-    const int bodyEnd = std::max({o.stabPos, o.weightPos + o.weightLen - 1,
-                                  o.length - (o.stop ? 1 : 0)}) - offset;
+    const int bodyEnd =
+        std::max({o.stabPos, o.weightPos + o.weightLen - 1, o.length - (o.stop ? 1 : 0)}) - offset;
     QByteArray body(bodyEnd, o.fill.toLatin1());
     body[o.stabPos - offset - 1] = stabilityChar(reading).toLatin1();
     body.replace(o.weightPos - offset - 1, o.weightLen, weightField(reading.weight, o.weightLen, o.point));
@@ -155,7 +156,8 @@ QByteArray MessageBuilder::message(const Reading& reading) {
     case Shape::Digitron:
         return positional(reading);
     case Shape::Bracket:
-        return frame("[" + QByteArray(reading.stable ? "" : "U") + weightField(reading.weight, 1, true) + "]");
+        return frame("[" + QByteArray(reading.stable ? "" : "U") + weightField(reading.weight, 1, true) +
+                     "]");
     case Shape::Sequence: {
         if (!lastWeight || *lastWeight != reading.weight) {
             const int wrap = int(std::pow(10, std::min(o.seqLen, 9)));

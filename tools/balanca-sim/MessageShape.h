@@ -23,8 +23,8 @@ enum class Shape {
 struct ShapeOptions {
     Shape shape = Shape::Generic;
     int decimals = 3;
-    int start = 2;  // code of the character sent before each message, 0 = none
-    int stop = 13;  // code of the character sent after each message, 0 = none
+    int start = 2; // code of the character sent before each message, 0 = none
+    int stop = 13; // code of the character sent after each message, 0 = none
     QChar stableChar = u'E';
     QChar unstableChar = u'I';
     QChar statusChar = u'0'; // Toledo status character

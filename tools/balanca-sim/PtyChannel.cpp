@@ -83,7 +83,8 @@ void PtyChannel::write(const QByteArray& bytes) {
             continue;
         // Nobody reads the port and its input queue is full: the scale's messages are lost, as on a wire.
         if (!warnedFull) {
-            std::fprintf(stderr, "balanca-sim: nobody reads %s; messages are dropped\n", qPrintable(slavePath));
+            std::fprintf(stderr, "balanca-sim: nobody reads %s; messages are dropped\n",
+                         qPrintable(slavePath));
             warnedFull = true;
         }
         return;

@@ -97,15 +97,14 @@ bool readShape(const QCommandLineParser& parser, ShapeOptions& shape, QString* e
     }
     shape = defaultsFor(kind);
     Reader r(parser);
-    const bool ok = r.integer("decimals", 0, 9, shape.decimals) && r.integer("start", 0, 255, shape.start) &&
-                    r.integer("stop", 0, 255, shape.stop) && r.character("stable-char", shape.stableChar) &&
-                    r.character("unstable-char", shape.unstableChar) &&
-                    r.character("status-char", shape.statusChar) && r.character("fill", shape.fill) &&
-                    r.integer("stab-pos", 1, 1000, shape.stabPos) &&
-                    r.integer("weight-pos", 1, 1000, shape.weightPos) &&
-                    r.integer("weight-len", 1, 64, shape.weightLen) && r.integer("length", 0, 2000, shape.length) &&
-                    r.integer("seq-len", 1, 9, shape.seqLen) &&
-                    r.integer("file-divisor", 10, 100, shape.handOverDivisor);
+    const bool ok =
+        r.integer("decimals", 0, 9, shape.decimals) && r.integer("start", 0, 255, shape.start) &&
+        r.integer("stop", 0, 255, shape.stop) && r.character("stable-char", shape.stableChar) &&
+        r.character("unstable-char", shape.unstableChar) && r.character("status-char", shape.statusChar) &&
+        r.character("fill", shape.fill) && r.integer("stab-pos", 1, 1000, shape.stabPos) &&
+        r.integer("weight-pos", 1, 1000, shape.weightPos) &&
+        r.integer("weight-len", 1, 64, shape.weightLen) && r.integer("length", 0, 2000, shape.length) &&
+        r.integer("seq-len", 1, 9, shape.seqLen) && r.integer("file-divisor", 10, 100, shape.handOverDivisor);
     if (!ok) {
         *error = r.problem;
         return false;
@@ -223,8 +222,9 @@ QString helpText() {
         "\n"
         "Options:\n");
     for (const Option& o : options) {
-        const QString left = o.value ? QStringLiteral("--%1 %2").arg(QLatin1String(o.name), QLatin1String(o.value))
-                                     : QStringLiteral("--%1").arg(QLatin1String(o.name));
+        const QString left =
+            o.value ? QStringLiteral("--%1 %2").arg(QLatin1String(o.name), QLatin1String(o.value))
+                    : QStringLiteral("--%1").arg(QLatin1String(o.name));
         text += QStringLiteral("  %1 %2\n").arg(left, -20).arg(QLatin1String(o.help));
     }
     text += QStringLiteral(
@@ -244,13 +244,13 @@ QString helpText() {
         "\n");
     text += scriptHelp();
     text += QStringLiteral(
-        "Default script: %1\n"
-        "\n"
-        "Examples:\n"
-        "  balanca-sim --tcp 9301 --script 'box 1.25; box 2.48'\n"
-        "  balanca-sim --pty --link /tmp/balanca --shape toledo --decimals 2\n"
-        "  balanca-sim --pty --poll 5 --script 'stable 2.5'      answers each ENQ with one message\n"
-        "  balanca-sim --file /tmp/balanca.txt --shape lider --rate 500\n")
+                "Default script: %1\n"
+                "\n"
+                "Examples:\n"
+                "  balanca-sim --tcp 9301 --script 'box 1.25; box 2.48'\n"
+                "  balanca-sim --pty --link /tmp/balanca --shape toledo --decimals 2\n"
+                "  balanca-sim --pty --poll 5 --script 'stable 2.5'      answers each ENQ with one message\n"
+                "  balanca-sim --file /tmp/balanca.txt --shape lider --rate 500\n")
                 .arg(defaultScript());
     return text;
 }

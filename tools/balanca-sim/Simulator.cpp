@@ -4,7 +4,8 @@
 
 namespace korva::sim {
 
-Simulator::Simulator(QList<Reading> readings, const ShapeOptions& shape, const Pacing& pacing, QObject* parent)
+Simulator::Simulator(QList<Reading> readings, const ShapeOptions& shape, const Pacing& pacing,
+                     QObject* parent)
     : QObject(parent), script(std::move(readings)), builder(shape), pacing(pacing) {
     timer.setInterval(pacing.rateMs);
     connect(&timer, &QTimer::timeout, this, &Simulator::tick);
@@ -85,8 +86,9 @@ void Simulator::log(const QByteArray& message) const {
     QByteArray shown;
     for (const char c : message) {
         const auto u = uchar(c);
-        shown += (u < 0x20 || u > 0x7e || c == '\\') ? QByteArray("\\x") + QByteArray::number(u, 16).rightJustified(2, '0')
-                                                    : QByteArray(1, c);
+        shown += (u < 0x20 || u > 0x7e || c == '\\')
+                     ? QByteArray("\\x") + QByteArray::number(u, 16).rightJustified(2, '0')
+                     : QByteArray(1, c);
     }
     std::fprintf(stderr, "%s\n", shown.constData());
 }

@@ -26,7 +26,8 @@ struct Pacing {
 class Simulator : public QObject {
     Q_OBJECT
 public:
-    Simulator(QList<Reading> readings, const ShapeOptions& shape, const Pacing& pacing, QObject* parent = nullptr);
+    Simulator(QList<Reading> readings, const ShapeOptions& shape, const Pacing& pacing,
+              QObject* parent = nullptr);
 
     void addChannel(Channel* channel);
     void setHandOverFile(std::unique_ptr<HandOverFile> file);
