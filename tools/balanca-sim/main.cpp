@@ -38,6 +38,7 @@ void quitOnSignals(QCoreApplication& app) {
 int main(int argc, char** argv) {
     using namespace korva::sim;
     QCoreApplication app(argc, argv);
+    quitOnSignals(app);
     QString error;
     const std::optional<SimSettings> settings = parseArguments(app.arguments(), &error);
     if (!settings) {
@@ -78,7 +79,6 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(place));
     std::fflush(stdout);
 
-    quitOnSignals(app);
     QObject::connect(&simulator, &Simulator::finished, &app, &QCoreApplication::quit);
     if (!settings->pacing.waitListener)
         simulator.start();
