@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+#include <vector>
+
 namespace korva::platform::hostdb {
 
 namespace {
@@ -48,9 +51,25 @@ QString translateForSqlite(QString s) {
     return s;
 }
 
+// Column types as SQLite reads them (any name goes there, by affinity) that PostgreSQL either lacks or
+// reads differently: REAL is a 4-byte float there, and flags are the integers 0 and 1 on both engines.
+// Only table definitions are touched: function bodies keep their own types.
 QString translateForPostgres(QString s) {
-    s.replace(RE(QStringLiteral("\\bBLOB\\b"), CI), QStringLiteral("BYTEA"));
-    s.replace(RE(QStringLiteral("\\bDOUBLE\\b(?!\\s+PRECISION)"), CI), QStringLiteral("DOUBLE PRECISION"));
+    static const RE table(QStringLiteral("^\\s*(CREATE|ALTER)\\s+(TEMP\\s+|TEMPORARY\\s+)?TABLE\\b"), CI);
+    if (!table.match(s).hasMatch())
+        return s;
+    static const std::vector<std::pair<RE, QString>> types{
+        {RE(QStringLiteral("\\bBLOB\\b"), CI), QStringLiteral("BYTEA")},
+        {RE(QStringLiteral("\\bCLOB\\b"), CI), QStringLiteral("TEXT")},
+        {RE(QStringLiteral("\\bDOUBLE\\b(?!\\s+PRECISION)"), CI), QStringLiteral("DOUBLE PRECISION")},
+        {RE(QStringLiteral("\\bREAL\\b"), CI), QStringLiteral("DOUBLE PRECISION")},
+        {RE(QStringLiteral("\\bNUMBER\\b"), CI), QStringLiteral("NUMERIC")},
+        {RE(QStringLiteral("\\bVARCHAR2\\b"), CI), QStringLiteral("VARCHAR")},
+        {RE(QStringLiteral("\\bDATETIME\\b"), CI), QStringLiteral("TIMESTAMP")},
+        {RE(QStringLiteral("\\bBOOLEAN\\b"), CI), QStringLiteral("INTEGER")},
+    };
+    for (const auto& [pattern, type] : types)
+        s.replace(pattern, type);
     return s;
 }
 

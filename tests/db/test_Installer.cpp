@@ -1,0 +1,154 @@
+#include "TestDatabase.h"
+#include "TestRegistry.h"
+
+#include <db/Connections.h>
+#include <db/Errors.h>
+#include <db/Query.h>
+#include <db/SqlDialect.h>
+#include <hostdb/DdlTranslator.h>
+#include <hostdb/Installer.h>
+#include <hostdb/Users.h>
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace korva::platform;
+using korva::test::TestDatabase;
+
+namespace {
+
+// The objects the schema files declare for one engine.
+struct Declared {
+    QStringList tables; // schema.name, views included
+    QList<std::pair<QString, QString>> indexes; // schema, name
+    QStringList sequences;
+    int files = 0;
+};
+
+Declared declaredFor(Engine engine) {
+    static const QRegularExpression table(QStringLiteral("^\\s*CREATE\\s+(?:TABLE|VIEW)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+\\.\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression index(
+        QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s+ON\\s+(\\w+)\\."),
+        QRegularExpression::CaseInsensitiveOption);
+    Declared d;
+    const QStringList files = QDir(QStringLiteral(":/hostdb/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        if (file == QLatin1String("session.sql") || file == QLatin1String("functions_postgres.sql"))
+            continue;
+        ++d.files;
+        for (const QString& statement : splitScript(hostdb::resourceText(QStringLiteral(":/hostdb/schema/") + file))) {
+            if (const auto seq = hostdb::parseSequence(statement)) {
+                d.sequences << seq->name;
+                continue;
+            }
+            const QString sql = hostdb::translateDdl(statement, Engine::PostgreSQL); // schema-qualified names
+            if (hostdb::translateDdl(statement, engine).isEmpty())
+                continue;
+            if (const auto m = table.match(sql); m.hasMatch())
+                d.tables << m.captured(1).toLower();
+            else if (const auto i = index.match(sql); i.hasMatch())
+                d.indexes.append({i.captured(2).toLower(), i.captured(1).toLower()});
+        }
+    }
+    return d;
+}
+
+} // namespace
+
+// The one DDL source installs the same objects on either engine, once.
+class TestInstaller : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+
+private slots:
+    void init() { m_db = std::make_unique<TestDatabase>(); }
+    void cleanup() { m_db.reset(); }
+
+    void everyDeclaredObjectExists() {
+        const Declared d = declaredFor(TestDatabase::engine());
+        QVERIFY(!d.tables.isEmpty());
+        for (const QString& t : d.tables) {
+            try {
+                m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t));
+            } catch (const DbError& e) {
+                QFAIL(qPrintable(t + QStringLiteral(": ") + e.message()));
+            }
+        }
+        for (const auto& [schema, name] : d.indexes) {
+            const int found = TestDatabase::isPostgres()
+                                  ? m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_indexes WHERE schemaname = :s AND indexname = :n"),
+                                                 {{"s", schema}, {"n", name}}).toInt()
+                                  : m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND name = :n").arg(schema),
+                                                 {{"n", name}}).toInt();
+            QVERIFY2(found == 1, qPrintable(schema + QLatin1Char('.') + name));
+        }
+        for (const QString& s : d.sequences)
+            QVERIFY2(m_db->scalar(QStringLiteral("SELECT nextval(:s)"), {{"s", s}}).toLongLong() != 0, qPrintable(s));
+    }
+
+    // The SQL function pack answers under the same names (the PostgreSQL one is created by the installer).
+    void functionPackIsInstalled() {
+        const QStringList calls{"sysdate()",          "usuario_sessao()",     "empresa_atual()",   "get_no_insert()",
+                                "get_no_update()",    "get_no_delete()",      "permissao_empresa(1)", "so_numero('a1')",
+                                "mensagem_erro('x')", "to_char(1.5, '0.00')", "rpad('a', 2)",      "lpad('a', 2, '0')"};
+        for (const QString& call : calls) {
+            try {
+                m_db->scalar(QStringLiteral("SELECT ") + call);
+            } catch (const DbError& e) {
+                QFAIL(qPrintable(call + QStringLiteral(": ") + e.message()));
+            }
+        }
+    }
+
+    void secondInstallChangesNothing() {
+        m_db->exec(QStringLiteral("INSERT INTO korva.config_korva (id_config, arquivo_balanca) VALUES (1, 'balanca.txt')"));
+        QCOMPARE(hostdb::install(m_db->db()), QStringList());
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt(), declaredFor(TestDatabase::engine()).files);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT arquivo_balanca FROM korva.config_korva")).toString(), QStringLiteral("balanca.txt"));
+    }
+
+    // korva_user, the role every operator belongs to, may read and write every table and draw every sequence.
+    void applicationRoleHoldsThePrivilegesOnServer() {
+        if (!TestDatabase::isPostgres())
+            QSKIP("needs the PostgreSQL server");
+        const Declared d = declaredFor(Engine::PostgreSQL);
+        const QString role = QLatin1String(hostdb::Users::kApplicationRole);
+        for (const QString& t : d.tables)
+            QVERIFY2(m_db->scalar(QStringLiteral("SELECT CASE WHEN has_table_privilege(:r, :t, 'SELECT, INSERT, UPDATE, DELETE') "
+                                                 "THEN 1 ELSE 0 END"),
+                                  {{"r", role}, {"t", t}})
+                             .toInt() == 1,
+                     qPrintable(t));
+        for (const QString& s : d.sequences)
+            QVERIFY2(m_db->scalar(QStringLiteral("SELECT CASE WHEN has_sequence_privilege(:r, :s, 'USAGE') THEN 1 ELSE 0 END"),
+                                  {{"r", role}, {"s", s}})
+                             .toInt() == 1,
+                     qPrintable(s));
+    }
+
+    void postgresTypes_data() {
+        QTest::addColumn<QString>("ddl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blob, double, real")
+            << "CREATE TABLE korva.t (a BLOB, b DOUBLE, c REAL, d DOUBLE PRECISION, real_peso INTEGER)"
+            << "CREATE TABLE korva.t (a BYTEA, b DOUBLE PRECISION, c DOUBLE PRECISION, d DOUBLE PRECISION, real_peso INTEGER)";
+        QTest::newRow("Oracle names, flags") << "ALTER TABLE korva.t ADD COLUMN x NUMBER(12,3), ADD COLUMN y VARCHAR2(10), ADD COLUMN z BOOLEAN"
+                                             << "ALTER TABLE korva.t ADD COLUMN x NUMERIC(12,3), ADD COLUMN y VARCHAR(10), ADD COLUMN z INTEGER";
+        QTest::newRow("function bodies untouched") << "CREATE FUNCTION korva.f(p real) RETURNS real LANGUAGE sql AS 'SELECT p'"
+                                                   << "CREATE FUNCTION korva.f(p real) RETURNS real LANGUAGE sql AS 'SELECT p'";
+        QTest::newRow("marked for SQLite") << "-- @sqlite\nCREATE VIEW korva.v AS SELECT 1" << "";
+        QTest::newRow("marked for the server") << "-- @postgres\nCREATE VIEW korva.v AS SELECT 1" << "CREATE VIEW korva.v AS SELECT 1";
+    }
+
+    void postgresTypes() {
+        QFETCH(QString, ddl);
+        QFETCH(QString, expected);
+        QCOMPARE(hostdb::translateDdl(ddl, Engine::PostgreSQL), expected);
+    }
+};
+
+KORVA_TEST_CLASS(TestInstaller);
+#include "test_Installer.moc"
