@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -126,6 +127,7 @@ void TF_DetailGrid5::LeDireitos() {
 }
 
 int TF_DetailGrid5::ExibeModal() {
+    m_exibido = false;
     ButtonResult = UiSeam::execModal(*this);
     return ButtonResult;
 }
@@ -274,12 +276,20 @@ void TF_DetailGrid5::FormShow() {
 
 void TF_DetailGrid5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);
-    if (event->spontaneous())
+    // One showing runs the handler once (a test seam may announce the showing before the window appears).
+    if (event->spontaneous() || m_exibido)
         return;
+    m_exibido = true;
     if (OnShow) {
         const auto handler = OnShow;
         platform::EventGuard::run(handler);
     }
+}
+
+void TF_DetailGrid5::hideEvent(QHideEvent* event) {
+    TF_Global_Form5::hideEvent(event);
+    if (!event->spontaneous())
+        m_exibido = false;
 }
 
 void TF_DetailGrid5::changeEvent(QEvent* event) {

@@ -93,6 +93,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -109,6 +110,7 @@ private:
     QAction* acaoDetalhe(QWidget* focado, int tecla, Qt::KeyboardModifiers mods) const;
 
     QList<QPointer<platform::DBGrid>> m_gradesDetalhe;
+    bool m_exibido = false;
 };
 
 } // namespace korva

@@ -18,6 +18,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -140,8 +141,10 @@ void TF_EntryGrid5::FormShow() {
 
 void TF_EntryGrid5::showEvent(QShowEvent* event) {
     TF_Global_Form5::showEvent(event);
-    if (event->spontaneous())
+    // One showing shows the list once (a test seam may announce the showing before the window appears).
+    if (event->spontaneous() || m_exibido)
         return;
+    m_exibido = true;
     bool ok = false;
     platform::EventGuard::run([&] {
         FormShow();
@@ -149,6 +152,12 @@ void TF_EntryGrid5::showEvent(QShowEvent* event) {
     });
     if (!ok) // a list that cannot read its rights or its rows does not stay open
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TF_EntryGrid5::hideEvent(QHideEvent* event) {
+    TF_Global_Form5::hideEvent(event);
+    if (!event->spontaneous())
+        m_exibido = false;
 }
 
 void TF_EntryGrid5::closeEvent(QCloseEvent* event) {

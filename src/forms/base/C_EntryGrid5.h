@@ -85,11 +85,14 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QToolButton* botao(const char* nome, const QString& texto, const QString& dica);
     QAction* item(QToolButton* botao, const char* nome, const QString& texto, const QKeySequence& atalho);
+
+    bool m_exibido = false;
 };
 
 } // namespace korva
