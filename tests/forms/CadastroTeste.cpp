@@ -1,5 +1,7 @@
 #include "CadastroTeste.h"
 
+#include "forms/base/C_BarraBotoes.h"
+
 #include <db/CachedDataSet.h>
 #include <db/DataSource.h>
 #include <db/Errors.h>
@@ -44,10 +46,7 @@ TF_CadastroDetalhe::TF_CadastroDetalhe(QWidget* parent) : TF_DetailGrid5(parent)
     setObjectName(QStringLiteral("F_CadastroDetalhe"));
     setWindowTitle(QStringLiteral("Detalhes do Cadastro"));
 
-    b_Extra = new QToolButton(ToolBar1);
-    b_Extra->setObjectName(QStringLiteral("b_Extra"));
-    b_Extra->setText(QStringLiteral("Extra"));
-    ToolBar1->addWidget(b_Extra);
+    b_Extra = AdicionaBotao(ToolBar1, "b_Extra", QStringLiteral("Extra"), {});
 
     edtId = new platform::DBEdit(body());
     edtId->setObjectName(QStringLiteral("edtId"));

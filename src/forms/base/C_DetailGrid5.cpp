@@ -1,5 +1,6 @@
 #include "C_DetailGrid5.h"
 
+#include "C_BarraBotoes.h"
 #include "C_ClausulaSQL.h"
 #include "C_Direitos.h"
 #include "C_TeclaEnter.h"
@@ -65,12 +66,7 @@ bool dentroDeNavegador(const QWidget* w) {
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     const auto botao = [this](const char* nome, const QString& texto, const QString& dica) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(QLatin1String(nome));
-        b->setText(texto);
-        b->setToolTip(dica);
-        ToolBar1->addWidget(b);
-        return b;
+        return AdicionaBotao(ToolBar1, nome, texto, dica);
     };
     B_Novo = botao("B_Novo", tr("&Novo"), tr("Gravar e inserir um registro"));
     B_Grava = botao("B_Grava", tr("&Grava"), tr("Gravar e fechar a tela"));

@@ -1,5 +1,6 @@
 #include "C_EntryGrid5.h"
 
+#include "C_BarraBotoes.h"
 #include "C_ClausulaSQL.h"
 #include "C_Direitos.h"
 #include "C_FiltroGlobal2.h"
@@ -87,12 +88,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 TF_EntryGrid5::~TF_EntryGrid5() { MainTable->close(); }
 
 QToolButton* TF_EntryGrid5::botao(const char* nome, const QString& texto, const QString& dica) {
-    auto* b = new QToolButton(ToolBar1);
-    b->setObjectName(QLatin1String(nome));
-    b->setText(texto);
-    b->setToolTip(dica);
-    ToolBar1->addWidget(b);
-    return b;
+    return AdicionaBotao(ToolBar1, nome, texto, dica);
 }
 
 QAction* TF_EntryGrid5::item(QToolButton* botao, const char* nome, const QString& texto, const QKeySequence& atalho) {

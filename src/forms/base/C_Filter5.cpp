@@ -1,5 +1,6 @@
 #include "C_Filter5.h"
 
+#include "C_BarraBotoes.h"
 #include "C_TeclaEnter.h"
 
 #include <widgets/EventGuard.h>
@@ -15,14 +16,8 @@ using platform::guarded;
 TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
-    SpeedButton2 = new QToolButton(ToolBar1);
-    SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
-    SpeedButton2->setText(tr("&OK"));
-    ToolBar1->addWidget(SpeedButton2);
-    SpeedButton1 = new QToolButton(ToolBar1);
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(tr("&Cancela"));
-    ToolBar1->addWidget(SpeedButton1);
+    SpeedButton2 = AdicionaBotao(ToolBar1, "SpeedButton2", tr("&OK"), {});
+    SpeedButton1 = AdicionaBotao(ToolBar1, "SpeedButton1", tr("&Cancela"), {});
 
     connect(SpeedButton2, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton2Click(); }));
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton1Click(); }));

@@ -1,5 +1,6 @@
 #include "C_PesquisaGlobal5.h"
 
+#include "C_BarraBotoes.h"
 #include "C_ClausulaSQL.h"
 
 #include <db/CachedDataSet.h>
@@ -53,12 +54,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     resize(640, 420);
 
     const auto botao = [this](const char* nome, const QString& texto, const QString& dica) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(QLatin1String(nome));
-        b->setText(texto);
-        b->setToolTip(dica);
-        ToolBar1->addWidget(b);
-        return b;
+        return AdicionaBotao(ToolBar1, nome, texto, dica);
     };
     B_OK = botao("B_OK", tr("&OK"), {});
     B_Cancela = botao("B_Cancela", tr("&Cancela"), {});
