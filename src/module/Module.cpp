@@ -3,6 +3,7 @@
 #include "U_DataModule_Library.h"
 #include "U_Erro.h"
 #include "U_KORVA.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 
 #include <db/Connections.h>
 #include <hostdb/HostDatabase.h>
@@ -42,6 +43,7 @@ void inicializarModulo() {
     if (moduloInicializado())
         return;
     platform::hostdb::initialise();
+    createSharedLookupDialogs();
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
     // Dates without an explicit format read and print as dd/mm/yyyy: the Brazilian locale's short format.
@@ -96,6 +98,7 @@ void adotarTela(QDialog* form) {
 
 void finalizarModulo() {
     platform::EventGuard::setHandler({});
+    freeSharedLookupDialogs();
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     delete erro;

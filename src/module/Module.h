@@ -28,7 +28,7 @@ bool moduloInicializado();
 void sincronizarSessao(const QString& conexaoHost);
 // Opens a screen: modeless returns at once; modal checks the server clock first and frees the form after.
 void ExibeTela(QDialog* form, bool modal);
-// LibExit: frees the shared objects in order.
+// LibExit: frees the shared objects in order (lookup dialogs, error form, data module).
 void finalizarModulo();
 
 // The workstation's clock; tests pin it (an empty function restores the real clock).

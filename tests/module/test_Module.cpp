@@ -5,6 +5,8 @@
 #include "module/U_DataModule_Library.h"
 #include "module/U_KORVA.h"
 #include "module/U_MensagemPadrao.h"
+#include "module/U_Erro.h"
+#include "forms/base/C_PesquisaGlobal5.h"
 
 #include <db/Connections.h>
 #include <widgets/UiSeam.h>
@@ -37,6 +39,13 @@ private slots:
         definirRelogioLocal({});
         finalizarModulo();
         m_db.reset();
+    }
+
+    void sharedObjectsLiveFromLoadToExit() {
+        QVERIFY(F_PesquisaGlobal5 && F_Erro && DataModule_Library);
+        finalizarModulo();
+        QVERIFY(!F_PesquisaGlobal5 && !F_Erro && !DataModule_Library);
+        inicializarModulo();
     }
 
     void dbSyncTakesTheHandOverRowsOver() {
