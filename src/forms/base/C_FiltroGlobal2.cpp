@@ -235,7 +235,12 @@ bool TF_FiltroGlobal2::AplicaFiltro() {
         const QString nomeCampo = texto("CAMPO");
         const QString operador = texto("OPERADOR").toUpper();
         const int indice = m_query->fieldIndex(nomeCampo);
-        Field campo = indice >= 0 ? m_query->field(indice) : Field::make(nomeCampo);
+        if (indice < 0) {
+            // SQLite would take an unknown quoted name for a text and quietly match nothing.
+            platform::UiSeam::critical(QStringLiteral("Erro"), tr("Erro no Critério de Seleção!"));
+            return false;
+        }
+        const Field campo = m_query->field(indice);
         const QString coluna = NomeEntreAspas(campo.name);
         // Patterns compare text, whatever the column holds.
         const QString colunaTexto = campo.type == FieldType::String ? coluna : QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(coluna);
