@@ -63,8 +63,9 @@ QString CupsChannel::chooseQueue(const Queues& queues, const QString& namePart) 
 void CupsChannel::connect() {
     m_http = connectToServer(m_timeoutMs);
     if (!m_http)
-        throw PrinterError(PrinterError::Stage::Open,
-                           QStringLiteral("CUPS server %1 not reachable").arg(QString::fromUtf8(cupsServer())));
+        throw PrinterError(
+            PrinterError::Stage::Open,
+            QStringLiteral("CUPS server %1 not reachable").arg(QString::fromUtf8(cupsServer())));
     httpSetTimeout(m_http, m_timeoutMs / 1000.0, nullptr, nullptr);
 }
 

@@ -9,11 +9,11 @@ namespace korva::platform {
 std::unique_ptr<PrinterChannel> PrinterChannel::create(const PrinterDestination& d) {
     switch (d.kind) {
     case PrinterDestination::Kind::SpoolerRaw:
-        return std::make_unique<CupsChannel>(CupsChannel::Select::NameContains, d.target, CupsChannel::Format::Raw,
-                                             d.timeoutMs);
+        return std::make_unique<CupsChannel>(CupsChannel::Select::NameContains, d.target,
+                                             CupsChannel::Format::Raw, d.timeoutMs);
     case PrinterDestination::Kind::DefaultQueueText:
-        return std::make_unique<CupsChannel>(CupsChannel::Select::Default, QString(), CupsChannel::Format::Text,
-                                             d.timeoutMs);
+        return std::make_unique<CupsChannel>(CupsChannel::Select::Default, QString(),
+                                             CupsChannel::Format::Text, d.timeoutMs);
     case PrinterDestination::Kind::Queue:
         return std::make_unique<CupsChannel>(CupsChannel::Select::Exact, d.target, CupsChannel::Format::Raw,
                                              d.timeoutMs);

@@ -30,19 +30,22 @@ PrinterDestination parsePortTarget(const QString& value, int defaultTimeoutMs) {
     if (v.startsWith("tcp://", Qt::CaseInsensitive)) {
         const QUrl url(v);
         if (!url.isValid() || url.host().isEmpty())
-            throw PrinterError(PrinterError::Stage::Resolve, QStringLiteral("invalid printer address: %1").arg(v));
+            throw PrinterError(PrinterError::Stage::Resolve,
+                               QStringLiteral("invalid printer address: %1").arg(v));
         d.kind = PrinterDestination::Kind::Tcp;
         d.target = url.host();
         const int port = url.port(9100);
         if (port <= 0 || port > 65535)
-            throw PrinterError(PrinterError::Stage::Resolve, QStringLiteral("invalid printer port: %1").arg(v));
+            throw PrinterError(PrinterError::Stage::Resolve,
+                               QStringLiteral("invalid printer port: %1").arg(v));
         d.tcpPort = quint16(port);
         const QString timeout = QUrlQuery(url).queryItemValue("timeout");
         if (!timeout.isEmpty()) {
             bool ok = false;
             const double seconds = timeout.toDouble(&ok);
             if (!ok || seconds <= 0)
-                throw PrinterError(PrinterError::Stage::Resolve, QStringLiteral("invalid time-out: %1").arg(v));
+                throw PrinterError(PrinterError::Stage::Resolve,
+                                   QStringLiteral("invalid time-out: %1").arg(v));
             d.timeoutMs = int(seconds * 1000);
         }
         return d;
@@ -51,7 +54,8 @@ PrinterDestination parsePortTarget(const QString& value, int defaultTimeoutMs) {
         d.kind = PrinterDestination::Kind::Queue;
         d.target = v.mid(5).trimmed();
         if (d.target.isEmpty())
-            throw PrinterError(PrinterError::Stage::Resolve, QStringLiteral("CUPS queue name missing: %1").arg(v));
+            throw PrinterError(PrinterError::Stage::Resolve,
+                               QStringLiteral("CUPS queue name missing: %1").arg(v));
         return d;
     }
     d.kind = PrinterDestination::Kind::File;

@@ -9,7 +9,7 @@ namespace korva::platform {
 // Where one print job goes.
 struct PrinterDestination {
     enum class Kind {
-        SpoolerRaw,       // raw CUPS job to the first queue whose name contains `target`, else the default queue
+        SpoolerRaw, // raw CUPS job to the first queue whose name contains `target`, else the default queue
         DefaultQueueText, // plain-text job to the default CUPS queue
         Queue,            // raw CUPS job to the queue named `target`
         Tcp,              // raw TCP to `target`:`tcpPort`, one connection per job

@@ -27,8 +27,8 @@ PrinterSettings PrinterSettings::fromSettings(QSettings& settings) {
     for (const QString& key : settings.childKeys()) {
         // QSettings splits an unquoted value at commas; a target may contain one.
         const QVariant value = settings.value(key);
-        const QString target = value.typeId() == QMetaType::QStringList ? value.toStringList().join(',')
-                                                                       : value.toString();
+        const QString target =
+            value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
         result.addMapping(key, target.trimmed());
     }
     settings.endGroup();

@@ -29,9 +29,10 @@ void TcpChannel::write(const QByteArray& data) {
         throw PrinterError(PrinterError::Stage::Write, where() + ": " + m_socket->errorString());
     while (m_socket->bytesToWrite() > 0) {
         if (m_deadline.hasExpired() || !m_socket->waitForBytesWritten(int(m_deadline.remainingTime()))) {
-            const QString reason = m_socket->error() == QAbstractSocket::SocketTimeoutError || m_deadline.hasExpired()
-                                       ? QStringLiteral("the printer did not take the job in time")
-                                       : m_socket->errorString();
+            const QString reason =
+                m_socket->error() == QAbstractSocket::SocketTimeoutError || m_deadline.hasExpired()
+                    ? QStringLiteral("the printer did not take the job in time")
+                    : m_socket->errorString();
             throw PrinterError(PrinterError::Stage::Write, where() + ": " + reason);
         }
     }

@@ -40,7 +40,8 @@ ArquivoEtiqueta::ArquivoEtiqueta(const QString& numeroCaixa) {
                                QStringLiteral("\": ") + m_arquivo.errorString());
         if (tentativa > 0)
             QThread::msleep(200); // the next name differs only once the second changes
-        m_arquivo.setFileName(base + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HH_mm_ss")));
+        m_arquivo.setFileName(base +
+                              QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HH_mm_ss")));
     }
 }
 

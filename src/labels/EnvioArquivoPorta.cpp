@@ -24,10 +24,12 @@ bool enviarArquivoPorta(const QString& arquivo, const QString& porta, IGeradorEt
 
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        return falha(QStringLiteral("Problemas ao acessar o arquivo de impressão \"") + arquivo + QStringLiteral("\"!"));
+        return falha(QStringLiteral("Problemas ao acessar o arquivo de impressão \"") + arquivo +
+                     QStringLiteral("\"!"));
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return falha(QStringLiteral("Problemas ao ler o arquivo de impressão \"") + arquivo + QStringLiteral("\"!"));
+        return falha(QStringLiteral("Problemas ao ler o arquivo de impressão \"") + arquivo +
+                     QStringLiteral("\"!"));
     f.close();
     // The lines are joined without any separator.
     bytes.replace("\r", "").replace("\n", "");
@@ -40,7 +42,8 @@ bool enviarArquivoPorta(const QString& arquivo, const QString& porta, IGeradorEt
         destino = resolvePrinterPort(porta, PortUse::LabelFile, PrinterSettings::load());
     } catch (const PrinterError& e) {
         qCWarning(lcEtiquetas).noquote() << "printer port" << porta << e.detail();
-        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !"));
+        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
+                     QStringLiteral(" da impressora !"));
     }
     if (destino.kind == PrinterDestination::Kind::SpoolerRaw) {
         enviarTextoSpoolerRaw(porta, conteudo);
@@ -56,7 +59,8 @@ bool enviarArquivoPorta(const QString& arquivo, const QString& porta, IGeradorEt
         qCWarning(lcEtiquetas).noquote() << "printer port" << porta << e.detail();
         switch (e.stage()) {
         case PrinterError::Stage::Open:
-            return falha(QStringLiteral("Problemas ao abrir a porta ") + porta + QStringLiteral(" da impressora !"));
+            return falha(QStringLiteral("Problemas ao abrir a porta ") + porta +
+                         QStringLiteral(" da impressora !"));
         case PrinterError::Stage::Write:
             return falha(QStringLiteral("Problemas ao enviar dados para a impressora !"));
         case PrinterError::Stage::Close:
@@ -64,10 +68,12 @@ bool enviarArquivoPorta(const QString& arquivo, const QString& porta, IGeradorEt
         case PrinterError::Stage::Resolve:
             break;
         }
-        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !"));
+        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
+                     QStringLiteral(" da impressora !"));
     } catch (const std::exception& e) {
         qCWarning(lcEtiquetas).noquote() << "printer port" << porta << e.what();
-        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta + QStringLiteral(" da impressora !"));
+        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
+                     QStringLiteral(" da impressora !"));
     }
     return false;
 }

@@ -8,7 +8,8 @@
 // A label printing failure whose text is meant for the operator, as it is.
 class ErroEtiqueta : public std::runtime_error {
 public:
-    explicit ErroEtiqueta(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+    explicit ErroEtiqueta(const QString& mensagem)
+        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
     const QString& mensagem() const { return m_mensagem; }
 
 private:

@@ -35,8 +35,9 @@ TipoColuna tipoColunaDe(const QString& tipoDeclarado, QMetaType tipoDriver) {
             return TipoColuna::Texto;
         if (t.contains(QLatin1String("INT")))
             return TipoColuna::Inteiro;
-        if (t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("REAL")) ||
-            t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        if (t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) ||
+            t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+            t.contains(QLatin1String("DOUB")))
             return TipoColuna::Flutuante;
         return TipoColuna::Outro;
     }
@@ -69,7 +70,8 @@ QHash<QString, ColunaDados> colunasDe(const Query& dados) {
     for (int i = 0; i < registro.count(); ++i) {
         const QString nome = registro.fieldName(i);
         if (!colunas.contains(nome.toUpper()))
-            colunas.insert(nome.toUpper(), {nome, tipoColunaDe(declarados.value(i), registro.field(i).metaType())});
+            colunas.insert(nome.toUpper(),
+                           {nome, tipoColunaDe(declarados.value(i), registro.field(i).metaType())});
     }
     return colunas;
 }
@@ -93,8 +95,8 @@ bool TImpressaoLayoutEtiqueta::imprimirLayoutEtiqueta(bool secundaria) {
     q.bind(QStringLiteral("id_layout_exp"), layout.id);
     q.exec();
     if (!q.next()) {
-        m_gerador.exibirMensagem(QStringLiteral("Verifique a existência do Layout Informado(") + textoValor(layout.id) +
-                                     QStringLiteral(")!"),
+        m_gerador.exibirMensagem(QStringLiteral("Verifique a existência do Layout Informado(") +
+                                     textoValor(layout.id) + QStringLiteral(")!"),
                                  20, true);
         throw EtiquetaAbandonada();
     }
@@ -116,8 +118,8 @@ bool TImpressaoLayoutEtiqueta::imprimirModelo(const Layout& layout) {
     }
     try {
         ValoresEtiquetaBanco fonte(m_db, korva::NomeMaquinaCliente());
-        const TParametrosEtiquetaList parametros =
-            montarParametrosEtiqueta(m_etiqueta, parametrosDoSQL(layout.sql), UsoParametros::ModeloZPL, fonte);
+        const TParametrosEtiquetaList parametros = montarParametrosEtiqueta(
+            m_etiqueta, parametrosDoSQL(layout.sql), UsoParametros::ModeloZPL, fonte);
         return imprimirZPL(parametros, m_etiqueta.portaImpressora, layout.id, m_conexao);
     } catch (const std::exception& e) {
         m_gerador.exibirMensagem(textoErro(e), 20, true);
@@ -134,15 +136,16 @@ bool TImpressaoLayoutEtiqueta::imprimirCampos(const Layout& layout) {
         arquivo = std::make_unique<ArquivoEtiqueta>(m_etiqueta.numeroCaixa);
         caminho = arquivo->caminho();
         if (!layout.ativo) {
-            const QString inativo =
-                QStringLiteral("O Layout Informado(") + id + QStringLiteral(") encontra-se inativo! Por favor, verifique!");
+            const QString inativo = QStringLiteral("O Layout Informado(") + id +
+                                    QStringLiteral(") encontra-se inativo! Por favor, verifique!");
             m_gerador.exibirMensagem(inativo, 20, true);
             throw ErroEtiqueta(inativo);
         }
         impresso = montarEImprimir(layout, *arquivo);
     } catch (const std::exception& e) {
-        const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") + id +
-                                 QStringLiteral(" - ") + layout.descricao + QStringLiteral("!\r\r") + textoErro(e);
+        const QString mensagem =
+            QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") + id +
+            QStringLiteral(" - ") + layout.descricao + QStringLiteral("!\r\r") + textoErro(e);
         m_gerador.exibirMensagem(mensagem, 9, true);
         m_gerador.cancelarCaixa(QStringLiteral("03-") + mensagem);
         // Half a label never reaches the printer.
@@ -187,15 +190,19 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
     campos.exec();
     QString select;
     while (campos.next()) {
-        const CampoLayout campo{campos.value(QStringLiteral("ordem_registro")), campos.value(QStringLiteral("fixo")),
-                                campos.value(QStringLiteral("tipo")),           campos.value(QStringLiteral("formato")),
-                                campos.value(QStringLiteral("tamanho")),        campos.value(QStringLiteral("conteudo")),
+        const CampoLayout campo{campos.value(QStringLiteral("ordem_registro")),
+                                campos.value(QStringLiteral("fixo")),
+                                campos.value(QStringLiteral("tipo")),
+                                campos.value(QStringLiteral("formato")),
+                                campos.value(QStringLiteral("tamanho")),
+                                campos.value(QStringLiteral("conteudo")),
                                 campos.value(QStringLiteral("elimina_espaco_vazio"))};
         std::optional<ColunaDados> coluna;
         if (campoDeValor(campo)) {
             const QString nome = textoValor(campo.conteudo).trimmed();
             if (!colunas.contains(nome.toUpper()))
-                throw ErroEtiqueta(QStringLiteral("Campo ") + nome + QStringLiteral(" não encontrado no Comando SQL do Layout."));
+                throw ErroEtiqueta(QStringLiteral("Campo ") + nome +
+                                   QStringLiteral(" não encontrado no Comando SQL do Layout."));
             coluna = colunas.value(nome.toUpper());
         }
         montarCampoSQL(campo, coluna, select, m_impressaodll);
@@ -208,8 +215,8 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
     etiqueta.exec();
 
     if (!etiqueta.next()) {
-        QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") + textoValor(layout.id) +
-                           QStringLiteral(") ! Parametros: ");
+        QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
+                           textoValor(layout.id) + QStringLiteral(") ! Parametros: ");
         for (const TParametrosEtiqueta& p : parametros.Items())
             mensagem += p.nome + QStringLiteral(" = ") + textoValor(p.valor) + QStringLiteral("\r");
         mensagem += QStringLiteral("Total parametros: ") + QString::number(parametros.Count());

@@ -32,6 +32,7 @@ QStringList linhasDoArquivo(const LinhaResultado& colunas) {
 QString textoUnicode(const LinhaResultado& colunas) {
     QString texto;
     for (const auto& [nome, valor] : colunas)
-        texto += nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive) ? decodificarHexUnicode(valor) : valor;
+        texto += nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive) ? decodificarHexUnicode(valor)
+                                                                              : valor;
     return texto;
 }

@@ -72,7 +72,8 @@ void montarCampoSQL(const CampoLayout& campo, const std::optional<ColunaDados>& 
             e = Q + alias;
         break;
     case Especie::Numero: {
-        const QString numero = QStringLiteral("TO_CHAR(") + C + QStringLiteral(", ") + F + QStringLiteral(", ") + nls + QStringLiteral(")");
+        const QString numero = QStringLiteral("TO_CHAR(") + C + QStringLiteral(", ") + F +
+                               QStringLiteral(", ") + nls + QStringLiteral(")");
         if (fixo && !aparar)
             e = QStringLiteral(" RPAD(TRIM(") + numero + QStringLiteral("), ") + T + QStringLiteral(")");
         else if (fixo)

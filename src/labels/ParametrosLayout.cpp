@@ -1,7 +1,7 @@
 #include "ParametrosLayout.h"
 
-#include "Etiqueta.h"
 #include "ErroEtiqueta.h"
+#include "Etiqueta.h"
 #include "TextoValor.h"
 
 #include <db/Query.h>
@@ -131,7 +131,8 @@ QVariant nulo(Tipo tipo) {
 
 std::optional<double> numero(const QVariant& v) {
     bool ok = false;
-    const double d = v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
+    const double d =
+        v.typeId() == QMetaType::QString ? v.toString().trimmed().toDouble(&ok) : v.toDouble(&ok);
     if (!ok || !std::isfinite(d))
         return std::nullopt;
     return d;
@@ -145,7 +146,8 @@ std::optional<QDateTime> dataDe(const QVariant& v) {
         return v.toDate().isValid() ? std::optional(v.toDate().startOfDay()) : std::nullopt;
     case QMetaType::QString: {
         const QString s = v.toString().trimmed();
-        for (const char* formato : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
+        for (const char* formato :
+             {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"}) {
             const QDateTime d = QDateTime::fromString(s, QLatin1String(formato));
             if (d.isValid())
                 return d;
@@ -158,16 +160,18 @@ std::optional<QDateTime> dataDe(const QVariant& v) {
 }
 
 bool vazio(const QVariant& v) {
-    return !v.isValid() || v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+    return !v.isValid() || v.isNull() ||
+           (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
 }
 
 } // namespace
 
 QVariant ValoresEtiquetaBanco::maquina() {
-    return Query::scalar(m_db,
-                         QStringLiteral("SELECT id_parametro_balanca FROM korva_pcp.parametro_balanca "
-                                        "WHERE UPPER(estacao) = UPPER(:estacao) ORDER BY id_parametro_balanca"),
-                         {{QStringLiteral("estacao"), m_estacao}});
+    return Query::scalar(
+        m_db,
+        QStringLiteral("SELECT id_parametro_balanca FROM korva_pcp.parametro_balanca "
+                       "WHERE UPPER(estacao) = UPPER(:estacao) ORDER BY id_parametro_balanca"),
+        {{QStringLiteral("estacao"), m_estacao}});
 }
 
 QVariant ValoresEtiquetaBanco::codigoEmpresaLinha(double idLinhaProducao) {
@@ -189,7 +193,8 @@ TParametrosEtiquetaList montarParametrosEtiqueta(const TEtiqueta& etiqueta, cons
         const QString nome = QLatin1String(p.nome);
         if (!usado || !nomesNoSQL.contains(nome, Qt::CaseInsensitive))
             continue;
-        lista.Add({nome, p.valor(etiqueta, fonte, uso), uso == UsoParametros::CamposLayout ? p.tipoCampos : p.tipoModelo});
+        lista.Add({nome, p.valor(etiqueta, fonte, uso),
+                   uso == UsoParametros::CamposLayout ? p.tipoCampos : p.tipoModelo});
     }
     return lista;
 }
@@ -198,8 +203,9 @@ QStringList parametrosDoSQL(const QString& sql) {
     QStringList nomes;
     for (const QString& minusculo : Query::placeholders(sql)) {
         // The placeholder scan gives names in lower case; messages show them as the layout wrote them.
-        const QRegularExpression escrito(QStringLiteral(":(%1)(?![\\w$#])").arg(QRegularExpression::escape(minusculo)),
-                                         QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression escrito(
+            QStringLiteral(":(%1)(?![\\w$#])").arg(QRegularExpression::escape(minusculo)),
+            QRegularExpression::CaseInsensitiveOption);
         const auto m = escrito.match(sql);
         nomes << (m.hasMatch() ? m.captured(1) : minusculo);
     }
@@ -208,9 +214,9 @@ QStringList parametrosDoSQL(const QString& sql) {
 
 QVariant valorConvertido(const TParametrosEtiqueta& p) {
     const auto problema = [&p] {
-        return ErroEtiqueta(QStringLiteral("Atenção Problemas no parâmetro ") + p.nome + QStringLiteral(" com valor ") +
-                            textoValor(p.valor) + QStringLiteral(" e tipo de dados ") +
-                            QString::number(int(p.tipoDados)));
+        return ErroEtiqueta(QStringLiteral("Atenção Problemas no parâmetro ") + p.nome +
+                            QStringLiteral(" com valor ") + textoValor(p.valor) +
+                            QStringLiteral(" e tipo de dados ") + QString::number(int(p.tipoDados)));
     };
     if (vazio(p.valor))
         return nulo(p.tipoDados);

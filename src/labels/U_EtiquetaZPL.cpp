@@ -49,12 +49,14 @@ bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta
     const QString resolucao = resolucaoDaEstacao(db);
 
     Query layout(db);
-    layout.setSql(QStringLiteral("SELECT sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi "
-                                 "FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp AND novo_layout = 1"));
+    layout.setSql(
+        QStringLiteral("SELECT sql, layout_etiqueta, layout_etiqueta_300dpi, layout_etiqueta_600dpi "
+                       "FROM korva_ven.layout_exp WHERE id_layout_exp = :id_layout_exp AND novo_layout = 1"));
     layout.bind(QStringLiteral("id_layout_exp"), idLayout);
     layout.exec();
     if (!layout.next())
-        throw ErroEtiqueta(QStringLiteral("Layout Etiqueta (") + id + QStringLiteral(") não localizado. Por favor verifique."));
+        throw ErroEtiqueta(QStringLiteral("Layout Etiqueta (") + id +
+                           QStringLiteral(") não localizado. Por favor verifique."));
     const QString sql = layout.value(0).toString();
     if (sql.trimmed().isEmpty())
         throw ErroEtiqueta(QStringLiteral("O campo Comando SQL do Layout Etiqueta (") + id +
@@ -73,8 +75,9 @@ bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta
         conhecida = true;
         modelo = layout.value(m.coluna).toString();
         if (modelo.trimmed().isEmpty())
-            throw ErroEtiqueta(QStringLiteral("O campo Código ZPL %1 dpi do Layout Etiqueta (").arg(QLatin1String(m.dpi)) +
-                               id + QStringLiteral(") está vazio. Por favor verifique."));
+            throw ErroEtiqueta(
+                QStringLiteral("O campo Código ZPL %1 dpi do Layout Etiqueta (").arg(QLatin1String(m.dpi)) +
+                id + QStringLiteral(") está vazio. Por favor verifique."));
     }
     // A resolution the layouts have no template for would print nothing while the box counts as labelled.
     if (!conhecida)
@@ -87,8 +90,9 @@ bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta
     for (const QString& nome : parametrosDoSQL(sql)) {
         const TParametrosEtiqueta* p = parametros.GetParam(nome);
         if (!p)
-            throw ErroEtiqueta(QStringLiteral("Parâmetro (") + nome + QStringLiteral(") informado no SQL do Layout de Etiqueta (") +
-                               id + QStringLiteral(") não previsto na Rotina de Impressão"));
+            throw ErroEtiqueta(QStringLiteral("Parâmetro (") + nome +
+                               QStringLiteral(") informado no SQL do Layout de Etiqueta (") + id +
+                               QStringLiteral(") não previsto na Rotina de Impressão"));
         dados.bind(nome, valorConvertido(*p));
     }
     dados.exec();
@@ -130,7 +134,8 @@ void enviarTextoSpoolerRaw(const QString& nomeParcial, const QString& texto) {
     try {
         sendPrintJob(destino, texto.toUtf8());
     } catch (const PrinterError& e) {
-        qCWarning(lcEtiquetas).noquote() << "raw spooler job for" << nomeParcial << "not printed:" << e.detail();
+        qCWarning(lcEtiquetas).noquote()
+            << "raw spooler job for" << nomeParcial << "not printed:" << e.detail();
     }
 }
 

@@ -14,23 +14,28 @@ AmbienteEtiqueta::AmbienteEtiqueta() : m_db(std::make_unique<TestDatabase>()) {
     mapearPorta("LPT1", "file:" + arquivoPorta());
 
     // The production line table belongs to the line setup; the label parameters only read its company.
-    korva::platform::hostdb::runScript(m_db->db(), QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS korva_pcp.linha_producao (id_linha_producao INTEGER NOT NULL PRIMARY KEY, "
-        "codigo_empresa INTEGER, codigo_fabrica TEXT);"));
+    korva::platform::hostdb::runScript(m_db->db(),
+                                       QStringLiteral("CREATE TABLE IF NOT EXISTS korva_pcp.linha_producao "
+                                                      "(id_linha_producao INTEGER NOT NULL PRIMARY KEY, "
+                                                      "codigo_empresa INTEGER, codigo_fabrica TEXT);"));
     m_db->exec("INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa) VALUES (10, 1)");
     m_db->exec("INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa) VALUES (11, NULL)");
-    korva::platform::hostdb::runScript(m_db->db(), QStringLiteral(
-        "CREATE TABLE korva_pcp.teste_caixa (numero_caixa TEXT, lote INTEGER, peso NUMERIC, "
-        "data_producao TIMESTAMP, nome TEXT, nome_hex TEXT, foto BLOB);"));
+    korva::platform::hostdb::runScript(
+        m_db->db(),
+        QStringLiteral("CREATE TABLE korva_pcp.teste_caixa (numero_caixa TEXT, lote INTEGER, peso NUMERIC, "
+                       "data_producao TIMESTAMP, nome TEXT, nome_hex TEXT, foto BLOB);"));
     const char* caixas[][4] = {{"000123", "12.5", "2024-03-05 00:00:00", "Ação"},
                                {"000124", "8.25", "2024-03-05 00:00:00", "Coxão"},
                                {"000125", "10", "2024-03-06 00:00:00", "Picanha"}};
     for (const auto& c : caixas) {
-        m_db->exec("INSERT INTO korva_pcp.teste_caixa (numero_caixa, lote, peso, data_producao, nome, nome_hex) "
-                   "VALUES (:c, 7, :p, :d, :n, :h)",
-                   {{"c", c[0]}, {"p", QString(c[1]).toDouble()},
-                    {"d", QDateTime::fromString(c[2], "yyyy-MM-dd HH:mm:ss")}, {"n", QString::fromUtf8(c[3])},
-                    {"h", QString("4100E700")}});
+        m_db->exec(
+            "INSERT INTO korva_pcp.teste_caixa (numero_caixa, lote, peso, data_producao, nome, nome_hex) "
+            "VALUES (:c, 7, :p, :d, :n, :h)",
+            {{"c", c[0]},
+             {"p", QString(c[1]).toDouble()},
+             {"d", QDateTime::fromString(c[2], "yyyy-MM-dd HH:mm:ss")},
+             {"n", QString::fromUtf8(c[3])},
+             {"h", QString("4100E700")}});
     }
     definirResolucao("1");
 }
@@ -61,28 +66,43 @@ void AmbienteEtiqueta::definirResolucao(const QString& resolucao) {
                {{"r", resolucao}});
 }
 
-void AmbienteEtiqueta::inserirLayout(int id, const QString& sql, bool modelo, bool ativo, const QString& zpl203,
-                                     const QString& zpl300, const QString& zpl600) {
-    m_db->exec("INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, layout_etiqueta, "
+void AmbienteEtiqueta::inserirLayout(int id, const QString& sql, bool modelo, bool ativo,
+                                     const QString& zpl203, const QString& zpl300, const QString& zpl600) {
+    m_db->exec("INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, "
+               "layout_etiqueta, "
                "layout_etiqueta_300dpi, layout_etiqueta_600dpi) VALUES (:id, :d, :s, :a, :n, :z1, :z2, :z3)",
-               {{"id", id}, {"d", QString("CAIXA %1").arg(id)}, {"s", sql}, {"a", ativo ? 1 : 0},
-                {"n", modelo ? 1 : 0}, {"z1", zpl203}, {"z2", zpl300}, {"z3", zpl600}});
+               {{"id", id},
+                {"d", QString("CAIXA %1").arg(id)},
+                {"s", sql},
+                {"a", ativo ? 1 : 0},
+                {"n", modelo ? 1 : 0},
+                {"z1", zpl203},
+                {"z2", zpl300},
+                {"z3", zpl600}});
 }
 
-void AmbienteEtiqueta::inserirCampo(int idLayout, int ordemRegistro, bool fixo, int ordemCampo, const QString& tipo,
-                                    const QVariant& formato, const QVariant& tamanho, const QString& conteudo,
-                                    bool aparar) {
+void AmbienteEtiqueta::inserirCampo(int idLayout, int ordemRegistro, bool fixo, int ordemCampo,
+                                    const QString& tipo, const QVariant& formato, const QVariant& tamanho,
+                                    const QString& conteudo, bool aparar) {
     const int registro = idLayout * 100 + ordemRegistro;
     if (m_db->scalar("SELECT COUNT(*) FROM korva_ven.layout_exp_registro WHERE id_layout_exp_registro = :r",
                      {{"r", registro}})
             .toInt() == 0)
-        m_db->exec("INSERT INTO korva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) "
-                   "VALUES (:r, :l, :o, :f)",
-                   {{"r", registro}, {"l", idLayout}, {"o", ordemRegistro}, {"f", fixo ? 1 : 0}});
-    m_db->exec("INSERT INTO korva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, "
-               "formato, tamanho, conteudo, elimina_espaco_vazio) VALUES (:id, :r, :o, :t, :f, :tam, :c, :e)",
-               {{"id", registro * 100 + ordemCampo}, {"r", registro}, {"o", ordemCampo}, {"t", tipo},
-                {"f", formato}, {"tam", tamanho}, {"c", conteudo}, {"e", aparar ? 1 : 0}});
+        m_db->exec(
+            "INSERT INTO korva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) "
+            "VALUES (:r, :l, :o, :f)",
+            {{"r", registro}, {"l", idLayout}, {"o", ordemRegistro}, {"f", fixo ? 1 : 0}});
+    m_db->exec(
+        "INSERT INTO korva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, "
+        "formato, tamanho, conteudo, elimina_espaco_vazio) VALUES (:id, :r, :o, :t, :f, :tam, :c, :e)",
+        {{"id", registro * 100 + ordemCampo},
+         {"r", registro},
+         {"o", ordemCampo},
+         {"t", tipo},
+         {"f", formato},
+         {"tam", tamanho},
+         {"c", conteudo},
+         {"e", aparar ? 1 : 0}});
 }
 
 TEtiqueta AmbienteEtiqueta::etiqueta(int idLayout) const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "labels/IGeradorEtiqueta.h"
 #include "TestDatabase.h"
+#include "labels/IGeradorEtiqueta.h"
 
 #include "labels/Etiqueta.h"
 
@@ -46,7 +46,8 @@ public:
                        const QString& zpl300 = {}, const QString& zpl600 = {});
     // One field of a field layout (its record is created with the first field).
     void inserirCampo(int idLayout, int ordemRegistro, bool fixo, int ordemCampo, const QString& tipo,
-                      const QVariant& formato, const QVariant& tamanho, const QString& conteudo, bool aparar = false);
+                      const QVariant& formato, const QVariant& tamanho, const QString& conteudo,
+                      bool aparar = false);
 
     // The label request of box 000123 of line 10, printing to the port file ("LPT1").
     TEtiqueta etiqueta(int idLayout) const;

@@ -7,7 +7,6 @@
 
 #include <QTest>
 
-
 namespace {
 
 const QString nls = QStringLiteral("'NLS_NUMERIC_CHARACTERS='',.'''");
@@ -39,59 +38,81 @@ private slots:
 
         const int nenhuma = -1;
         const int inteiro = int(TipoColuna::Inteiro), flutuante = int(TipoColuna::Flutuante);
-        const int data = int(TipoColuna::DataHora), texto = int(TipoColuna::Texto), longo = int(TipoColuna::TextoLongo);
+        const int data = int(TipoColuna::DataHora), texto = int(TipoColuna::Texto),
+                  longo = int(TipoColuna::TextoLongo);
         const int outro = int(TipoColuna::Outro);
         const QString numero = "TO_CHAR(\"PESO\", '0.000', " + nls + ")";
         const QString dataTxt = "TO_CHAR(\"DATA_PRODUCAO\" , 'DD/MM/YYYY')";
 
         // fixed-width records
-        QTest::newRow("fixed constant") << v("1") << v("1") << v("C") << v(nullptr) << v("5") << v("ABC") << v("0")
-                                        << nenhuma << "" << " RPAD('ABC', 5) AS X1" << false;
-        QTest::newRow("fixed constant trimmed") << v("1") << v("1") << v("C") << v(nullptr) << v("5") << v("ABC") << v("1")
-                                                << nenhuma << "" << " TRIM('ABC') AS X1" << false;
-        QTest::newRow("quote doubled") << v("1") << v("1") << v(nullptr) << v(nullptr) << v("9") << v("D'AGUA") << v("0")
-                                       << nenhuma << "" << " RPAD('D''AGUA', 9) AS X1" << false;
-        QTest::newRow("fixed number") << v("3") << v("1") << v("V") << v("0.000") << v("10") << v("PESO") << v("0")
-                                      << flutuante << "PESO" << " RPAD(TRIM(" + numero + "), 10) AS X3" << false;
-        QTest::newRow("fixed integer trimmed") << v("3") << v("1") << v("V") << v("0.000") << v("10") << v("PESO") << v("1")
-                                               << inteiro << "PESO" << " TRIM(" + numero + ") AS X3" << false;
-        QTest::newRow("fixed date") << v("2") << v("1") << v("V") << v("DD/MM/YYYY") << v("12") << v("DATA_PRODUCAO")
-                                    << v("0") << data << "DATA_PRODUCAO" << " RPAD(" + dataTxt + ", 12) AS X2" << false;
-        QTest::newRow("fixed date trimmed") << v("2") << v("1") << v("V") << v("DD/MM/YYYY") << v("12") << v("DATA_PRODUCAO")
-                                            << v("1") << data << "DATA_PRODUCAO" << " TRIM(" + dataTxt + ") AS X2" << false;
-        QTest::newRow("fixed text") << v("4") << v("1") << v("V") << v(nullptr) << v("20") << v("nome") << v("0") << texto
-                                    << "NOME" << " RPAD(\"NOME\", 20) AS X4" << false;
-        QTest::newRow("fixed long text trimmed") << v("4") << v("1") << v("V") << v(nullptr) << v("20") << v("NOME") << v("1")
-                                                 << longo << "NOME" << " TRIM(\"NOME\") AS X4" << false;
-        QTest::newRow("fixed unicode text") << v("4") << v("1") << v("U") << v(nullptr) << v("20") << v("NOME") << v("0")
-                                            << texto << "NOME" << " RPAD(\"NOME\", 20) AS X4UNICODE" << true;
+        QTest::newRow("fixed constant")
+            << v("1") << v("1") << v("C") << v(nullptr) << v("5") << v("ABC") << v("0") << nenhuma << ""
+            << " RPAD('ABC', 5) AS X1" << false;
+        QTest::newRow("fixed constant trimmed")
+            << v("1") << v("1") << v("C") << v(nullptr) << v("5") << v("ABC") << v("1") << nenhuma << ""
+            << " TRIM('ABC') AS X1" << false;
+        QTest::newRow("quote doubled") << v("1") << v("1") << v(nullptr) << v(nullptr) << v("9")
+                                       << v("D'AGUA") << v("0") << nenhuma << ""
+                                       << " RPAD('D''AGUA', 9) AS X1" << false;
+        QTest::newRow("fixed number") << v("3") << v("1") << v("V") << v("0.000") << v("10") << v("PESO")
+                                      << v("0") << flutuante << "PESO"
+                                      << " RPAD(TRIM(" + numero + "), 10) AS X3" << false;
+        QTest::newRow("fixed integer trimmed")
+            << v("3") << v("1") << v("V") << v("0.000") << v("10") << v("PESO") << v("1") << inteiro << "PESO"
+            << " TRIM(" + numero + ") AS X3" << false;
+        QTest::newRow("fixed date") << v("2") << v("1") << v("V") << v("DD/MM/YYYY") << v("12")
+                                    << v("DATA_PRODUCAO") << v("0") << data << "DATA_PRODUCAO"
+                                    << " RPAD(" + dataTxt + ", 12) AS X2" << false;
+        QTest::newRow("fixed date trimmed") << v("2") << v("1") << v("V") << v("DD/MM/YYYY") << v("12")
+                                            << v("DATA_PRODUCAO") << v("1") << data << "DATA_PRODUCAO"
+                                            << " TRIM(" + dataTxt + ") AS X2" << false;
+        QTest::newRow("fixed text") << v("4") << v("1") << v("V") << v(nullptr) << v("20") << v("nome")
+                                    << v("0") << texto << "NOME"
+                                    << " RPAD(\"NOME\", 20) AS X4" << false;
+        QTest::newRow("fixed long text trimmed")
+            << v("4") << v("1") << v("V") << v(nullptr) << v("20") << v("NOME") << v("1") << longo << "NOME"
+            << " TRIM(\"NOME\") AS X4" << false;
+        QTest::newRow("fixed unicode text")
+            << v("4") << v("1") << v("U") << v(nullptr) << v("20") << v("NOME") << v("0") << texto << "NOME"
+            << " RPAD(\"NOME\", 20) AS X4UNICODE" << true;
         // free-width records
-        QTest::newRow("free constant") << v("2") << v("0") << v("C") << v(nullptr) << v("5") << v("^XA") << v("0")
-                                       << nenhuma << "" << "'^XA' AS X2" << false;
-        QTest::newRow("free constant trimmed") << v("2") << v(nullptr) << v("C") << v(nullptr) << v(nullptr) << v(" ^XA ")
-                                               << v("1") << nenhuma << "" << " TRIM(' ^XA ') AS X2" << false;
-        QTest::newRow("free number") << v("3") << v("0") << v("V") << v("0.000") << v(nullptr) << v("PESO") << v("0")
-                                     << flutuante << "PESO" << " " + numero + " AS X3" << false;
-        QTest::newRow("free number trimmed") << v("3") << v("0") << v("V") << v("0.000") << v(nullptr) << v("PESO") << v("1")
-                                             << flutuante << "PESO" << " TRIM( " + numero + ") AS X3" << false;
-        QTest::newRow("free date") << v("3") << v("0") << v("V") << v("DD/MM/YYYY") << v(nullptr) << v("DATA_PRODUCAO")
-                                   << v("0") << data << "DATA_PRODUCAO" << " " + dataTxt + " AS X3" << false;
-        QTest::newRow("free date trimmed unicode") << v("3") << v("0") << v("U") << v("DD/MM/YYYY") << v(nullptr)
-                                                   << v("DATA_PRODUCAO") << v("1") << data << "DATA_PRODUCAO"
-                                                   << " TRIM( " + dataTxt + ") AS X3UNICODE" << true;
-        QTest::newRow("free text") << v("5") << v("0") << v("V") << v(nullptr) << v(nullptr) << v("NOME") << v("0") << texto
-                                   << "NOME" << " \"NOME\" AS X5" << false;
-        QTest::newRow("free text trimmed") << v("5") << v("0") << v("V") << v(nullptr) << v(nullptr) << v("NOME") << v("1")
-                                           << texto << "NOME" << " TRIM(\"NOME\") AS X5" << false;
+        QTest::newRow("free constant")
+            << v("2") << v("0") << v("C") << v(nullptr) << v("5") << v("^XA") << v("0") << nenhuma << ""
+            << "'^XA' AS X2" << false;
+        QTest::newRow("free constant trimmed") << v("2") << v(nullptr) << v("C") << v(nullptr) << v(nullptr)
+                                               << v(" ^XA ") << v("1") << nenhuma << ""
+                                               << " TRIM(' ^XA ') AS X2" << false;
+        QTest::newRow("free number") << v("3") << v("0") << v("V") << v("0.000") << v(nullptr) << v("PESO")
+                                     << v("0") << flutuante << "PESO"
+                                     << " " + numero + " AS X3" << false;
+        QTest::newRow("free number trimmed") << v("3") << v("0") << v("V") << v("0.000") << v(nullptr)
+                                             << v("PESO") << v("1") << flutuante << "PESO"
+                                             << " TRIM( " + numero + ") AS X3" << false;
+        QTest::newRow("free date") << v("3") << v("0") << v("V") << v("DD/MM/YYYY") << v(nullptr)
+                                   << v("DATA_PRODUCAO") << v("0") << data << "DATA_PRODUCAO"
+                                   << " " + dataTxt + " AS X3" << false;
+        QTest::newRow("free date trimmed unicode")
+            << v("3") << v("0") << v("U") << v("DD/MM/YYYY") << v(nullptr) << v("DATA_PRODUCAO") << v("1")
+            << data << "DATA_PRODUCAO"
+            << " TRIM( " + dataTxt + ") AS X3UNICODE" << true;
+        QTest::newRow("free text") << v("5") << v("0") << v("V") << v(nullptr) << v(nullptr) << v("NOME")
+                                   << v("0") << texto << "NOME"
+                                   << " \"NOME\" AS X5" << false;
+        QTest::newRow("free text trimmed") << v("5") << v("0") << v("V") << v(nullptr) << v(nullptr)
+                                           << v("NOME") << v("1") << texto << "NOME"
+                                           << " TRIM(\"NOME\") AS X5" << false;
         // the column is quoted as the data select reports it, a quote inside doubled
-        QTest::newRow("quoted column name") << v("5") << v("0") << v("V") << v(nullptr) << v(nullptr) << v("a\"b")
-                                            << v("0") << texto << "a\"b" << " \"a\"\"b\" AS X5" << false;
+        QTest::newRow("quoted column name") << v("5") << v("0") << v("V") << v(nullptr) << v(nullptr)
+                                            << v("a\"b") << v("0") << texto << "a\"b"
+                                            << " \"a\"\"b\" AS X5" << false;
         // a constant never carries UNICODE
-        QTest::newRow("constant in a unicode layout") << v("6") << v("0") << v("X") << v(nullptr) << v(nullptr) << v("Z")
-                                                      << v("0") << nenhuma << "" << "'Z' AS X6" << false;
+        QTest::newRow("constant in a unicode layout")
+            << v("6") << v("0") << v("X") << v(nullptr) << v(nullptr) << v("Z") << v("0") << nenhuma << ""
+            << "'Z' AS X6" << false;
         // a column of another kind is left out
-        QTest::newRow("unsupported column type") << v("7") << v("1") << v("V") << v(nullptr) << v("5") << v("FOTO") << v("0")
-                                                 << outro << "FOTO" << "" << false;
+        QTest::newRow("unsupported column type")
+            << v("7") << v("1") << v("V") << v(nullptr) << v("5") << v("FOTO") << v("0") << outro << "FOTO"
+            << "" << false;
     }
     void montarCampoSQL() {
         QFETCH(QVariant, ordem);
@@ -111,7 +132,8 @@ private slots:
             coluna = ColunaDados{nomeColuna, TipoColuna(tipoColuna)};
         QString select;
         bool impressaodll = false;
-        ::montarCampoSQL({ordem, fixo, tipo, formato, tamanho, conteudo, aparar}, coluna, select, impressaodll);
+        ::montarCampoSQL({ordem, fixo, tipo, formato, tamanho, conteudo, aparar}, coluna, select,
+                         impressaodll);
         QCOMPARE(select, expressao.isEmpty() ? QString() : "SELECT " + expressao);
         QCOMPARE(impressaodll, unicode);
     }
@@ -119,9 +141,10 @@ private slots:
     void selectAroundTheDataSelect() {
         QString select;
         bool impressaodll = false;
-        ::montarCampoSQL({v("1"), v("0"), v("C"), {}, {}, v("A"), v("0")}, std::nullopt, select, impressaodll);
-        ::montarCampoSQL({v("2"), v("0"), v("V"), {}, {}, v("NOME"), v("0")}, ColunaDados{"NOME", TipoColuna::Texto}, select,
+        ::montarCampoSQL({v("1"), v("0"), v("C"), {}, {}, v("A"), v("0")}, std::nullopt, select,
                          impressaodll);
+        ::montarCampoSQL({v("2"), v("0"), v("V"), {}, {}, v("NOME"), v("0")},
+                         ColunaDados{"NOME", TipoColuna::Texto}, select, impressaodll);
         QCOMPARE(select, QString("SELECT 'A' AS X1, \r \"NOME\" AS X2"));
         QCOMPARE(completarSelectLayout(select, "select nome from t"),
                  QString("SELECT 'A' AS X1, \r \"NOME\" AS X2   FROM (select nome from t) DADOS_LAYOUT"));
@@ -139,8 +162,8 @@ private slots:
         QTest::newRow("aliases made unique by the data layer")
             << LinhaResultado{{"X1", "^XA"}, {"X1_1", "^FO10,10"}, {"X1_2", "^XZ"}, {"X2", " B "}}
             << QStringList{"^XA^FO10,10^XZ", "B"};
-        QTest::newRow("record met again later") << LinhaResultado{{"X1", "a"}, {"X2", "b"}, {"X1", "c"}}
-                                                << QStringList{"a", "b", "c"};
+        QTest::newRow("record met again later")
+            << LinhaResultado{{"X1", "a"}, {"X2", "b"}, {"X1", "c"}} << QStringList{"a", "b", "c"};
         QTest::newRow("no fields: one empty line") << LinhaResultado{{"LINHA", ""}} << QStringList{""};
     }
     void linhasDoArquivo() {
@@ -159,10 +182,14 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::newRow("two characters") << "4100E700" << QString::fromUtf8("Aç");
         QTest::newRow("lower-case digits") << "e700" << QString::fromUtf8("ç");
-        QTest::newRow("odd trailing digit ignored") << "410042004" << "AB";
-        QTest::newRow("invalid digits end it") << "4100ZZ4200" << "A";
-        QTest::newRow("half a character dropped") << "410042" << "A";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("odd trailing digit ignored") << "410042004"
+                                                    << "AB";
+        QTest::newRow("invalid digits end it") << "4100ZZ4200"
+                                               << "A";
+        QTest::newRow("half a character dropped") << "410042"
+                                                  << "A";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void hexUnicode() {
         QFETCH(QString, hex);
@@ -175,17 +202,20 @@ private slots:
         QTest::addColumn<LinhaModeloZPL>("colunas");
         QTest::addColumn<QString>("esperado");
         QTest::addColumn<bool>("unicode");
-        QTest::newRow("placeholder twice") << "^FD<<PESO>>^FS^FD<<PESO>>^FS" << LinhaModeloZPL{{"PESO", "12.5"}}
-                                           << "^FD12.5^FS^FD12.5^FS" << false;
-        QTest::newRow("lower case alone is not found") << "^FD<<peso>>^FS" << LinhaModeloZPL{{"PESO", "12.5"}}
-                                                       << "^FD<<peso>>^FS" << false;
-        QTest::newRow("lower case replaced with an exact one") << "<<PESO>>|<<peso>>|<<Peso>>"
-                                                               << LinhaModeloZPL{{"PESO", "7"}} << "7|7|7" << false;
-        QTest::newRow("column the select lacks stays") << "<<PESO>> <<LOTE>>" << LinhaModeloZPL{{"PESO", "1"}}
-                                                       << "1 <<LOTE>>" << false;
-        QTest::newRow("unicode placeholder") << "^CI28^FD<<UNICODE NOME>>^FS" << LinhaModeloZPL{{"NOME", "4100E700"}}
-                                             << QString::fromUtf8("^CI28^FDAç^FS") << true;
-        QTest::newRow("columns in order") << "<<A>><<B>>" << LinhaModeloZPL{{"A", "<<B>>"}, {"B", "x"}} << "xx" << false;
+        QTest::newRow("placeholder twice")
+            << "^FD<<PESO>>^FS^FD<<PESO>>^FS" << LinhaModeloZPL{{"PESO", "12.5"}} << "^FD12.5^FS^FD12.5^FS"
+            << false;
+        QTest::newRow("lower case alone is not found")
+            << "^FD<<peso>>^FS" << LinhaModeloZPL{{"PESO", "12.5"}} << "^FD<<peso>>^FS" << false;
+        QTest::newRow("lower case replaced with an exact one")
+            << "<<PESO>>|<<peso>>|<<Peso>>" << LinhaModeloZPL{{"PESO", "7"}} << "7|7|7" << false;
+        QTest::newRow("column the select lacks stays")
+            << "<<PESO>> <<LOTE>>" << LinhaModeloZPL{{"PESO", "1"}} << "1 <<LOTE>>" << false;
+        QTest::newRow("unicode placeholder")
+            << "^CI28^FD<<UNICODE NOME>>^FS" << LinhaModeloZPL{{"NOME", "4100E700"}}
+            << QString::fromUtf8("^CI28^FDAç^FS") << true;
+        QTest::newRow("columns in order")
+            << "<<A>><<B>>" << LinhaModeloZPL{{"A", "<<B>>"}, {"B", "x"}} << "xx" << false;
     }
     void preencherModeloZPL() {
         QFETCH(QString, modelo);

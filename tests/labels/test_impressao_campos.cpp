@@ -43,8 +43,9 @@ private slots:
     void cleanup() { m_a.reset(); }
 
     void recordsBecomeLinesJoinedAtThePort() {
-        m_a->inserirLayout(200, "SELECT numero_caixa, peso, data_producao, nome FROM korva_pcp.teste_caixa "
-                                "WHERE numero_caixa = :NUMERO_CAIXA",
+        m_a->inserirLayout(200,
+                           "SELECT numero_caixa, peso, data_producao, nome FROM korva_pcp.teste_caixa "
+                           "WHERE numero_caixa = :NUMERO_CAIXA",
                            false);
         // record 3: a constant and the box number; record 4: weight, date and name, fixed width
         m_a->inserirCampo(200, 3, false, 1, "C", {}, {}, "CX ");
@@ -58,13 +59,17 @@ private slots:
         QCOMPARE(g.motivos, QStringList());
         // The file had two lines, each trimmed; the port gets them joined, in Windows-1252, with one CR LF.
         QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()),
-                 korva::platform::toWindows1252(QString::fromUtf8("CX 00012312,500  05/03/2024 Ação")) + "\r\n");
+                 korva::platform::toWindows1252(QString::fromUtf8("CX 00012312,500  05/03/2024 Ação")) +
+                     "\r\n");
         QCOMPARE(arquivosDeEtiqueta(*m_a), QStringList()); // the label file is gone
-        QVERIFY(!m_a->banco().scalar("SELECT data_utilizacao FROM korva_ven.layout_exp WHERE id_layout_exp = 200").isNull());
+        QVERIFY(!m_a->banco()
+                     .scalar("SELECT data_utilizacao FROM korva_ven.layout_exp WHERE id_layout_exp = 200")
+                     .isNull());
     }
 
     void layoutWithoutFields() {
-        m_a->inserirLayout(201, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE lote = :NUMERO_LOTE", false);
+        m_a->inserirLayout(201, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE lote = :NUMERO_LOTE",
+                           false);
         GeradorGravador g;
         QVERIFY(imprimir(m_a->etiqueta(201), g));
         // Three empty lines: nothing to send.
@@ -73,22 +78,27 @@ private slots:
     }
 
     void unicodeFieldSendsOneText() {
-        m_a->inserirLayout(202, "SELECT numero_caixa, nome_hex FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA",
-                           false);
+        m_a->inserirLayout(
+            202,
+            "SELECT numero_caixa, nome_hex FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA",
+            false);
         m_a->inserirCampo(202, 1, false, 1, "C", {}, {}, "^XA^CI28^FD");
         m_a->inserirCampo(202, 1, false, 2, "U", {}, {}, "NOME_HEX");
         m_a->inserirCampo(202, 2, false, 1, "V", {}, {}, "NUMERO_CAIXA");
         m_a->inserirCampo(202, 3, false, 1, "C", {}, {}, "^FS^XZ");
         GeradorGravador g;
         QVERIFY(imprimir(m_a->etiqueta(202), g));
-        QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()), QString::fromUtf8("^XA^CI28^FDAç000123^FS^XZ\r\n").toUtf8());
+        QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()),
+                 QString::fromUtf8("^XA^CI28^FDAç000123^FS^XZ\r\n").toUtf8());
         QCOMPARE(arquivosDeEtiqueta(*m_a), QStringList());
     }
 
     void emptyResultListsTheParameters() {
-        m_a->inserirLayout(203, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA "
-                                "AND lote = :numero_lote",
-                           false);
+        m_a->inserirLayout(
+            203,
+            "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA "
+            "AND lote = :numero_lote",
+            false);
         m_a->inserirCampo(203, 1, false, 1, "V", {}, {}, "NUMERO_CAIXA");
         TEtiqueta e = m_a->etiqueta(203);
         e.numeroCaixa = "999999";
@@ -110,17 +120,21 @@ private slots:
         QTest::addColumn<QString>("conteudo");
         QTest::addColumn<QStringList>("mensagens");
         const QString inativo = "O Layout Informado(204) encontra-se inativo! Por favor, verifique!";
-        const QString cabecalho = "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r204 - CAIXA 204!\r\r";
-        QTest::newRow("inactive layout") << false << "NUMERO_CAIXA" << QStringList{inativo, cabecalho + inativo};
-        QTest::newRow("field naming no column") << true << "LOTE_X"
-                                                << QStringList{cabecalho + "Campo LOTE_X não encontrado no Comando SQL do Layout."};
+        const QString cabecalho =
+            "Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r204 - CAIXA 204!\r\r";
+        QTest::newRow("inactive layout")
+            << false << "NUMERO_CAIXA" << QStringList{inativo, cabecalho + inativo};
+        QTest::newRow("field naming no column")
+            << true << "LOTE_X"
+            << QStringList{cabecalho + "Campo LOTE_X não encontrado no Comando SQL do Layout."};
     }
     void failuresUndoTheBox() {
         QFETCH(bool, ativo);
         QFETCH(QString, conteudo);
         QFETCH(QStringList, mensagens);
-        m_a->inserirLayout(204, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA", false,
-                           ativo);
+        m_a->inserirLayout(
+            204, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA", false,
+            ativo);
         m_a->inserirCampo(204, 1, false, 1, "V", {}, {}, conteudo);
         GeradorGravador g;
         QVERIFY(!imprimir(m_a->etiqueta(204), g));
@@ -152,7 +166,8 @@ private slots:
         const quint16 porta = fechado.serverPort();
         fechado.close();
         m_a->mapearPorta("LPT9", QStringLiteral("tcp://127.0.0.1:%1?timeout=2").arg(porta));
-        m_a->inserirLayout(205, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA", false);
+        m_a->inserirLayout(
+            205, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA", false);
         m_a->inserirCampo(205, 1, false, 1, "V", {}, {}, "NUMERO_CAIXA");
         TEtiqueta e = m_a->etiqueta(205);
         e.portaImpressora = "LPT9";
@@ -171,13 +186,16 @@ private slots:
         existente.write("anterior");
         existente.close();
         ArquivoEtiqueta arquivo("001234");
-        QVERIFY2(QRegularExpression("/etiqueta_001234\\d{6}_\\d{2}_\\d{2}_\\d{2}$").match(arquivo.caminho()).hasMatch(),
+        QVERIFY2(QRegularExpression("/etiqueta_001234\\d{6}_\\d{2}_\\d{2}_\\d{2}$")
+                     .match(arquivo.caminho())
+                     .hasMatch(),
                  qPrintable(arquivo.caminho()));
         QCOMPARE(AmbienteEtiqueta::ler(existente.fileName()), QByteArray("anterior"));
         arquivo.remover();
         // A box number never leaves the label folder.
         ArquivoEtiqueta outro("../x/y");
-        QCOMPARE(QFileInfo(outro.caminho()).absolutePath(), QFileInfo(pastaEtiquetas(*m_a)).absoluteFilePath());
+        QCOMPARE(QFileInfo(outro.caminho()).absolutePath(),
+                 QFileInfo(pastaEtiquetas(*m_a)).absoluteFilePath());
         outro.remover();
     }
 
@@ -189,14 +207,16 @@ private slots:
         f.close();
         GeradorGravador g;
         QVERIFY(!enviarArquivoPorta(arquivo, "LPT1", g));
-        QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()), QByteArray("^XA^FO10,10^FDA\xe7\xe3o^FS^XZ\r\n"));
+        QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()),
+                 QByteArray("^XA^FO10,10^FDA\xe7\xe3o^FS^XZ\r\n"));
         // A missing file fails without a message.
         QVERIFY(enviarArquivoPorta(m_a->pasta() + "/nao_existe", "LPT1", g));
         QCOMPARE(g.mensagens.size(), 0);
         // A port that cannot be opened says so.
         QVERIFY(enviarArquivoPorta(arquivo, m_a->pasta() + "/sem/pasta", g));
         QCOMPARE(g.mensagens.size(), 1);
-        QCOMPARE(g.mensagens[0].texto, "Problemas ao abrir a porta " + m_a->pasta() + "/sem/pasta da impressora !");
+        QCOMPARE(g.mensagens[0].texto,
+                 "Problemas ao abrir a porta " + m_a->pasta() + "/sem/pasta da impressora !");
     }
 };
 

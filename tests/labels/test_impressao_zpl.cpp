@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString sqlCaixas = "SELECT numero_caixa, peso FROM korva_pcp.teste_caixa WHERE lote = :NUMERO_LOTE ORDER BY numero_caixa";
+const QString sqlCaixas =
+    "SELECT numero_caixa, peso FROM korva_pcp.teste_caixa WHERE lote = :NUMERO_LOTE ORDER BY numero_caixa";
 
 // Values that would come from the database, fixed for the parameter table.
 class FonteFixa : public FonteValoresEtiqueta {
@@ -51,21 +52,28 @@ private slots:
     void cleanup() { m_a.reset(); }
 
     void parameterTable() {
-        const QStringList todos{"data", "Rastreabilidade", "ID_TABELA_PCP", "peso", "NUMERO_CAIXA", "id_item_tabela_pcp",
-                                "data_validade", "MAQUINA", "CODIGO_EMPRESA", "LOTE_X", "banda"};
+        const QStringList todos{"data",           "Rastreabilidade",
+                                "ID_TABELA_PCP",  "peso",
+                                "NUMERO_CAIXA",   "id_item_tabela_pcp",
+                                "data_validade",  "MAQUINA",
+                                "CODIGO_EMPRESA", "LOTE_X",
+                                "banda"};
         TEtiqueta e = m_a->etiqueta(1);
         e.dataValidade = QDateTime(QDate(2024, 4, 5), QTime(10, 30));
         FonteFixa fonte;
         // Table order, whatever the order of the select; templates know four names field layouts do not.
         const auto modelo = montarParametrosEtiqueta(e, todos, UsoParametros::ModeloZPL, fonte);
-        QCOMPARE(nomes(modelo), QStringList({"NUMERO_CAIXA", "MAQUINA", "DATA", "PESO", "DATA_VALIDADE", "CODIGO_EMPRESA",
-                                             "BANDA", "RASTREABILIDADE", "ID_TABELA_PCP", "ID_ITEM_TABELA_PCP"}));
+        QCOMPARE(nomes(modelo),
+                 QStringList({"NUMERO_CAIXA", "MAQUINA", "DATA", "PESO", "DATA_VALIDADE", "CODIGO_EMPRESA",
+                              "BANDA", "RASTREABILIDADE", "ID_TABELA_PCP", "ID_ITEM_TABELA_PCP"}));
         const auto campos = montarParametrosEtiqueta(e, todos, UsoParametros::CamposLayout, fonte);
-        QCOMPARE(nomes(campos), QStringList({"NUMERO_CAIXA", "MAQUINA", "PESO", "DATA_VALIDADE", "CODIGO_EMPRESA", "BANDA"}));
+        QCOMPARE(nomes(campos), QStringList({"NUMERO_CAIXA", "MAQUINA", "PESO", "DATA_VALIDADE",
+                                             "CODIGO_EMPRESA", "BANDA"}));
         // The expiry date is a date for field layouts, a date-time for templates.
         QCOMPARE(modelo.GetParam("data_validade")->tipoDados, TipoDadosParametro::DataHora);
         QCOMPARE(campos.GetParam("DATA_VALIDADE")->tipoDados, TipoDadosParametro::Data);
-        QCOMPARE(valorConvertido(*campos.GetParam("DATA_VALIDADE")).toDateTime(), QDateTime(QDate(2024, 4, 5), QTime(0, 0)));
+        QCOMPARE(valorConvertido(*campos.GetParam("DATA_VALIDADE")).toDateTime(),
+                 QDateTime(QDate(2024, 4, 5), QTime(0, 0)));
         QCOMPARE(campos.GetParam("banda")->tipoDados, TipoDadosParametro::Inteiro);
         QCOMPARE(modelo.GetParam("CODIGO_EMPRESA")->valor.toInt(), 3); // the line's company
         QVERIFY(!modelo.GetParam("LOTE_X"));
@@ -77,10 +85,15 @@ private slots:
         e.codigoEmpresa = 4;
         FonteFixa fonte;
         // Field layouts fall back to the request's company, templates keep the line's empty value.
-        QCOMPARE(montarParametrosEtiqueta(e, {"EMPRESA"}, UsoParametros::CamposLayout, fonte).Get(0).valor.toInt(), 4);
-        QVERIFY(montarParametrosEtiqueta(e, {"EMPRESA"}, UsoParametros::ModeloZPL, fonte).Get(0).valor.isNull());
+        QCOMPARE(
+            montarParametrosEtiqueta(e, {"EMPRESA"}, UsoParametros::CamposLayout, fonte).Get(0).valor.toInt(),
+            4);
+        QVERIFY(
+            montarParametrosEtiqueta(e, {"EMPRESA"}, UsoParametros::ModeloZPL, fonte).Get(0).valor.isNull());
         e.idLinhaProducao = 0;
-        QCOMPARE(montarParametrosEtiqueta(e, {"EMPRESA"}, UsoParametros::ModeloZPL, fonte).Get(0).valor.toInt(), 4);
+        QCOMPARE(
+            montarParametrosEtiqueta(e, {"EMPRESA"}, UsoParametros::ModeloZPL, fonte).Get(0).valor.toInt(),
+            4);
     }
 
     void valuesFromTheDatabase() {
@@ -101,7 +114,8 @@ private slots:
             valorConvertido(lista.Get(0));
             QFAIL("no error");
         } catch (const ErroEtiqueta& erro) {
-            QCOMPARE(erro.mensagem(), QString("Atenção Problemas no parâmetro CLIENTE com valor ABC e tipo de dados 6"));
+            QCOMPARE(erro.mensagem(),
+                     QString("Atenção Problemas no parâmetro CLIENTE com valor ABC e tipo de dados 6"));
         }
     }
 
@@ -119,10 +133,15 @@ private slots:
         for (int job = 1; job <= 3; ++job)
             QVERIFY(!impressora.waitForLine(QStringLiteral("job %1: ").arg(job)).isEmpty());
         QCOMPARE(impressora.jobFiles().size(), 3);
-        QCOMPARE(AmbienteEtiqueta::ler(impressora.folder() + "/job-000001.prn"), QByteArray("^XA^FD000123|12.5|<<LOTE>>^FS^XZ\r\n"));
-        QCOMPARE(AmbienteEtiqueta::ler(impressora.folder() + "/job-000002.prn"), QByteArray("^XA^FD000124|8.25|<<LOTE>>^FS^XZ\r\n"));
-        QCOMPARE(AmbienteEtiqueta::ler(impressora.folder() + "/job-000003.prn"), QByteArray("^XA^FD000125|10|<<LOTE>>^FS^XZ\r\n"));
-        QVERIFY(!m_a->banco().scalar("SELECT data_utilizacao FROM korva_ven.layout_exp WHERE id_layout_exp = 300").isNull());
+        QCOMPARE(AmbienteEtiqueta::ler(impressora.folder() + "/job-000001.prn"),
+                 QByteArray("^XA^FD000123|12.5|<<LOTE>>^FS^XZ\r\n"));
+        QCOMPARE(AmbienteEtiqueta::ler(impressora.folder() + "/job-000002.prn"),
+                 QByteArray("^XA^FD000124|8.25|<<LOTE>>^FS^XZ\r\n"));
+        QCOMPARE(AmbienteEtiqueta::ler(impressora.folder() + "/job-000003.prn"),
+                 QByteArray("^XA^FD000125|10|<<LOTE>>^FS^XZ\r\n"));
+        QVERIFY(!m_a->banco()
+                     .scalar("SELECT data_utilizacao FROM korva_ven.layout_exp WHERE id_layout_exp = 300")
+                     .isNull());
     }
 
     void templateOfTheResolution_data() {
@@ -130,15 +149,22 @@ private slots:
         QTest::addColumn<QString>("zpl300");
         QTest::addColumn<QByteArray>("saida");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("203 dpi") << "1" << "^XA300^XZ" << QByteArray("^XA203^XZ\r\n") << "";
-        QTest::newRow("300 dpi") << "2" << "^XA300^XZ" << QByteArray("^XA300^XZ\r\n") << "";
-        QTest::newRow("600 dpi") << "3" << "^XA300^XZ" << QByteArray("^XA600^XZ\r\n") << "";
+        QTest::newRow("203 dpi") << "1"
+                                 << "^XA300^XZ" << QByteArray("^XA203^XZ\r\n") << "";
+        QTest::newRow("300 dpi") << "2"
+                                 << "^XA300^XZ" << QByteArray("^XA300^XZ\r\n") << "";
+        QTest::newRow("600 dpi") << "3"
+                                 << "^XA300^XZ" << QByteArray("^XA600^XZ\r\n") << "";
         QTest::newRow("no settings: 203 dpi") << QString() << "" << QByteArray("^XA203^XZ\r\n") << "";
         QTest::newRow("300 dpi template empty")
-            << "2" << "  " << QByteArray() << "O campo Código ZPL 300 dpi do Layout Etiqueta (301) está vazio. Por favor verifique.";
+            << "2"
+            << "  " << QByteArray()
+            << "O campo Código ZPL 300 dpi do Layout Etiqueta (301) está vazio. Por favor verifique.";
         QTest::newRow("unknown resolution")
-            << "9" << "^XA300^XZ" << QByteArray()
-            << "Resolução da impressora (9) não prevista para o Layout Etiqueta (301). Por favor verifique os parâmetros da estação.";
+            << "9"
+            << "^XA300^XZ" << QByteArray()
+            << "Resolução da impressora (9) não prevista para o Layout Etiqueta (301). Por favor verifique "
+               "os parâmetros da estação.";
     }
     void templateOfTheResolution() {
         QFETCH(QString, resolucao);
@@ -146,8 +172,9 @@ private slots:
         QFETCH(QByteArray, saida);
         QFETCH(QString, mensagem);
         m_a->definirResolucao(resolucao);
-        m_a->inserirLayout(301, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :numero_caixa", true,
-                           true, "^XA203^XZ", zpl300, "^XA600^XZ");
+        m_a->inserirLayout(
+            301, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :numero_caixa", true,
+            true, "^XA203^XZ", zpl300, "^XA600^XZ");
         GeradorGravador g;
         QCOMPARE(imprimir(m_a->etiqueta(301), g), mensagem.isEmpty());
         QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()), saida);
@@ -166,11 +193,13 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("parameter the routine does not know")
             << "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE peso > :PESO AND lote = :Lote_X" << true
-            << "Parâmetro (Lote_X) informado no SQL do Layout de Etiqueta (302) não previsto na Rotina de Impressão";
-        QTest::newRow("empty select") << "  " << true
-                                      << "O campo Comando SQL do Layout Etiqueta (302) está vazio. Por favor verifique.";
-        QTest::newRow("inactive layout") << sqlCaixas << false
-                                         << "O Layout Informado(302) encontra-se inativo! Por favor, verifique!";
+            << "Parâmetro (Lote_X) informado no SQL do Layout de Etiqueta (302) não previsto na Rotina de "
+               "Impressão";
+        QTest::newRow("empty select")
+            << "  " << true
+            << "O campo Comando SQL do Layout Etiqueta (302) está vazio. Por favor verifique.";
+        QTest::newRow("inactive layout")
+            << sqlCaixas << false << "O Layout Informado(302) encontra-se inativo! Por favor, verifique!";
     }
     void layoutErrors() {
         QFETCH(QString, sql);
@@ -195,7 +224,8 @@ private slots:
             enviarTextoImpressora("^XA^XZ", m_a->pasta() + "/sem/pasta", false);
             QFAIL("no error");
         } catch (const ErroEtiqueta& erro) {
-            QCOMPARE(erro.mensagem(), "Problemas ao abrir conexão com a porta " + m_a->pasta() + "/sem/pasta da impressora !");
+            QCOMPARE(erro.mensagem(),
+                     "Problemas ao abrir conexão com a porta " + m_a->pasta() + "/sem/pasta da impressora !");
         }
     }
 
@@ -204,12 +234,16 @@ private slots:
     void renderedBarcodeCarriesTheBoxNumber() {
         VirtualPrinterProcess impressora;
         QString por;
-        QVERIFY2(impressora.start(true, &por, {"--width-mm", "101.6", "--height-mm", "50.8"}), qPrintable(por));
+        QVERIFY2(impressora.start(true, &por, {"--width-mm", "101.6", "--height-mm", "50.8"}),
+                 qPrintable(por));
         if (!impressora.rendering())
             QSKIP(qPrintable("ZPL render test skipped: " + impressora.rendererStatus()));
         m_a->mapearPorta("ZEBRA", QStringLiteral("tcp://127.0.0.1:%1").arg(impressora.port()));
-        m_a->inserirLayout(303, "SELECT numero_caixa, peso FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA",
-                           true, true, "^XA^FO40,40^BY3^BCN,120,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO40,220^A0N,40,40^FDPESO <<PESO>> KG^FS^XZ");
+        m_a->inserirLayout(
+            303, "SELECT numero_caixa, peso FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA",
+            true, true,
+            "^XA^FO40,40^BY3^BCN,120,Y,N,N^FD<<NUMERO_CAIXA>>^FS^FO40,220^A0N,40,40^FDPESO <<PESO>> "
+            "KG^FS^XZ");
         TEtiqueta e = m_a->etiqueta(303);
         e.numeroCaixa = "000124";
         e.portaImpressora = "ZEBRA";
@@ -222,10 +256,10 @@ private slots:
         imagem = imagem.convertToFormat(QImage::Format_Grayscale8);
         ZXing::DecodeHints dicas;
         dicas.setFormats(ZXing::BarcodeFormat::Code128);
-        const ZXing::Result lido = ZXing::ReadBarcode(
-            ZXing::ImageView(imagem.constBits(), imagem.width(), imagem.height(), ZXing::ImageFormat::Lum,
-                             int(imagem.bytesPerLine())),
-            dicas);
+        const ZXing::Result lido =
+            ZXing::ReadBarcode(ZXing::ImageView(imagem.constBits(), imagem.width(), imagem.height(),
+                                                ZXing::ImageFormat::Lum, int(imagem.bytesPerLine())),
+                               dicas);
         QVERIFY(lido.isValid());
         QCOMPARE(QString::fromStdString(lido.text()), QString("000124"));
     }

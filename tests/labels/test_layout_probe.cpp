@@ -18,7 +18,8 @@ Saida rodar(const QStringList& argumentos, const QByteArray& entrada) {
     p.write(entrada);
     p.closeWriteChannel();
     p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 } // namespace
@@ -35,11 +36,13 @@ private slots:
                                   "5\t1\tV\t\t4\tFOTO\t0\tother\tfoto\n";
         const Saida s = rodar({"--campos", "--sql", "select * from t where lote = :NUMERO_LOTE"}, linhas);
         QCOMPARE(s.codigo, 0);
-        QCOMPARE(s.texto, QString("SELECT  RPAD('ABC', 5) AS X1, \\r TRIM( TO_CHAR(\"peso\", '990D000', "
-                                  "'NLS_NUMERIC_CHARACTERS='',.''')) AS X3, \\r \"nome_hex\" AS X4UNICODE   "
-                                  "FROM (select * from t where lote = :NUMERO_LOTE) DADOS_LAYOUT\nimpressaodll=1\n"));
+        QCOMPARE(s.texto,
+                 QString("SELECT  RPAD('ABC', 5) AS X1, \\r TRIM( TO_CHAR(\"peso\", '990D000', "
+                         "'NLS_NUMERIC_CHARACTERS='',.''')) AS X3, \\r \"nome_hex\" AS X4UNICODE   "
+                         "FROM (select * from t where lote = :NUMERO_LOTE) DADOS_LAYOUT\nimpressaodll=1\n"));
         // Without --sql, the built select alone; without fields, nothing.
-        QCOMPARE(rodar({"--campos"}, "2\t0\tC\t\t\tX\t0\n").texto, QString("SELECT 'X' AS X2\nimpressaodll=0\n"));
+        QCOMPARE(rodar({"--campos"}, "2\t0\tC\t\t\tX\t0\n").texto,
+                 QString("SELECT 'X' AS X2\nimpressaodll=0\n"));
         QCOMPARE(rodar({"--campos"}, "").texto, QString("\nimpressaodll=0\n"));
     }
 
@@ -61,8 +64,10 @@ private slots:
                               "not json\n"
                               "[[\"numero_caixa\", null]]\n");
         QCOMPARE(s.codigo, 1);
-        QCOMPARE(s.texto, QString::fromUtf8("^XA\\r\\n^FD000123\\\\12.5^FS\\n^FDAç^FS^XZ\nunicode=1\n"
-                                            "^XA\\r\\n^FD<<NUMERO_CAIXA>>\\\\<<PESO>>^FS\\n^FD<<UNICODE NOME>>^FS^XZ\nunicode=0\n"));
+        QCOMPARE(s.texto,
+                 QString::fromUtf8(
+                     "^XA\\r\\n^FD000123\\\\12.5^FS\\n^FDAç^FS^XZ\nunicode=1\n"
+                     "^XA\\r\\n^FD<<NUMERO_CAIXA>>\\\\<<PESO>>^FS\\n^FD<<UNICODE NOME>>^FS^XZ\nunicode=0\n"));
         QVERIFY2(s.erros.contains("line 2:"), qPrintable(s.erros));
     }
 };

@@ -22,7 +22,8 @@ PrinterDestination destination(PrinterDestination::Kind kind, const QString& tar
 // Title and format of the last job of a queue, as the scheduler recorded them.
 QString lastJobTitle(const QString& queue) {
     cups_job_t* jobs = nullptr;
-    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
     QString title;
     int newest = 0;
     for (int i = 0; i < count; ++i) {
@@ -66,7 +67,8 @@ private slots:
 
     void queuesInServerOrder() {
         const auto queues = CupsChannel::listQueues();
-        QCOMPARE(queues.names, QStringList({"Expedicao_Texto", "Zebra_Generic_Camara", "Zebra_Generic_Corte"}));
+        QCOMPARE(queues.names,
+                 QStringList({"Expedicao_Texto", "Zebra_Generic_Camara", "Zebra_Generic_Corte"}));
         QCOMPARE(queues.defaultQueue, QString("Expedicao_Texto"));
         QCOMPARE(CupsChannel::chooseQueue(queues, "generic"), QString("Zebra_Generic_Camara"));
         QCOMPARE(CupsChannel::chooseQueue(queues, "LASER"), QString("Expedicao_Texto"));

@@ -48,13 +48,15 @@ private slots:
         QTest::newRow("PRN for label files") << "PRN" << file << Kind::DefaultQueueText << "" << 0 << 0;
         QTest::newRow("mapped tcp") << "LPT1" << file << Kind::Tcp << "192.168.0.50" << 9100 << 10000;
         QTest::newRow("map ignores case") << "lpt1" << text << Kind::Tcp << "192.168.0.50" << 9100 << 10000;
-        QTest::newRow("tcp port and time-out") << "LPT2" << file << Kind::Tcp << "zebra.local" << 6101 << 2500;
+        QTest::newRow("tcp port and time-out")
+            << "LPT2" << file << Kind::Tcp << "zebra.local" << 6101 << 2500;
         QTest::newRow("cups queue") << "ZEBRA" << file << Kind::Queue << "Zebra_Expedicao" << 0 << 0;
         QTest::newRow("device path") << "COM1" << file << Kind::File << "/dev/usb/lp0" << 0 << 0;
         QTest::newRow("file url") << "ARQUIVO" << text << Kind::File << "/var/tmp/a,b.prn" << 0 << 0;
         QTest::newRow("not mapped") << "LPT3" << file << Kind::File << "LPT3" << 0 << 0;
         // The fixed names win over the map.
-        QTest::newRow("GENERIC before the map") << "Generic" << file << Kind::SpoolerRaw << "Generic" << 0 << 0;
+        QTest::newRow("GENERIC before the map")
+            << "Generic" << file << Kind::SpoolerRaw << "Generic" << 0 << 0;
     }
     void resolve() {
         QFETCH(QString, port);
@@ -81,7 +83,8 @@ private slots:
     }
 
     void defaultTcpTimeoutFromSettings() {
-        const PrinterSettings settings = settingsFromIni("[printing]\ntcp_timeout=3\n[printers]\nLPT1=tcp://h:9100\n");
+        const PrinterSettings settings =
+            settingsFromIni("[printing]\ntcp_timeout=3\n[printers]\nLPT1=tcp://h:9100\n");
         QCOMPARE(resolvePrinterPort("LPT1", PortUse::Text, settings).timeoutMs, 3000);
     }
 

@@ -7,7 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
-ZplRenderWorker::ZplRenderWorker(const QString& script, const QString& nodeModules, LabelSize size, QObject* parent)
+ZplRenderWorker::ZplRenderWorker(const QString& script, const QString& nodeModules, LabelSize size,
+                                 QObject* parent)
     : QObject(parent), m_script(script), m_nodeModules(nodeModules), m_size(size) {}
 
 ZplRenderWorker::~ZplRenderWorker() {
@@ -61,8 +62,12 @@ void ZplRenderWorker::render(int job, const QString& input, const QString& outpu
         emit failed(job, "the renderer is not running");
         return;
     }
-    const QJsonObject request{{"id", job},           {"input", input},           {"output", outputBase},
-                              {"widthMm", m_size.widthMm}, {"heightMm", m_size.heightMm}, {"dpmm", m_size.dpmm}};
+    const QJsonObject request{{"id", job},
+                              {"input", input},
+                              {"output", outputBase},
+                              {"widthMm", m_size.widthMm},
+                              {"heightMm", m_size.heightMm},
+                              {"dpmm", m_size.dpmm}};
     m_node.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + "\n");
 }
 

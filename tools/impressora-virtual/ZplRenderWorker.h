@@ -16,7 +16,8 @@ public:
         int dpmm = 8;
     };
 
-    ZplRenderWorker(const QString& script, const QString& nodeModules, LabelSize size, QObject* parent = nullptr);
+    ZplRenderWorker(const QString& script, const QString& nodeModules, LabelSize size,
+                    QObject* parent = nullptr);
     ~ZplRenderWorker() override;
 
     // Starts node and waits until the renderer has loaded. False, with the reason, when it cannot.

@@ -26,21 +26,26 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("impressora-virtual");
 
     QCommandLineParser cli;
-    cli.setApplicationDescription("Virtual label printer: raw TCP (port 9100 protocol); every connection is one "
-                                  "job stored as job-NNNNNN.prn, ZPL jobs rendered to job-NNNNNN.png when node "
-                                  "and zpl-renderer-js are installed.");
+    cli.setApplicationDescription(
+        "Virtual label printer: raw TCP (port 9100 protocol); every connection is one "
+        "job stored as job-NNNNNN.prn, ZPL jobs rendered to job-NNNNNN.png when node "
+        "and zpl-renderer-js are installed.");
     cli.addHelpOption();
-    const QCommandLineOption host("host", "Address to listen on (default 127.0.0.1).", "address", "127.0.0.1");
+    const QCommandLineOption host("host", "Address to listen on (default 127.0.0.1).", "address",
+                                  "127.0.0.1");
     const QCommandLineOption port("port", "TCP port (default 9100; 0 picks a free one).", "port", "9100");
     const QCommandLineOption dir("dir", "Folder for the jobs (created when missing).", "folder",
                                  QDir::tempPath() + "/korva-impressora-virtual");
-    const QCommandLineOption idle("idle-timeout", "Seconds of silence after which a job is taken as complete "
-                                                  "(default 30).", "seconds", "30");
+    const QCommandLineOption idle("idle-timeout",
+                                  "Seconds of silence after which a job is taken as complete "
+                                  "(default 30).",
+                                  "seconds", "30");
     const QCommandLineOption noRender("no-render", "Store jobs without rendering them.");
     const QCommandLineOption nodeModules("node-modules", "Folder holding zpl-renderer-js.", "folder");
     const QCommandLineOption width("width-mm", "Label width in mm (default 101.6).", "mm", "101.6");
     const QCommandLineOption height("height-mm", "Label height in mm (default 152.4).", "mm", "152.4");
-    const QCommandLineOption dpmm("dpmm", "Dots per mm: 8 (203 dpi), 12 (300 dpi), 24 (600 dpi).", "dots", "8");
+    const QCommandLineOption dpmm("dpmm", "Dots per mm: 8 (203 dpi), 12 (300 dpi), 24 (600 dpi).", "dots",
+                                  "8");
     cli.addOptions({host, port, dir, idle, noRender, nodeModules, width, height, dpmm});
     cli.process(app);
 
@@ -64,10 +69,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    ZplRenderWorker::LabelSize size{cli.value(width).toDouble(), cli.value(height).toDouble(), cli.value(dpmm).toInt()};
+    ZplRenderWorker::LabelSize size{cli.value(width).toDouble(), cli.value(height).toDouble(),
+                                    cli.value(dpmm).toInt()};
     QString modules = cli.value(nodeModules);
     if (modules.isEmpty())
-        modules = qEnvironmentVariable("KORVA_NODE_MODULES", QStringLiteral(KORVA_NODE_PREFIX "/node_modules"));
+        modules =
+            qEnvironmentVariable("KORVA_NODE_MODULES", QStringLiteral(KORVA_NODE_PREFIX "/node_modules"));
     ZplRenderWorker renderer(QStringLiteral(KORVA_RENDER_WORKER), modules, size);
     bool rendering = false;
     if (cli.isSet(noRender)) {
@@ -78,14 +85,16 @@ int main(int argc, char** argv) {
         say("renderer: off (" + why + ")");
     }
 
-    QObject::connect(&printer, &VirtualPrinter::jobStored, &app,
-                     [&](int job, const QString& file, qint64 bytes, const QString& peer) {
-                         say(QStringLiteral("job %1: %2 bytes from %3 -> %4").arg(job).arg(bytes).arg(peer, file));
-                         if (rendering && looksLikeZpl(file))
-                             renderer.render(job, file, jobFileBase(folder, job));
-                     });
-    QObject::connect(&printer, &VirtualPrinter::jobFailed, &app,
-                     [](int job, const QString& error) { say(QStringLiteral("job %1: not stored: %2").arg(job).arg(error)); });
+    QObject::connect(
+        &printer, &VirtualPrinter::jobStored, &app,
+        [&](int job, const QString& file, qint64 bytes, const QString& peer) {
+            say(QStringLiteral("job %1: %2 bytes from %3 -> %4").arg(job).arg(bytes).arg(peer, file));
+            if (rendering && looksLikeZpl(file))
+                renderer.render(job, file, jobFileBase(folder, job));
+        });
+    QObject::connect(&printer, &VirtualPrinter::jobFailed, &app, [](int job, const QString& error) {
+        say(QStringLiteral("job %1: not stored: %2").arg(job).arg(error));
+    });
     QObject::connect(&printer, &VirtualPrinter::emptyConnection, &app,
                      [](const QString& peer) { say("connection without data from " + peer); });
     QObject::connect(&renderer, &ZplRenderWorker::rendered, &app, [](int job, const QStringList& files) {

@@ -9,8 +9,9 @@ namespace {
 
 std::optional<TipoColuna> tipoColuna(const QString& nome) {
     static const QList<QPair<QString, TipoColuna>> nomes = {
-        {"integer", TipoColuna::Inteiro}, {"float", TipoColuna::Flutuante},     {"datetime", TipoColuna::DataHora},
-        {"text", TipoColuna::Texto},      {"longtext", TipoColuna::TextoLongo}, {"other", TipoColuna::Outro}};
+        {"integer", TipoColuna::Inteiro},     {"float", TipoColuna::Flutuante},
+        {"datetime", TipoColuna::DataHora},   {"text", TipoColuna::Texto},
+        {"longtext", TipoColuna::TextoLongo}, {"other", TipoColuna::Outro}};
     for (const auto& [texto, tipo] : nomes) {
         if (texto == nome)
             return tipo;
@@ -38,12 +39,14 @@ std::optional<LinhaCampo> lerLinhaCampo(const QString& linha, QString* erro) {
     const QString tipo = c.value(7).trimmed();
     const QString nome = c.value(8);
     if (nome.isEmpty()) {
-        *erro = QStringLiteral("value field %1 names no column of the data select").arg(textoValor(r.campo.conteudo));
+        *erro = QStringLiteral("value field %1 names no column of the data select")
+                    .arg(textoValor(r.campo.conteudo));
         return std::nullopt;
     }
     const auto t = tipoColuna(tipo);
     if (!t) {
-        *erro = QStringLiteral("unknown column type \"%1\" (integer, float, datetime, text, longtext, other)").arg(tipo);
+        *erro = QStringLiteral("unknown column type \"%1\" (integer, float, datetime, text, longtext, other)")
+                    .arg(tipo);
         return std::nullopt;
     }
     r.coluna = ColunaDados{nome, *t};
@@ -54,7 +57,8 @@ std::optional<LinhaModeloZPL> lerLinhaModelo(const QByteArray& linha, QString* e
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(linha, &parse);
     if (parse.error != QJsonParseError::NoError || !doc.isArray()) {
-        *erro = parse.error != QJsonParseError::NoError ? parse.errorString() : QStringLiteral("not a JSON array");
+        *erro = parse.error != QJsonParseError::NoError ? parse.errorString()
+                                                        : QStringLiteral("not a JSON array");
         return std::nullopt;
     }
     LinhaModeloZPL colunas;

@@ -89,11 +89,15 @@ int main(int argc, char** argv) {
     QCommandLineParser cli;
     cli.setApplicationDescription(
         "Label layout builders.\n"
-        "--campos: field rows on standard input, one per line, tab-separated: ordem_registro, fixo, tipo, formato,\n"
-        "  tamanho, conteudo, elimina_espaco_vazio, tipo_coluna (integer|float|datetime|text|longtext|other),\n"
-        "  nome_coluna (the column as the data select reports it); an empty field is NULL. Prints the select\n"
+        "--campos: field rows on standard input, one per line, tab-separated: ordem_registro, fixo, tipo, "
+        "formato,\n"
+        "  tamanho, conteudo, elimina_espaco_vazio, tipo_coluna "
+        "(integer|float|datetime|text|longtext|other),\n"
+        "  nome_coluna (the column as the data select reports it); an empty field is NULL. Prints the "
+        "select\n"
         "  (complete with --sql) on one line, then impressaodll=0|1.\n"
-        "--zpl TEMPLATE_FILE: result rows on standard input, one JSON array of [column name, text value] pairs\n"
+        "--zpl TEMPLATE_FILE: result rows on standard input, one JSON array of [column name, text value] "
+        "pairs\n"
         "  per line. Prints, per row, the filled template on one line, then unicode=0|1.\n"
         "Output lines write backslash, CR and LF as \\\\, \\r and \\n.");
     cli.addHelpOption();

@@ -12,7 +12,8 @@ namespace {
 
 bool writeFile(const QString& path, const QString& text) {
     QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) == text.toUtf8().size();
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           f.write(text.toUtf8()) == text.toUtf8().size();
 }
 
 // The backend of the test queues: it writes each job, unchanged, to the file named by its device URI
@@ -72,22 +73,24 @@ bool PrivateCupsServer::start(QString* whyNot) {
     // A scheduler running as root hands work to the user lp: the folders must be reachable by it, and the
     // queues' files writable.
     for (const char* sub : {"", "/spool", "/tmp", "/cache", "/state", "/log"})
-        QFile::setPermissions(root + sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                              QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                              QFileDevice::ReadOther | QFileDevice::ExeOther);
+        QFile::setPermissions(root + sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                              QFileDevice::ExeOther);
     ::chmod(QFile::encodeName(root + "/out").constData(), 01777);
 
     const QString socket = root + "/cups.sock";
-    writeFile(root + "/cupsd.conf", QStringLiteral("Listen %1\n"
-                                                   "LogLevel info\n"
-                                                   
-                                                   "WebInterface No\n"
-                                                   "Browsing No\n"
-                                                   "DefaultAuthType None\n"
-                                                   "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                                   "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                                                   "  </Limit>\n</Policy>\n")
-                                         .arg(socket));
+    writeFile(root + "/cupsd.conf",
+              QStringLiteral("Listen %1\n"
+                             "LogLevel info\n"
+
+                             "WebInterface No\n"
+                             "Browsing No\n"
+                             "DefaultAuthType None\n"
+                             "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+                             "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
+                             "  </Limit>\n</Policy>\n")
+                  .arg(socket));
     writeFile(root + "/cups-files.conf", QStringLiteral("ServerRoot %1\n"
                                                         "RequestRoot %1/spool\n"
                                                         "TempDir %1/tmp\n"
@@ -98,7 +101,7 @@ bool PrivateCupsServer::start(QString* whyNot) {
                                                         "PageLog %1/log/page_log\n"
                                                         "Printcap %1/printcap\n"
                                                         "ServerBin %1/bin\n")
-                                              .arg(root));
+                                             .arg(root));
     // The scheduler's programs: its own helper, and the test backend.
     QDir(root).mkpath("bin/backend");
     QFile::link("/usr/lib/cups/daemon", root + "/bin/daemon");
@@ -110,8 +113,9 @@ bool PrivateCupsServer::start(QString* whyNot) {
     QString printers;
     for (const QString& q : m_queues) {
         const QString tag = q == m_default ? "DefaultPrinter" : "Printer";
-        printers += QStringLiteral("<%1 %2>\nDeviceURI korvafile:%3\nState Idle\nAccepting Yes\nShared No\n</%1>\n")
-                        .arg(tag, q, outputFile(q));
+        printers +=
+            QStringLiteral("<%1 %2>\nDeviceURI korvafile:%3\nState Idle\nAccepting Yes\nShared No\n</%1>\n")
+                .arg(tag, q, outputFile(q));
     }
     writeFile(root + "/printers.conf", printers);
 
