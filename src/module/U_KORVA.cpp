@@ -1,5 +1,6 @@
 #include "U_KORVA.h"
 
+#include <db/CachedDataSet.h>
 #include <db/Connections.h>
 #include <db/Errors.h>
 #include <db/Query.h>
@@ -217,6 +218,35 @@ QString AlternaSecaoSQL(const QString& sql, const QStringList& secoes, bool ativ
 
 void AlternaSecaoSQL(Query& query, const QStringList& secoes, bool ativar) {
     query.setSql(AlternaSecaoSQL(query.text(), secoes, ativar));
+}
+
+bool RegistroAlterado(const platform::CachedDataSet* dataSet) {
+    using State = platform::CachedDataSet::State;
+    if (!dataSet || !dataSet->isActive() || (dataSet->isEmpty() && dataSet->state() != State::Insert))
+        return false;
+    for (int i = 0; i < dataSet->fieldCount(); ++i) {
+        if (dataSet->field(i).isBlob()) {
+            if (dataSet->blobModified(i))
+                return true;
+        } else if (dataSet->state() == State::Edit) {
+            if (dataSet->value(i).toString() != dataSet->oldValue(i).toString())
+                return true;
+        } else if (dataSet->state() == State::Insert) {
+            if (!dataSet->value(i).isNull())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool UtilizaIntegracaoApi(const platform::CachedDataSet& dataSet) {
+    const QVariant v = dataSet.value(QStringLiteral("utiliza_integ_api_brivanta"));
+    bool ok = false;
+    return !v.isNull() && v.toString().toDouble(&ok) == 1 && ok;
+}
+
+int ModoOperacaoIntegracao(const platform::CachedDataSet& dataSet) {
+    return dataSet.value(QStringLiteral("modo_operacao_integracao")).toInt();
 }
 
 void HabilitaControles(QWidget* container, bool habilitar) {

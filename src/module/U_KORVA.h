@@ -10,8 +10,9 @@
 class QWidget;
 
 namespace korva::platform {
+class CachedDataSet;
 class Query;
-}
+} // namespace korva::platform
 
 // Session utility routines every screen uses. Each runs one short statement on the shared connection
 // "Data_Base" and keeps no state.
@@ -41,7 +42,10 @@ void SubstituiNoSQL(platform::Query& query, const QString& procura, const QStrin
 QString AlternaSecaoSQL(const QString& sql, const QStringList& secoes, bool ativar);
 void AlternaSecaoSQL(platform::Query& query, const QStringList& secoes, bool ativar);
 
+bool RegistroAlterado(const platform::CachedDataSet* dataSet);
 void HabilitaControles(QWidget* container, bool habilitar);
+bool UtilizaIntegracaoApi(const platform::CachedDataSet& dataSet);
+int ModoOperacaoIntegracao(const platform::CachedDataSet& dataSet);
 QString TextoAposIgual(const QString& texto);
 QString HexParaTexto(const QString& hex);
 template <typename T> T IIf(bool condicao, const T& seVerdadeiro, const T& seFalso) {

@@ -3,6 +3,7 @@
 
 #include "module/U_KORVA.h"
 
+#include <db/CachedDataSet.h>
 #include <db/Errors.h>
 #include <db/Query.h>
 #include <hostdb/Installer.h>
@@ -153,6 +154,42 @@ private slots:
         m_db->exec("INSERT INTO korva.korva_session (name, c_value, n_value) VALUES ('*BDE*A*BDE*', 'v', 1)");
         QCOMPARE(LeParametrosSessao(), QStringList{"A=v"});
         QVERIFY(LeParametrosSessao().isEmpty());
+    }
+
+    void registroAlterado() {
+        QVERIFY(!RegistroAlterado(nullptr));
+        CachedDataSet ds;
+        ds.setFields({Field::make("codigo", FieldType::Integer), Field::make("nome")});
+        QVERIFY(!RegistroAlterado(&ds)); // closed
+        ds.open();
+        ds.append();
+        QVERIFY(!RegistroAlterado(&ds)); // a new record with every field null
+        ds.setValue("nome", "Linha 1");
+        QVERIFY(RegistroAlterado(&ds));
+        ds.post();
+        QVERIFY(!RegistroAlterado(&ds));
+        ds.commitUpdates(); // the row as stored: its values are now the old ones
+        ds.edit();
+        ds.setValue("nome", "Linha 1");
+        QVERIFY(!RegistroAlterado(&ds)); // same text
+        ds.setValue("codigo", 7);
+        QVERIFY(RegistroAlterado(&ds));
+        ds.cancel();
+    }
+
+    void integrationFlags() {
+        CachedDataSet ds;
+        ds.setFields({Field::make("utiliza_integ_api_brivanta", FieldType::Integer),
+                      Field::make("modo_operacao_integracao", FieldType::Integer)});
+        ds.open();
+        ds.append();
+        QVERIFY(!UtilizaIntegracaoApi(ds));
+        ds.setValue("utiliza_integ_api_brivanta", 1);
+        ds.setValue("modo_operacao_integracao", 2);
+        QVERIFY(UtilizaIntegracaoApi(ds));
+        QCOMPARE(ModoOperacaoIntegracao(ds), 2);
+        ds.setValue("utiliza_integ_api_brivanta", 2);
+        QVERIFY(!UtilizaIntegracaoApi(ds));
     }
 
     void habilitaControles() {
