@@ -41,7 +41,7 @@ void TF_Listagem5::CriaRelatorio(DBGrid* grid) {
 }
 
 void TF_Listagem5::DesenhaCabecalhoColunas(QPainter& p, int y) {
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8, QFont::Bold));
+    p.setFont(Fonte(8, true));
     for (const Coluna& c : std::as_const(Colunas))
         p.drawText(QRect(c.Esquerda + 2, y, c.Largura - 4, AlturaCabecalhoColunas()), c.Alinhamento | Qt::AlignVCenter,
                    c.Titulo);
@@ -51,7 +51,7 @@ void TF_Listagem5::DesenhaCabecalhoColunas(QPainter& p, int y) {
 int TF_Listagem5::QuantidadeLinhas() const { return m_dados && m_dados->isActive() ? m_dados->recordCount() : 0; }
 
 void TF_Listagem5::DesenhaLinha(QPainter& p, int linha, int y) {
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    p.setFont(Fonte(8));
     for (int i = 0; i < Colunas.size(); ++i) {
         const Coluna& c = Colunas[i];
         const int indice = m_indices[i];

@@ -19,6 +19,13 @@ constexpr int kDeslocamentoPaisagem = 328;
 
 TF_Relatorio_Default5::TF_Relatorio_Default5(QObject* parent) : QObject(parent), Titulo(tr("Título do Relatório")) {}
 
+QFont TF_Relatorio_Default5::Fonte(int pontos, bool negrito) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(qRound(pontos * 96.0 / 72.0));
+    f.setBold(negrito);
+    return f;
+}
+
 int TF_Relatorio_Default5::LarguraBanda() const {
     return (Orientacao == QPageLayout::Portrait ? kLarguraRetrato : kAlturaRetrato) - 2 * kMargem;
 }
@@ -47,15 +54,14 @@ void TF_Relatorio_Default5::DesenhaCabecalho(QPainter& p) {
         const QImage logo = Logotipo.scaled(150, kAlturaCabecalho - 8, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         p.drawImage(QPoint(0, 0), logo);
     }
-    QFont fonte(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
-    p.setFont(fonte);
+    p.setFont(Fonte(14, true));
     p.drawText(QRect(0, 8, largura, 32), Qt::AlignCenter, Titulo);
     p.drawLine(0, kAlturaCabecalho - 4, largura, kAlturaCabecalho - 4);
 }
 
 void TF_Relatorio_Default5::DesenhaRodape(QPainter& p, int alturaPagina, int pagina) {
     const int y = alturaPagina - kAlturaRodape;
-    p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    p.setFont(Fonte(7));
     p.drawLine(0, y, LarguraBanda(), y);
     const int altura = kAlturaRodape - 4;
     p.drawText(QRect(0, y + 4, 300, altura), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral(" KORVA - Sistemas Corporativos"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 #include <QPageLayout>
@@ -43,6 +44,10 @@ protected:
     static constexpr int kMargem = 38; // 10 mm
     static constexpr int kAlturaCabecalho = 64;
     static constexpr int kAlturaRodape = 24;
+
+    // A font of the given point size measured in the report's pixels (the painter is scaled to them, so a
+    // point size would be scaled twice).
+    static QFont Fonte(int pontos, bool negrito = false);
 
     virtual int AlturaCabecalhoColunas() const { return 0; }
     virtual void DesenhaCabecalhoColunas(QPainter&, int /*y*/) {}
