@@ -4,6 +4,7 @@
 #include "C_ClausulaSQL.h"
 #include "C_Direitos.h"
 #include "C_TeclaEnter.h"
+#include "module/U_KORVA.h"
 
 #include <db/CachedDataSet.h>
 #include <db/Transaction.h>
@@ -33,26 +34,6 @@ using platform::Transaction;
 using platform::UiSeam;
 
 namespace {
-
-// True when the current row holds changes not yet posted: a changed blob; in edit state a field whose
-// text differs from the text it was read with; in insert state any field with a value.
-bool registroAlterado(const CachedDataSet* ds) {
-    if (!ds || !ds->isActive() || ds->currentRow() < 0)
-        return false;
-    for (int f = 0; f < ds->fieldCount(); ++f) {
-        const platform::Field& campo = ds->field(f);
-        if (campo.isBlob()) {
-            if (ds->blobModified(f))
-                return true;
-            continue;
-        }
-        if (ds->state() == CachedDataSet::State::Edit && campo.editText(ds->value(f)) != campo.editText(ds->oldValue(f)))
-            return true;
-        if (ds->state() == CachedDataSet::State::Insert && !ds->value(f).isNull() && ds->value(f).isValid())
-            return true;
-    }
-    return false;
-}
 
 // A control of a navigator belongs to the navigator, not to the form.
 bool dentroDeNavegador(const QWidget* w) {
@@ -299,7 +280,7 @@ bool TF_DetailGrid5::FormCloseQuery() {
         return true;
     if (MainTable->isEditing())
         ExecutaOnExit();
-    if (MainTable->cachedUpdates() && (MainTable->updatesPending() || registroAlterado(MainTable))) {
+    if (MainTable->cachedUpdates() && (MainTable->updatesPending() || RegistroAlterado(MainTable))) {
         const auto resposta = UiSeam::message(QMessageBox::Question, tr("Confirmação"),
                                               tr("Dados alterados. Deseja gravar o registro?"),
                                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
