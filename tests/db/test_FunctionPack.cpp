@@ -293,13 +293,13 @@ private slots:
         QTest::newRow("SQLite not null") << "NOT NULL constraint failed: lote_entrada.peso";
         QTest::newRow("SQLite check") << "CHECK constraint failed: peso >= 0";
         QTest::newRow("SQLite foreign key") << "FOREIGN KEY constraint failed";
-        QTest::newRow("server unique with key") << "duplicate key value violates unique constraint \"lote_entrada_pkey\"\n"
-                                                   "DETAIL:  Key (id_lote_entrada)=(5) already exists.";
+        QTest::newRow("server unique with key") << "duplicate key value violates unique constraint \"lote_entrada_pkey\" "
+                                                   "DETAIL: Key (id_lote_entrada)=(5) already exists.";
         QTest::newRow("server unique without detail") << "duplicate key value violates unique constraint \"caixa_numero_uk\"";
         QTest::newRow("server not null") << "null value in column \"peso\" of relation \"lote_entrada\" violates not-null constraint";
         QTest::newRow("server foreign key insert")
-            << "insert or update on table \"lote_entrada\" violates foreign key constraint \"fk_linha\"\n"
-               "DETAIL:  Key (id_linha)=(9) is not present in table \"linha_producao\".";
+            << "insert or update on table \"lote_entrada\" violates foreign key constraint \"fk_linha\" "
+               "DETAIL: Key (id_linha)=(9) is not present in table \"linha_producao\".";
         QTest::newRow("server foreign key insert, no detail")
             << "insert or update on table \"lote_entrada\" violates foreign key constraint \"fk_linha\"";
         QTest::newRow("server foreign key delete")

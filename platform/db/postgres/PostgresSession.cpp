@@ -81,8 +81,8 @@ QString tidyMessage(const QString& databaseText) {
     QStringList kept{first};
     for (qsizetype i = 1; i < lines.size(); ++i)
         if (lines[i].startsWith(QLatin1String("DETAIL:")) || lines[i].startsWith(QLatin1String("HINT:")))
-            kept << lines[i];
-    return kept.join(QLatin1Char('\n'));
+            kept << lines[i].simplified();
+    return kept.join(QLatin1Char(' '));
 }
 
 } // namespace korva::platform::postgres

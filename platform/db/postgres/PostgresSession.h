@@ -18,8 +18,8 @@ void applyConnectionText(QSqlDatabase& db, const QString& connection);
 void setupConnection(QSqlDatabase& db);
 
 // PostgreSQL's error text as QPSQL reports it ("ERROR:  primary\nDETAIL:  ...\nLINE 1: ...\n(23505)")
-// reduced to the primary message with its DETAIL and HINT lines: the SQLSTATE travels apart, and statement
-// positions and function contexts mean nothing to an operator.
+// reduced to one line, the primary message followed by its DETAIL and HINT: the SQLSTATE travels apart, and
+// statement positions and function contexts mean nothing to an operator.
 QString tidyMessage(const QString& databaseText);
 
 } // namespace korva::platform::postgres
