@@ -295,7 +295,7 @@ private slots:
         QHeaderView* titulos = m_lista->DBGrid1->horizontalHeader();
         const auto clicaTitulo = [&](int coluna) {
             QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                              QPoint(titulos->sectionViewportPosition(coluna) + 5, titulos->height() / 2));
+                              QPoint(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2, titulos->height() / 2));
         };
         const auto nomes = [&] {
             QStringList n;

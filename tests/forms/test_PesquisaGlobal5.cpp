@@ -101,7 +101,7 @@ private slots:
         aoAbrirModal(*m_script, [&](QDialog& d) {
             QHeaderView* titulos = dialogo().DBGrid1->horizontalHeader();
             QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                              QPoint(titulos->sectionViewportPosition(1) + 5, titulos->height() / 2));
+                              QPoint(titulos->sectionViewportPosition(1) + titulos->sectionSize(1) / 2, titulos->height() / 2));
             pesquisa(QStringLiteral("picanha"), QStringLiteral("descricao"), QStringLiteral("Contendo"));
             QCOMPARE(descricoes(), (QStringList{"PICANHA Fatiada", "Picanha", "picanha moida"}));
             pesquisa(QStringLiteral("c"), QStringLiteral("descricao"), QStringLiteral("Iniciado"));
