@@ -39,7 +39,8 @@ QString kindName(UpdateSql::Kind kind) {
 
 CachedDataSet::CachedDataSet(QObject* parent) : CachedDataSet(QStringLiteral("Data_Base"), parent) {}
 
-CachedDataSet::CachedDataSet(const QString& connection, QObject* parent) : QObject(parent), m_connection(connection) {}
+CachedDataSet::CachedDataSet(const QString& connection, QObject* parent)
+    : QObject(parent), m_connection(connection) {}
 
 CachedDataSet::~CachedDataSet() {
     const QList<DataSource*> sources = m_sources;
@@ -47,9 +48,13 @@ CachedDataSet::~CachedDataSet() {
         s->m_dataSet = nullptr;
 }
 
-QSqlDatabase CachedDataSet::database() const { return Connections::database(m_connection); }
+QSqlDatabase CachedDataSet::database() const {
+    return Connections::database(m_connection);
+}
 
-QString CachedDataSet::text() const { return m_sql.join(QLatin1Char('\n')); }
+QString CachedDataSet::text() const {
+    return m_sql.join(QLatin1Char('\n'));
+}
 
 void CachedDataSet::setSql(const QStringList& lines) {
     m_sql = lines;
@@ -62,7 +67,9 @@ void CachedDataSet::setSql(const QStringList& lines) {
     m_params = kept;
 }
 
-void CachedDataSet::setSql(const QString& text) { setSql(text.split(QLatin1Char('\n'))); }
+void CachedDataSet::setSql(const QString& text) {
+    setSql(text.split(QLatin1Char('\n')));
+}
 
 bool CachedDataSet::hasParam(const QString& name) const {
     QString key = name.toLower();
@@ -87,7 +94,9 @@ QVariant CachedDataSet::param(const QString& name) const {
     return m_params.value(key);
 }
 
-QVariantMap CachedDataSet::params() const { return m_params; }
+QVariantMap CachedDataSet::params() const {
+    return m_params;
+}
 
 void CachedDataSet::setParams(const QVariantMap& values) {
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -95,7 +104,9 @@ void CachedDataSet::setParams(const QVariantMap& values) {
             setParam(it.key(), it.value());
 }
 
-void CachedDataSet::setFields(const QList<Field>& fields) { m_memoryFields = fields; }
+void CachedDataSet::setFields(const QList<Field>& fields) {
+    m_memoryFields = fields;
+}
 
 // --- opening -------------------------------------------------------------------------------------------
 
@@ -216,7 +227,9 @@ int CachedDataSet::requireField(const QString& name) const {
     return i;
 }
 
-const Field& CachedDataSet::field(const QString& name) const { return m_fields.at(requireField(name)); }
+const Field& CachedDataSet::field(const QString& name) const {
+    return m_fields.at(requireField(name));
+}
 
 QStringList CachedDataSet::fieldNames() const {
     QStringList names;
@@ -356,14 +369,17 @@ void CachedDataSet::prior() {
     setCurrent(m_current - 1);
 }
 
-int CachedDataSet::findRow(const QString& field, const QVariant& value, LocateOptions options, int from) const {
+int CachedDataSet::findRow(const QString& field, const QVariant& value, LocateOptions options,
+                           int from) const {
     const int f = requireField(field);
     const Field& def = m_fields[f];
-    const Qt::CaseSensitivity cs = options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Qt::CaseSensitivity cs =
+        options.testFlag(CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
     const QString wanted = value.toString();
     for (int r = std::max(from, 0); r < m_rows.size(); ++r) {
         const QVariant v = valueAt(r, f);
-        if (def.type == FieldType::String || options.testFlag(PartialKey) || options.testFlag(CaseInsensitive)) {
+        if (def.type == FieldType::String || options.testFlag(PartialKey) ||
+            options.testFlag(CaseInsensitive)) {
             const QString text = def.type == FieldType::String ? v.toString() : def.editText(v);
             if (options.testFlag(PartialKey) ? text.startsWith(wanted, cs) : text.compare(wanted, cs) == 0)
                 return r;
@@ -393,9 +409,13 @@ QVariant CachedDataSet::valueAt(int row, int field) const {
     return m_rows[row].values.value(field);
 }
 
-QVariant CachedDataSet::value(int field) const { return valueAt(m_current, field); }
+QVariant CachedDataSet::value(int field) const {
+    return valueAt(m_current, field);
+}
 
-QVariant CachedDataSet::value(const QString& field) const { return valueAt(m_current, requireField(field)); }
+QVariant CachedDataSet::value(const QString& field) const {
+    return valueAt(m_current, requireField(field));
+}
 
 bool CachedDataSet::isNull(const QString& field) const {
     const QVariant v = value(field);
@@ -413,9 +433,13 @@ QVariant CachedDataSet::oldValue(int field) const {
     return m_rows[m_current].original.value(field);
 }
 
-QVariant CachedDataSet::oldValue(const QString& field) const { return oldValue(requireField(field)); }
+QVariant CachedDataSet::oldValue(const QString& field) const {
+    return oldValue(requireField(field));
+}
 
-void CachedDataSet::setValue(const QString& field, const QVariant& value) { setValue(requireField(field), value); }
+void CachedDataSet::setValue(const QString& field, const QVariant& value) {
+    setValue(requireField(field), value);
+}
 
 void CachedDataSet::setValue(int field, const QVariant& value) {
     if (!isEditing())
@@ -473,9 +497,13 @@ void CachedDataSet::insertAt(int position) {
     run(afterInsert);
 }
 
-void CachedDataSet::insert() { insertAt(m_current < 0 ? 0 : m_current); }
+void CachedDataSet::insert() {
+    insertAt(m_current < 0 ? 0 : m_current);
+}
 
-void CachedDataSet::append() { insertAt(int(m_rows.size())); }
+void CachedDataSet::append() {
+    insertAt(int(m_rows.size()));
+}
 
 void CachedDataSet::edit() {
     requireActive();
@@ -637,7 +665,8 @@ void CachedDataSet::applyRow(const Row& row) {
                                                                        : UpdateSql::Kind::Modify;
     const QStringList lines = m_update ? m_update->sql(kind) : QStringList();
     if (lines.join(QString()).trimmed().isEmpty())
-        throw DbError(QStringLiteral("Comando de %1 não definido para o conjunto de dados.").arg(kindName(kind)));
+        throw DbError(
+            QStringLiteral("Comando de %1 não definido para o conjunto de dados.").arg(kindName(kind)));
     Query q(database());
     q.setSql(lines);
     for (const QString& name : Query::placeholders(q.text())) {
@@ -655,10 +684,11 @@ void CachedDataSet::applyRow(const Row& row) {
     }
     q.exec();
     if (m_update->checkRowsAffected() && q.numRowsAffected() != 1)
-        throw DbError(QStringLiteral("Falha na %1 do registro: %2 registros afetados em vez de 1 (o registro foi "
-                                     "alterado ou excluído por outro usuário?).")
-                          .arg(kindName(kind))
-                          .arg(q.numRowsAffected()));
+        throw DbError(
+            QStringLiteral("Falha na %1 do registro: %2 registros afetados em vez de 1 (o registro foi "
+                           "alterado ou excluído por outro usuário?).")
+                .arg(kindName(kind))
+                .arg(q.numRowsAffected()));
 }
 
 void CachedDataSet::applyUpdates() {
@@ -671,7 +701,8 @@ void CachedDataSet::applyUpdates() {
             pending << &r;
     for (const Row& r : std::as_const(m_deleted))
         pending << &r;
-    std::sort(pending.begin(), pending.end(), [](const Row* a, const Row* b) { return a->changeOrder < b->changeOrder; });
+    std::sort(pending.begin(), pending.end(),
+              [](const Row* a, const Row* b) { return a->changeOrder < b->changeOrder; });
     for (const Row* r : std::as_const(pending))
         applyRow(*r);
 }
@@ -703,7 +734,8 @@ void CachedDataSet::cancelUpdates() {
         r.blobChanged.fill(false);
         rows << r;
     }
-    std::sort(m_deleted.begin(), m_deleted.end(), [](const Row& a, const Row& b) { return a.changeOrder > b.changeOrder; });
+    std::sort(m_deleted.begin(), m_deleted.end(),
+              [](const Row& a, const Row& b) { return a.changeOrder > b.changeOrder; });
     // Put deleted rows back where they stood, the last deletion first.
     for (Row& r : m_deleted) {
         r.values = r.original;

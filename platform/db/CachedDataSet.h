@@ -104,7 +104,8 @@ public:
     void next();
     void prior();
     void moveTo(int row);
-    int findRow(const QString& field, const QVariant& value, LocateOptions options = NoLocateOptions, int from = 0) const;
+    int findRow(const QString& field, const QVariant& value, LocateOptions options = NoLocateOptions,
+                int from = 0) const;
     bool locate(const QString& field, const QVariant& value, LocateOptions options = NoLocateOptions);
 
     // Values of the current row (the edit buffer while editing); null when there is no current row.

@@ -8,7 +8,8 @@ namespace {
 // An editor that closes without a change must not put the row into edit state.
 bool sameText(const QVariant& typed, const Field& field, const QVariant& current) {
     if (typed.typeId() == QMetaType::QString)
-        return typed.toString() == (field.type == FieldType::String ? current.toString() : field.editText(current));
+        return typed.toString() ==
+               (field.type == FieldType::String ? current.toString() : field.editText(current));
     return typed == current;
 }
 } // namespace
@@ -87,7 +88,9 @@ void DataSetModel::connectDataSet() {
     });
 }
 
-int DataSetModel::fieldOf(int column) const { return m_fieldIndex.value(column, -1); }
+int DataSetModel::fieldOf(int column) const {
+    return m_fieldIndex.value(column, -1);
+}
 
 QString DataSetModel::fieldNameOf(int column) const {
     const int f = fieldOf(column);
@@ -135,7 +138,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= m_effective.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= m_effective.size())
         return QAbstractTableModel::headerData(section, orientation, role);
     if (!m_effective[section].title.isEmpty())
         return m_effective[section].title;

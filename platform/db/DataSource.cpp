@@ -21,11 +21,15 @@ void DataLink::setDataSource(DataSource* source) {
     recordChanged(-1);
 }
 
-CachedDataSet* DataLink::dataSet() const { return m_source ? m_source->dataSet() : nullptr; }
+CachedDataSet* DataLink::dataSet() const {
+    return m_source ? m_source->dataSet() : nullptr;
+}
 
 DataSource::DataSource(QObject* parent) : QObject(parent) {}
 
-DataSource::DataSource(CachedDataSet* dataSet, QObject* parent) : QObject(parent) { setDataSet(dataSet); }
+DataSource::DataSource(CachedDataSet* dataSet, QObject* parent) : QObject(parent) {
+    setDataSet(dataSet);
+}
 
 DataSource::~DataSource() {
     if (m_dataSet)
@@ -98,7 +102,9 @@ void DataSource::addLink(DataLink* link) {
         m_links.append(link);
 }
 
-void DataSource::removeLink(DataLink* link) { m_links.removeAll(link); }
+void DataSource::removeLink(DataLink* link) {
+    m_links.removeAll(link);
+}
 
 void DataSource::updateData() {
     const QList<DataLink*> links = m_links;

@@ -36,8 +36,9 @@ bool parseNumber(const QString& text, double& out) {
 }
 
 QDateTime parseDate(const QString& text) {
-    static const char* formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy HH:mm:ss",
-                                    "d/M/yyyy HH:mm",      "d/M/yyyy",         "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"};
+    static const char* formats[] = {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy",
+                                    "d/M/yyyy HH:mm:ss",   "d/M/yyyy HH:mm",   "d/M/yyyy",
+                                    "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd"};
     for (const char* f : formats) {
         const QDateTime d = QDateTime::fromString(text, QLatin1String(f));
         if (d.isValid())
@@ -85,14 +86,16 @@ FieldType fieldTypeOf(const QString& declaredType, QMetaType driverType) {
     if (!t.isEmpty()) {
         if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
             return FieldType::DateTime;
-        if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CLOB")))
+        if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
+            t.contains(QLatin1String("CLOB")))
             return FieldType::String;
         if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BYTEA")))
             return FieldType::Blob;
         if (t.contains(QLatin1String("INT")))
             return FieldType::Integer;
-        if (t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("DOUB")) ||
-            t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DEC")))
+        if (t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("REAL")) ||
+            t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("FLOA")) ||
+            t.contains(QLatin1String("DEC")))
             return FieldType::Float;
     }
     switch (driverType.id()) {
@@ -164,13 +167,15 @@ QVariant Field::fromText(const QString& text) const {
     case FieldType::Integer: {
         double n = 0;
         if (!parseNumber(t, n) || n != std::floor(n))
-            throw DbError(QStringLiteral("'%1' não é um valor inteiro válido para o campo %2.").arg(t, label()));
+            throw DbError(
+                QStringLiteral("'%1' não é um valor inteiro válido para o campo %2.").arg(t, label()));
         return QVariant(qlonglong(n));
     }
     case FieldType::Float: {
         double n = 0;
         if (!parseNumber(t, n))
-            throw DbError(QStringLiteral("'%1' não é um valor numérico válido para o campo %2.").arg(t, label()));
+            throw DbError(
+                QStringLiteral("'%1' não é um valor numérico válido para o campo %2.").arg(t, label()));
         return QVariant(n);
     }
     case FieldType::DateTime: {
@@ -197,7 +202,9 @@ QVariant Field::coerce(const QVariant& value) const {
         if (value.typeId() == QMetaType::Double) {
             const double n = value.toDouble();
             if (n != std::floor(n))
-                throw DbError(QStringLiteral("'%1' não é um valor inteiro válido para o campo %2.").arg(n).arg(label()));
+                throw DbError(QStringLiteral("'%1' não é um valor inteiro válido para o campo %2.")
+                                  .arg(n)
+                                  .arg(label()));
             return QVariant(qlonglong(n));
         }
         if (value.typeId() == QMetaType::Bool)

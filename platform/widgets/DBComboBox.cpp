@@ -20,7 +20,8 @@ void DBComboBox::setItems(const QStringList& texts, const QVariantList& values) 
     m_showing = wasShowing;
     showValue();
     if (QLineEdit* e = lineEdit())
-        connect(e, &QLineEdit::textEdited, this, guarded([this](const QString&) { typed(); }), Qt::UniqueConnection);
+        connect(e, &QLineEdit::textEdited, this, guarded([this](const QString&) { typed(); }),
+                Qt::UniqueConnection);
 }
 
 QVariant DBComboBox::itemValue(int index) const {

@@ -21,7 +21,9 @@ DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent) {
     connect(this, &QDateEdit::dateChanged, this, guarded([this](QDate) { changedByOperator(); }));
 }
 
-QDate DBDateEdit::dateValue() const { return date() == kBlank ? QDate() : date(); }
+QDate DBDateEdit::dateValue() const {
+    return date() == kBlank ? QDate() : date();
+}
 
 void DBDateEdit::changedByOperator() {
     if (m_showing || m_pending)

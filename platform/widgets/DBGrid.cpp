@@ -77,7 +77,8 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     explicit GridDelegate(DBGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         const QStringList items = m_grid->pickList(index.column());
         if (items.isEmpty())
             return QStyledItemDelegate::createEditor(parent, option, index);
@@ -88,7 +89,8 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            combo->setCurrentIndex(combo->findText(index.data(Qt::EditRole).toString(), Qt::MatchFixedString));
+            combo->setCurrentIndex(
+                combo->findText(index.data(Qt::EditRole).toString(), Qt::MatchFixedString));
             return;
         }
         QStyledItemDelegate::setEditorData(editor, index);
@@ -160,11 +162,17 @@ void DBGrid::clearColumns() {
     m_model.setColumns(m_columns);
 }
 
-QString DBGrid::columnTitle(int column) const { return m_model.headerData(column, Qt::Horizontal).toString(); }
+QString DBGrid::columnTitle(int column) const {
+    return m_model.headerData(column, Qt::Horizontal).toString();
+}
 
-void DBGrid::setPickList(const QString& field, const QStringList& items) { m_pickLists.insert(field.toLower(), items); }
+void DBGrid::setPickList(const QString& field, const QStringList& items) {
+    m_pickLists.insert(field.toLower(), items);
+}
 
-QStringList DBGrid::pickList(int column) const { return m_pickLists.value(fieldAt(column).toLower()); }
+QStringList DBGrid::pickList(int column) const {
+    return m_pickLists.value(fieldAt(column).toLower());
+}
 
 void DBGrid::applyColumnWidths() {
     for (int c = 0; c < m_widths.size() && c < m_model.columnCount(); ++c)
@@ -202,10 +210,13 @@ void DBGrid::setRowSelect(bool on) {
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
 }
 
-int DBGrid::selectedColumn() const { return currentIndex().isValid() ? currentIndex().column() : 0; }
+int DBGrid::selectedColumn() const {
+    return currentIndex().isValid() ? currentIndex().column() : 0;
+}
 
 void DBGrid::setSelectedColumn(int column) {
-    const int row = currentIndex().isValid() ? currentIndex().row() : (dataSet() ? dataSet()->currentRow() : -1);
+    const int row =
+        currentIndex().isValid() ? currentIndex().row() : (dataSet() ? dataSet()->currentRow() : -1);
     if (row >= 0)
         setCurrentIndex(m_model.index(row, column));
 }
@@ -243,7 +254,8 @@ void DBGrid::currentChanged(const QModelIndex& current, const QModelIndex& previ
     EventGuard::run([&] { ds->moveTo(current.row()); });
     // A row that could not be left (its post failed) keeps the cursor.
     if (ds->currentRow() != current.row())
-        QMetaObject::invokeMethod(this, [this] { syncFromDataSet(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { syncFromDataSet(); }, Qt::QueuedConnection);
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* event) {
@@ -256,7 +268,8 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        if (event->key() == Qt::Key_Down && !ctrl && (ds->isEmpty() || ds->currentRow() == ds->recordCount() - 1) &&
+        if (event->key() == Qt::Key_Down && !ctrl &&
+            (ds->isEmpty() || ds->currentRow() == ds->recordCount() - 1) &&
             ds->state() != CachedDataSet::State::Insert) {
             EventGuard::run([&] { ds->append(); });
             event->accept();
@@ -269,7 +282,8 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
         }
         if (event->key() == Qt::Key_Delete && ctrl && !ds->isEmpty()) {
             EventGuard::run([&] {
-                if (UiSeam::message(QMessageBox::Question, QStringLiteral("Confirmação"), QStringLiteral("Excluir registro?"),
+                if (UiSeam::message(QMessageBox::Question, QStringLiteral("Confirmação"),
+                                    QStringLiteral("Excluir registro?"),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
                     ds->deleteRecord();
             });

@@ -58,9 +58,13 @@ int DBLookupComboBox::indexOfKey(const QVariant& key) const {
     return -1;
 }
 
-QVariant DBLookupComboBox::keyValue() const { return currentIndex() < 0 ? QVariant() : itemData(currentIndex()); }
+QVariant DBLookupComboBox::keyValue() const {
+    return currentIndex() < 0 ? QVariant() : itemData(currentIndex());
+}
 
-void DBLookupComboBox::setKeyValue(const QVariant& key) { setCurrentIndex(indexOfKey(key)); }
+void DBLookupComboBox::setKeyValue(const QVariant& key) {
+    setCurrentIndex(indexOfKey(key));
+}
 
 void DBLookupComboBox::picked(int index) {
     if (dataField().isEmpty()) {

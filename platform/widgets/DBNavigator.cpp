@@ -16,10 +16,10 @@ DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent), m_link(*this) {
         const char* text;
         const char* hint;
     } specs[ButtonCount] = {
-        {"nbFirst", "|<", "Primeiro registro"}, {"nbPrior", "<", "Registro anterior"},
-        {"nbNext", ">", "Próximo registro"},    {"nbLast", ">|", "Último registro"},
-        {"nbInsert", "+", "Inserir registro"},  {"nbDelete", "-", "Excluir registro"},
-        {"nbEdit", "^", "Alterar registro"},    {"nbPost", "\u2713", "Gravar registro"},
+        {"nbFirst", "|<", "Primeiro registro"},   {"nbPrior", "<", "Registro anterior"},
+        {"nbNext", ">", "Próximo registro"},      {"nbLast", ">|", "Último registro"},
+        {"nbInsert", "+", "Inserir registro"},    {"nbDelete", "-", "Excluir registro"},
+        {"nbEdit", "^", "Alterar registro"},      {"nbPost", "\u2713", "Gravar registro"},
         {"nbCancel", "x", "Cancelar alterações"}, {"nbRefresh", "\u21bb", "Atualizar dados"},
     };
     auto* layout = new QHBoxLayout(this);

@@ -27,6 +27,8 @@ void DBRadioGroup::chosen(int index) {
     }
 }
 
-void DBRadioGroup::showValue() { setValue(fieldValue()); }
+void DBRadioGroup::showValue() {
+    setValue(fieldValue());
+}
 
 } // namespace korva::platform

@@ -9,7 +9,9 @@
 
 namespace korva::platform {
 
-ExitControl::Handler ExitControl::takeOnExit() { return std::exchange(m_onExit, {}); }
+ExitControl::Handler ExitControl::takeOnExit() {
+    return std::exchange(m_onExit, {});
+}
 
 ExitControl* ExitControl::of(QWidget* widget) {
     for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -23,7 +25,8 @@ ExitControl* ExitControl::of(QWidget* widget) {
 
 void ExitControl::controlExited(QFocusEvent* event) {
     // Another window or a pop-up (a message box, the control's own list) does not leave the field.
-    if (m_suppressed || event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+    if (m_suppressed || event->reason() == Qt::ActiveWindowFocusReason ||
+        event->reason() == Qt::PopupFocusReason)
         return;
     QWidget* self = exitWidget();
     if (!self->window()->isVisible())

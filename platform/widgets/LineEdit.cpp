@@ -1,8 +1,6 @@
 #include "LineEdit.h"
 
-
 namespace korva::platform {
-
 
 LineEdit::LineEdit(QWidget* parent) : QLineEdit(parent) {}
 

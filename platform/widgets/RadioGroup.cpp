@@ -44,7 +44,9 @@ void RadioGroup::layoutButtons() {
         m_layout->addWidget(m_buttons[i], rows ? i % rows : 0, rows ? i / rows : 0);
 }
 
-int RadioGroup::itemIndex() const { return m_group->checkedId(); }
+int RadioGroup::itemIndex() const {
+    return m_group->checkedId();
+}
 
 void RadioGroup::setItemIndex(int index) {
     if (index >= 0 && index < m_buttons.size()) {
@@ -79,6 +81,8 @@ int RadioGroup::indexOf(const QVariant& value) const {
     return -1;
 }
 
-void RadioGroup::setValue(const QVariant& value) { setItemIndex(indexOf(value)); }
+void RadioGroup::setValue(const QVariant& value) {
+    setItemIndex(indexOf(value));
+}
 
 } // namespace korva::platform

@@ -33,7 +33,8 @@ class TestCachedDataSet : public QObject {
     }
 
     void openAll() {
-        m_ds->setSql(QStringLiteral("SELECT id, nome, valor, data, foto FROM korva.teste_cds\nWHERE ativo = :ativo\nORDER BY id"));
+        m_ds->setSql(QStringLiteral(
+            "SELECT id, nome, valor, data, foto FROM korva.teste_cds\nWHERE ativo = :ativo\nORDER BY id"));
         m_ds->setParam(QStringLiteral("ativo"), 1);
         m_ds->open();
     }
@@ -41,17 +42,19 @@ class TestCachedDataSet : public QObject {
 private slots:
     void init() {
         m_db = std::make_unique<TestDatabase>();
-        hostdb::runScript(m_db->db(), QStringLiteral(
-            "CREATE TABLE korva.teste_cds (id INTEGER NOT NULL PRIMARY KEY, nome VARCHAR(20), valor NUMERIC, "
-            "data TIMESTAMP, foto BLOB, ativo INTEGER DEFAULT 1);"));
+        hostdb::runScript(m_db->db(), QStringLiteral("CREATE TABLE korva.teste_cds (id INTEGER NOT NULL "
+                                                     "PRIMARY KEY, nome VARCHAR(20), valor NUMERIC, "
+                                                     "data TIMESTAMP, foto BLOB, ativo INTEGER DEFAULT 1);"));
         m_db->exec(QStringLiteral("INSERT INTO korva.teste_cds (id, nome, valor, data, ativo) VALUES "
                                   "(1, 'um', 1.5, '2024-03-01 00:00:00', 1), (2, 'dois', 2, NULL, 1), "
                                   "(3, 'tres', 3.25, '2024-03-03 10:20:30', 1), (4, 'inativo', 4, NULL, 0)"));
         m_ds = std::make_unique<CachedDataSet>();
         m_upd = std::make_unique<UpdateSql>();
-        m_upd->setInsertSql(QStringLiteral("INSERT INTO korva.teste_cds (id, nome, valor, data) VALUES (:id, :nome, :valor, :data)"));
-        m_upd->setModifySql(QStringLiteral("UPDATE korva.teste_cds SET id = :id, nome = :nome, valor = :valor, data = :data\n"
-                                           "WHERE id = :OLD_id"));
+        m_upd->setInsertSql(QStringLiteral(
+            "INSERT INTO korva.teste_cds (id, nome, valor, data) VALUES (:id, :nome, :valor, :data)"));
+        m_upd->setModifySql(
+            QStringLiteral("UPDATE korva.teste_cds SET id = :id, nome = :nome, valor = :valor, data = :data\n"
+                           "WHERE id = :OLD_id"));
         m_upd->setDeleteSql(QStringLiteral("DELETE FROM korva.teste_cds WHERE id = :OLD_ID"));
         m_ds->setUpdateObject(m_upd.get());
     }
@@ -84,7 +87,8 @@ private slots:
         QCOMPARE(m_ds->recordCount(), 1);
         // A new text with the same parameter keeps its value; a misspelt name fails at once.
         m_ds->close();
-        m_ds->setSql(QStringList{QStringLiteral("SELECT id FROM korva.teste_cds"), QStringLiteral("WHERE ativo = :ativo")});
+        m_ds->setSql(QStringList{QStringLiteral("SELECT id FROM korva.teste_cds"),
+                                 QStringLiteral("WHERE ativo = :ativo")});
         m_ds->open();
         QCOMPARE(m_ds->recordCount(), 1);
         QVERIFY_THROWS_EXCEPTION(DbError, m_ds->setParam(QStringLiteral("ativa"), 1));
@@ -100,7 +104,8 @@ private slots:
         for (m_ds->first(); !m_ds->eof(); m_ds->next())
             seen << m_ds->value(QStringLiteral("nome")).toString();
         QCOMPARE(seen, (QStringList{"um", "dois", "tres"}));
-        QVERIFY(m_ds->locate(QStringLiteral("nome"), QStringLiteral("DO"), CachedDataSet::CaseInsensitive | CachedDataSet::PartialKey));
+        QVERIFY(m_ds->locate(QStringLiteral("nome"), QStringLiteral("DO"),
+                             CachedDataSet::CaseInsensitive | CachedDataSet::PartialKey));
         QCOMPARE(m_ds->currentRow(), 1);
         QVERIFY(!m_ds->locate(QStringLiteral("id"), 99));
     }
@@ -130,8 +135,9 @@ private slots:
         m_ds->commitUpdates();
         QVERIFY(!m_ds->updatesPending());
         QCOMPARE(nomes(), (QStringList{"novo", "tres", "inativo", "dez"}));
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT data FROM korva.teste_cds WHERE id = 2")).toString().left(10),
-                 QStringLiteral("2024-04-05"));
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT data FROM korva.teste_cds WHERE id = 2")).toString().left(10),
+            QStringLiteral("2024-04-05"));
         QCOMPARE(m_ds->oldValue(QStringLiteral("id")).toInt(), 2);
     }
 
@@ -194,9 +200,12 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text in a number") << "valor" << QVariant("abc") << "'abc' não é um valor numérico válido para o campo valor.";
-        QTest::newRow("fraction in an integer") << "id" << QVariant("1,5") << "'1,5' não é um valor inteiro válido para o campo id.";
-        QTest::newRow("bad date") << "data" << QVariant("31/02/2024") << "'31/02/2024' não é uma data válida para o campo data.";
+        QTest::newRow("text in a number")
+            << "valor" << QVariant("abc") << "'abc' não é um valor numérico válido para o campo valor.";
+        QTest::newRow("fraction in an integer")
+            << "id" << QVariant("1,5") << "'1,5' não é um valor inteiro válido para o campo id.";
+        QTest::newRow("bad date") << "data" << QVariant("31/02/2024")
+                                  << "'31/02/2024' não é uma data válida para o campo data.";
     }
     void valuesAreCheckedAgainstTheField() {
         QFETCH(QString, field);
@@ -250,7 +259,8 @@ private slots:
 
     void inMemoryTable() {
         CachedDataSet mem;
-        mem.setFields({Field::make(QStringLiteral("conector"), FieldType::String, 2), Field::make(QStringLiteral("valor1"), FieldType::String, 40)});
+        mem.setFields({Field::make(QStringLiteral("conector"), FieldType::String, 2),
+                       Field::make(QStringLiteral("valor1"), FieldType::String, 40)});
         mem.open();
         QVERIFY(mem.isEmpty());
         mem.append();

@@ -20,25 +20,32 @@ namespace korva::test {
 using platform::Query;
 
 void criaCadastro(const QSqlDatabase& db) {
-    platform::hostdb::runScript(db, QStringLiteral(
-        "CREATE TABLE korva.teste_cadastro (id INTEGER NOT NULL PRIMARY KEY, nome VARCHAR(40), data TIMESTAMP, "
-        "valor NUMERIC, ativo INTEGER DEFAULT 1);\n"
-        "CREATE TABLE korva.teste_cadastro_item (id_item INTEGER NOT NULL PRIMARY KEY, "
-        "id INTEGER NOT NULL REFERENCES korva.teste_cadastro (id));"));
-    Query::execute(db, QStringLiteral(
-        "INSERT INTO korva.teste_cadastro (id, nome, data, valor, ativo) VALUES "
-        "(1, 'Alcatra', '2024-03-01 00:00:00', 10.5, 1), (2, 'Picanha', '2024-03-05 00:00:00', 20, 1), "
-        "(3, 'Costela', '2024-03-10 00:00:00', 7.25, 1), (4, 'Pernil', '2024-04-01 00:00:00', 12, 1), "
-        "(5, 'Paleta', '2024-03-02 00:00:00', 9, 0)"));
+    platform::hostdb::runScript(
+        db, QStringLiteral("CREATE TABLE korva.teste_cadastro (id INTEGER NOT NULL PRIMARY KEY, nome "
+                           "VARCHAR(40), data TIMESTAMP, "
+                           "valor NUMERIC, ativo INTEGER DEFAULT 1);\n"
+                           "CREATE TABLE korva.teste_cadastro_item (id_item INTEGER NOT NULL PRIMARY KEY, "
+                           "id INTEGER NOT NULL REFERENCES korva.teste_cadastro (id));"));
+    Query::execute(
+        db,
+        QStringLiteral(
+            "INSERT INTO korva.teste_cadastro (id, nome, data, valor, ativo) VALUES "
+            "(1, 'Alcatra', '2024-03-01 00:00:00', 10.5, 1), (2, 'Picanha', '2024-03-05 00:00:00', 20, 1), "
+            "(3, 'Costela', '2024-03-10 00:00:00', 7.25, 1), (4, 'Pernil', '2024-04-01 00:00:00', 12, 1), "
+            "(5, 'Paleta', '2024-03-02 00:00:00', 9, 0)"));
     Query::execute(db, QStringLiteral("INSERT INTO korva.teste_cadastro_item (id_item, id) VALUES (1, 3)"));
 }
 
 void defineDireitos(const QSqlDatabase& db, bool noInsert, bool noUpdate, bool noDelete) {
     Query::execute(db, QStringLiteral("DELETE FROM korva.permissao_programa WHERE usuario = 'TESTE'"));
-    Query::execute(db,
-                   QStringLiteral("INSERT INTO korva.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
-                                  "VALUES ('TESTE', 'TESTE_CADASTRO', :i, :u, :d)"),
-                   {{QStringLiteral("i"), int(noInsert)}, {QStringLiteral("u"), int(noUpdate)}, {QStringLiteral("d"), int(noDelete)}});
+    Query::execute(
+        db,
+        QStringLiteral(
+            "INSERT INTO korva.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
+            "VALUES ('TESTE', 'TESTE_CADASTRO', :i, :u, :d)"),
+        {{QStringLiteral("i"), int(noInsert)},
+         {QStringLiteral("u"), int(noUpdate)},
+         {QStringLiteral("d"), int(noDelete)}});
     platform::hostdb::setPrograma(db, QStringLiteral("TESTE_CADASTRO"));
 }
 
@@ -82,12 +89,15 @@ TF_CadastroLista::TF_CadastroLista(QWidget* parent) : TF_EntryGrid5(parent) {
     setWindowTitle(QStringLiteral("Cadastro de Teste"));
     resize(640, 400);
 
-    MainTable->setSql(QStringList{QStringLiteral("SELECT * FROM (SELECT id, nome, data, valor FROM korva.teste_cadastro"),
-                                  QStringLiteral("WHERE ativo = :ativo) T")});
+    MainTable->setSql(
+        QStringList{QStringLiteral("SELECT * FROM (SELECT id, nome, data, valor FROM korva.teste_cadastro"),
+                    QStringLiteral("WHERE ativo = :ativo) T")});
     MainTable->setParam(QStringLiteral("ativo"), 1);
-    UPD_MainTable->setInsertSql(QStringLiteral("INSERT INTO korva.teste_cadastro (id, nome, data, valor) VALUES (:id, :nome, :data, :valor)"));
-    UPD_MainTable->setModifySql(QStringLiteral("UPDATE korva.teste_cadastro SET id = :id, nome = :nome, data = :data, valor = :valor "
-                                               "WHERE id = :OLD_ID"));
+    UPD_MainTable->setInsertSql(QStringLiteral(
+        "INSERT INTO korva.teste_cadastro (id, nome, data, valor) VALUES (:id, :nome, :data, :valor)"));
+    UPD_MainTable->setModifySql(
+        QStringLiteral("UPDATE korva.teste_cadastro SET id = :id, nome = :nome, data = :data, valor = :valor "
+                       "WHERE id = :OLD_ID"));
     UPD_MainTable->setDeleteSql(QStringLiteral("DELETE FROM korva.teste_cadastro WHERE id = :OLD_ID"));
     MainTable->afterInsert = [](platform::CachedDataSet& ds) { ds.setValue(QStringLiteral("valor"), 1); };
 
@@ -101,7 +111,8 @@ TF_CadastroLista::TF_CadastroLista(QWidget* parent) : TF_EntryGrid5(parent) {
     DBGrid1->setDataSource(DS_MainTable);
     bodyLayout()->addWidget(DBGrid1);
     Grid = DBGrid1;
-    connect(DBGrid1, &platform::DBGrid::titleClicked, this, platform::guarded([this](int c) { CliqueTitulo(DBGrid1, c); }));
+    connect(DBGrid1, &platform::DBGrid::titleClicked, this,
+            platform::guarded([this](int c) { CliqueTitulo(DBGrid1, c); }));
 
     F_Detalhe = new TF_CadastroDetalhe(this);
     F_Detalhe->edtId->bind(DS_MainTable, QStringLiteral("id"));
@@ -110,8 +121,14 @@ TF_CadastroLista::TF_CadastroLista(QWidget* parent) : TF_EntryGrid5(parent) {
     F_Detalhe->DBGridItens->setDataSource(DS_MainTable);
 }
 
-void TF_CadastroLista::B_NovoClick() { F_Detalhe->NovoRegistro(MainTable); }
-void TF_CadastroLista::B_AlteraClick() { F_Detalhe->AlteraRegistro(MainTable); }
-void TF_CadastroLista::B_ExcluiClick() { F_Detalhe->ExcluiRegistro(MainTable, true); }
+void TF_CadastroLista::B_NovoClick() {
+    F_Detalhe->NovoRegistro(MainTable);
+}
+void TF_CadastroLista::B_AlteraClick() {
+    F_Detalhe->AlteraRegistro(MainTable);
+}
+void TF_CadastroLista::B_ExcluiClick() {
+    F_Detalhe->ExcluiRegistro(MainTable, true);
+}
 
 } // namespace korva::test

@@ -145,24 +145,30 @@ private slots:
         QTest::addColumn<QString>("usuario"); // empty: the user created for the test, typed in lower case
         QTest::addColumn<QString>("senha");
         QTest::addColumn<bool>("conectou");
-        QTest::newRow("right") << "" << "segredo" << true;
-        QTest::newRow("wrong password") << "" << "errada" << false;
-        QTest::newRow("unknown user") << "ninguem_aqui" << "segredo" << false;
-        QTest::newRow("empty password") << "" << "" << false;
+        QTest::newRow("right") << ""
+                               << "segredo" << true;
+        QTest::newRow("wrong password") << ""
+                                        << "errada" << false;
+        QTest::newRow("unknown user") << "ninguem_aqui"
+                                      << "segredo" << false;
+        QTest::newRow("empty password") << ""
+                                        << "" << false;
     }
     void loginChecksThePasswordAndForgetsIt() {
         QFETCH(QString, usuario);
         QFETCH(QString, senha);
         QFETCH(bool, conectou);
         // Server roles belong to the whole cluster: a name of this test's own.
-        const QString operador = QStringLiteral("OPER_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+        const QString operador =
+            QStringLiteral("OPER_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
         platform::hostdb::Users::createUser(m_db->db(), operador, QStringLiteral("segredo"));
         TCF_Login login;
         if (TestDatabase::isPostgres() && !conectou && login.ConectaUsuario(operador, QStringLiteral("x")))
             QSKIP("the server lets operators in without their password (pg_hba.conf trusts them)");
         QCOMPARE(login.ConectaUsuario(usuario.isEmpty() ? operador.toLower() : usuario, senha), conectou);
         QCOMPARE(login.Database_Login->Connected(), conectou);
-        QVERIFY(!login.Database_Login->Params.join(QLatin1Char('\n')).contains(QStringLiteral("PASSWORD"), Qt::CaseInsensitive));
+        QVERIFY(!login.Database_Login->Params.join(QLatin1Char('\n'))
+                     .contains(QStringLiteral("PASSWORD"), Qt::CaseInsensitive));
     }
 
     void loginPasswordIsLowerCaseAndMasked() {
@@ -172,7 +178,8 @@ private slots:
         QTest::keyClicks(login.Edit2, QStringLiteral("SeGrEdO"));
         QCOMPARE(login.Edit2->text(), QStringLiteral("segredo"));
         QCOMPARE(login.Edit2->echoMode(), QLineEdit::Password);
-        QCOMPARE(login.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Digite o nome e a Senha do Usuário"));
+        QCOMPARE(login.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Digite o nome e a Senha do Usuário"));
     }
 
     void searchWindowKeys() {

@@ -41,9 +41,13 @@ class TestCadastro : public QObject {
         auto* a = raiz->findChild<QAction*>(QLatin1String(nome));
         return a && a->isEnabled();
     }
-    int linhasNoBanco() { return m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_cadastro")).toInt(); }
+    int linhasNoBanco() {
+        return m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_cadastro")).toInt();
+    }
     QString nomeNoBanco(int id) {
-        return m_db->scalar(QStringLiteral("SELECT nome FROM korva.teste_cadastro WHERE id = :id"), {{"id", id}}).toString();
+        return m_db
+            ->scalar(QStringLiteral("SELECT nome FROM korva.teste_cadastro WHERE id = :id"), {{"id", id}})
+            .toString();
     }
     void digita(QWidget* campo, const QString& texto) {
         QVERIFY(foca(campo));
@@ -294,8 +298,10 @@ private slots:
         const QStringList original = tabela().sql();
         QHeaderView* titulos = m_lista->DBGrid1->horizontalHeader();
         const auto clicaTitulo = [&](int coluna) {
-            QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                              QPoint(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2, titulos->height() / 2));
+            QTest::mouseClick(
+                titulos->viewport(), Qt::LeftButton, {},
+                QPoint(titulos->sectionViewportPosition(coluna) + titulos->sectionSize(coluna) / 2,
+                       titulos->height() / 2));
         };
         const auto nomes = [&] {
             QStringList n;
@@ -304,10 +310,12 @@ private slots:
             return n;
         };
         clicaTitulo(1);
-        QCOMPARE(tabela().sql(), (original + QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"nome\""}));
+        QCOMPARE(tabela().sql(), (original + QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                                                         "ORDER BY \"nome\""}));
         QCOMPARE(nomes(), (QStringList{"Alcatra", "Costela", "Pernil", "Picanha"}));
         clicaTitulo(2);
-        QCOMPARE(tabela().sql(), (original + QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"data\""}));
+        QCOMPARE(tabela().sql(), (original + QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                                                         "ORDER BY \"data\""}));
         QCOMPARE(nomes(), (QStringList{"Alcatra", "Picanha", "Costela", "Pernil"}));
         QCOMPARE(tabela().param(QStringLiteral("ativo")).toInt(), 1);
     }

@@ -58,7 +58,8 @@ class TestFiltroGlobal2 : public QObject {
                 QCOMPARE(q->currentRow(), q->recordCount() - 1);
                 QCOMPARE(q->value(QStringLiteral("CONECTOR")).toString(), QStringLiteral("E"));
                 QCOMPARE(q->value(QStringLiteral("OPERADOR")).toString(), QStringLiteral("IGUAL"));
-                QCOMPARE(q->value(QStringLiteral("CAMPO")).toString(), QStringLiteral("id")); // the first column
+                QCOMPARE(q->value(QStringLiteral("CAMPO")).toString(),
+                         QStringLiteral("id")); // the first column
                 if (!c.conector.isEmpty())
                     q->setValue(QStringLiteral("CONECTOR"), c.conector);
                 q->setValue(QStringLiteral("CAMPO"), c.campo);
@@ -107,10 +108,12 @@ private slots:
         QVERIFY(filtra({{{}, "nome", "INICIADO", "P", {}}}));
         QCOMPARE(nomes(), (QStringList{"Picanha", "Pernil"})); // Paleta is inactive
         QCOMPARE(tabela().param(QStringLiteral("ativo")).toInt(), 1);
-        QVERIFY(tabela().text().contains(QStringLiteral("/* Clausula WHERE */\nWHERE \n\"nome\" LIKE :filtro_1")));
+        QVERIFY(tabela().text().contains(
+            QStringLiteral("/* Clausula WHERE */\nWHERE \n\"nome\" LIKE :filtro_1")));
         // The criteria are kept for the next filter.
         QCOMPARE(m_lista->Q_Criterio_Filtro2->recordCount(), 1);
-        QCOMPARE(m_lista->Q_Criterio_Filtro2->value(QStringLiteral("valor1")).toString(), QStringLiteral("P"));
+        QCOMPARE(m_lista->Q_Criterio_Filtro2->value(QStringLiteral("valor1")).toString(),
+                 QStringLiteral("P"));
         aoAbrirModal(*m_script, [&](QDialog& d) {
             auto* q = d.findChild<CachedDataSet*>(QStringLiteral("Q_Criterio"));
             QCOMPARE(q->recordCount(), 1);
@@ -154,7 +157,8 @@ private slots:
         QCOMPARE(m_script->texts().last(), QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
         QCOMPARE(nomes(), antes);
         QCOMPARE(tabela().text(), sql);
-        QCOMPARE(m_lista->Q_Criterio_Filtro2->value(QStringLiteral("operador")).toString(), QStringLiteral("FINALIZADO"));
+        QCOMPARE(m_lista->Q_Criterio_Filtro2->value(QStringLiteral("operador")).toString(),
+                 QStringLiteral("FINALIZADO"));
     }
 
     void refusedCriterionIsReported() {

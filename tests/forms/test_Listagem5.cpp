@@ -48,13 +48,15 @@ class TestListagem5 : public QObject {
     }
     // The first page's size in points, from "842 x 595 pts (A4)".
     static QSizeF tamanho(const QString& pdf) {
-        const auto m = QRegularExpression(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts")).match(info(pdf, QStringLiteral("Page size")));
+        const auto m = QRegularExpression(QStringLiteral("^([\\d.]+) x ([\\d.]+) pts"))
+                           .match(info(pdf, QStringLiteral("Page size")));
         return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
     }
     static QString texto(const QString& pdf, int pagina = 0) {
         QStringList args{QStringLiteral("-layout")};
         if (pagina > 0)
-            args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
+            args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l")
+                 << QString::number(pagina);
         return roda(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
     }
     DBGrid& grade() { return *m_lista->DBGrid1; }
@@ -109,8 +111,9 @@ private slots:
         QCOMPARE(qRound(tamanho(pdf).height()), 595);
         QCOMPARE(info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
         const QString t = texto(pdf);
-        for (const char* esperado : {"Listagem Cadastro de Teste", "Código", "Nome", "Valor", "Alcatra", "Pernil", "10.5",
-                                     "KORVA - Sistemas Corporativos", "Emissão:", "Página:"})
+        for (const char* esperado :
+             {"Listagem Cadastro de Teste", "Código", "Nome", "Valor", "Alcatra", "Pernil", "10.5",
+              "KORVA - Sistemas Corporativos", "Emissão:", "Página:"})
             QVERIFY2(t.contains(QString::fromUtf8(esperado)), esperado);
         QVERIFY2(!t.contains(QStringLiteral("Data")), "the column that does not fit was printed");
         QVERIFY(!t.contains(QStringLiteral("01/03/2024")));
@@ -118,8 +121,10 @@ private slots:
 
     void narrowGridStaysPortraitAndPages() {
         for (int id = 100; id < 200; ++id)
-            m_db->exec(QStringLiteral("INSERT INTO korva.teste_cadastro (id, nome, valor, ativo) VALUES (:id, :nome, 1, 1)"),
-                       {{"id", id}, {"nome", QStringLiteral("Item %1").arg(id)}});
+            m_db->exec(
+                QStringLiteral(
+                    "INSERT INTO korva.teste_cadastro (id, nome, valor, ativo) VALUES (:id, :nome, 1, 1)"),
+                {{"id", id}, {"nome", QStringLiteral("Item %1").arg(id)}});
         m_lista->MainTable->refresh();
         const QString pdf = imprimeLista(QStringLiteral("estreita.pdf"));
         QCOMPARE(qRound(tamanho(pdf).width()), 595); // A4 portrait

@@ -34,7 +34,8 @@ class TestPesquisaGlobal5 : public QObject {
     template <typename T> T* filho(const char* nome) { return dialogo().findChild<T*>(QLatin1String(nome)); }
 
     // Types a value and searches with Enter in the search field.
-    void pesquisa(const QString& valor, const QString& campo, const QString& operador, const char* caso = "RadioMaiuscula") {
+    void pesquisa(const QString& valor, const QString& campo, const QString& operador,
+                  const char* caso = "RadioMaiuscula") {
         filho<QComboBox>("ComboBox1")->setCurrentText(campo);
         filho<QComboBox>("ComboBox2")->setCurrentText(operador);
         QTest::mouseClick(filho<QRadioButton>(caso), Qt::LeftButton);
@@ -66,9 +67,12 @@ private slots:
     }
     void init() {
         m_db = std::make_unique<TestDatabase>();
-        platform::hostdb::runScript(m_db->db(), QStringLiteral("CREATE TABLE korva.teste_produto (codigo INTEGER NOT NULL PRIMARY KEY, descricao VARCHAR(40));"));
-        m_db->exec(QStringLiteral("INSERT INTO korva.teste_produto (codigo, descricao) VALUES (1, 'Picanha'), (2, 'Alcatra'), "
-                                  "(3, 'Costela d''Agulha'), (4, 'PICANHA Fatiada'), (5, 'picanha moida'), (6, 'Cupim')"));
+        platform::hostdb::runScript(m_db->db(),
+                                    QStringLiteral("CREATE TABLE korva.teste_produto (codigo INTEGER NOT "
+                                                   "NULL PRIMARY KEY, descricao VARCHAR(40));"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO korva.teste_produto (codigo, descricao) VALUES (1, 'Picanha'), (2, 'Alcatra'), "
+            "(3, 'Costela d''Agulha'), (4, 'PICANHA Fatiada'), (5, 'picanha moida'), (6, 'Cupim')"));
         m_script = std::make_unique<UiSeam::Script>();
         m_guard = std::make_unique<UiSeam::ScriptGuard>(*m_script);
     }
@@ -101,7 +105,8 @@ private slots:
         aoAbrirModal(*m_script, [&](QDialog& d) {
             QHeaderView* titulos = dialogo().DBGrid1->horizontalHeader();
             QTest::mouseClick(titulos->viewport(), Qt::LeftButton, {},
-                              QPoint(titulos->sectionViewportPosition(1) + titulos->sectionSize(1) / 2, titulos->height() / 2));
+                              QPoint(titulos->sectionViewportPosition(1) + titulos->sectionSize(1) / 2,
+                                     titulos->height() / 2));
             pesquisa(QStringLiteral("picanha"), QStringLiteral("descricao"), QStringLiteral("Contendo"));
             QCOMPARE(descricoes(), (QStringList{"PICANHA Fatiada", "Picanha", "picanha moida"}));
             pesquisa(QStringLiteral("c"), QStringLiteral("descricao"), QStringLiteral("Iniciado"));
@@ -129,10 +134,16 @@ private slots:
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QStringList>("esperadas");
-        QTest::newRow("upper finds any case") << "RadioMaiuscula" << "picanha" << QStringList{"Picanha", "PICANHA Fatiada", "picanha moida"};
-        QTest::newRow("lower finds any case") << "RadioMinuscula" << "PICANHA" << QStringList{"Picanha", "PICANHA Fatiada", "picanha moida"};
-        QTest::newRow("identical only as typed") << "RadioIdentico" << "PICANHA" << QStringList{"PICANHA Fatiada"};
-        QTest::newRow("no match") << "RadioIdentico" << "Maminha" << QStringList{};
+        QTest::newRow("upper finds any case")
+            << "RadioMaiuscula"
+            << "picanha" << QStringList{"Picanha", "PICANHA Fatiada", "picanha moida"};
+        QTest::newRow("lower finds any case")
+            << "RadioMinuscula"
+            << "PICANHA" << QStringList{"Picanha", "PICANHA Fatiada", "picanha moida"};
+        QTest::newRow("identical only as typed") << "RadioIdentico"
+                                                 << "PICANHA" << QStringList{"PICANHA Fatiada"};
+        QTest::newRow("no match") << "RadioIdentico"
+                                  << "Maminha" << QStringList{};
     }
     void letterCaseModes() {
         QFETCH(QString, caso);
@@ -163,13 +174,15 @@ private slots:
             auto* campos = filho<QComboBox>("ComboBox1");
             QCOMPARE(campos->count(), 2);
             QCOMPARE(campos->itemText(0).toLower(), QStringLiteral("descricao"));
-            QCOMPARE(campos->currentText().toLower(), QStringLiteral("descricao")); // column 2 counted with ROWID
+            QCOMPARE(campos->currentText().toLower(),
+                     QStringLiteral("descricao")); // column 2 counted with ROWID
             QCOMPARE(filho<QComboBox>("ComboBox2")->currentText(), QStringLiteral("Contendo"));
             pesquisa(QStringLiteral("cupim"), campos->currentText(), QStringLiteral("Contendo"));
             QVERIFY(!d.isVisible());
         });
-        const QVariant chave = dialogo().Open(QStringLiteral("SELECT codigo AS rowid, descricao, codigo AS cod FROM korva.teste_produto"), 1,
-                                              {}, TF_PesquisaGlobal5::Estilo::WordSearch, 3, 2);
+        const QVariant chave = dialogo().Open(
+            QStringLiteral("SELECT codigo AS rowid, descricao, codigo AS cod FROM korva.teste_produto"), 1,
+            {}, TF_PesquisaGlobal5::Estilo::WordSearch, 3, 2);
         QCOMPARE(chave.toInt(), 6);
     }
 
@@ -179,18 +192,22 @@ private slots:
             QVERIFY(dialogo().B_Localiza->isHidden());
             QVERIFY(!dialogo().Localizar1->isEnabled());
             QVERIFY(dialogo().DBGrid1->hasFocus());
-            const QPoint celula = dialogo().DBGrid1->visualRect(dialogo().DBGrid1->model()->index(5, 1)).center();
+            const QPoint celula =
+                dialogo().DBGrid1->visualRect(dialogo().DBGrid1->model()->index(5, 1)).center();
             QTest::mouseClick(dialogo().DBGrid1->viewport(), Qt::LeftButton, {}, celula);
             QCOMPARE(dialogo().Query->currentRow(), 5);
             QTest::mouseDClick(dialogo().DBGrid1->viewport(), Qt::LeftButton, {}, celula);
             QVERIFY(!d.isVisible());
         });
-        QCOMPARE(dialogo().Open(m_select, 1, QStringLiteral("codigo"), TF_PesquisaGlobal5::Estilo::Grade).toInt(), 6);
+        QCOMPARE(
+            dialogo().Open(m_select, 1, QStringLiteral("codigo"), TF_PesquisaGlobal5::Estilo::Grade).toInt(),
+            6);
     }
 
     void invalidSelectFailsToTheCaller() {
         m_script->onModal = [](QDialog&) { QFAIL("the dialog opened on an invalid select"); };
-        QVERIFY_THROWS_EXCEPTION(platform::DbError, dialogo().Open(QStringLiteral("SELECT nada FROM korva.nao_existe"), 1));
+        QVERIFY_THROWS_EXCEPTION(platform::DbError,
+                                 dialogo().Open(QStringLiteral("SELECT nada FROM korva.nao_existe"), 1));
     }
 };
 

@@ -71,18 +71,21 @@ private slots:
         m_script = std::make_unique<UiSeam::Script>();
         m_guard = std::make_unique<UiSeam::ScriptGuard>(*m_script);
         m_ds = std::make_unique<CachedDataSet>();
-        m_ds->setFields({Field::make(QStringLiteral("codigo"), FieldType::Integer), Field::make(QStringLiteral("nome"), FieldType::String, 10),
-                         Field::make(QStringLiteral("valor"), FieldType::Float), Field::make(QStringLiteral("obs")),
-                         Field::make(QStringLiteral("ativo"), FieldType::Integer), Field::make(QStringLiteral("tipo")),
-                         Field::make(QStringLiteral("unidade")), Field::make(QStringLiteral("grupo"), FieldType::Integer),
-                         Field::make(QStringLiteral("data"), FieldType::DateTime)});
+        m_ds->setFields(
+            {Field::make(QStringLiteral("codigo"), FieldType::Integer),
+             Field::make(QStringLiteral("nome"), FieldType::String, 10),
+             Field::make(QStringLiteral("valor"), FieldType::Float), Field::make(QStringLiteral("obs")),
+             Field::make(QStringLiteral("ativo"), FieldType::Integer), Field::make(QStringLiteral("tipo")),
+             Field::make(QStringLiteral("unidade")), Field::make(QStringLiteral("grupo"), FieldType::Integer),
+             Field::make(QStringLiteral("data"), FieldType::DateTime)});
         m_ds->open();
         adicionaLinha(1, QStringLiteral("Alcatra"), 10.5);
         adicionaLinha(2, QStringLiteral("Picanha"), 20);
         m_ds->commitUpdates();
         m_ds->first();
         m_lista = std::make_unique<CachedDataSet>();
-        m_lista->setFields({Field::make(QStringLiteral("id"), FieldType::Integer), Field::make(QStringLiteral("descricao"))});
+        m_lista->setFields({Field::make(QStringLiteral("id"), FieldType::Integer),
+                            Field::make(QStringLiteral("descricao"))});
         m_lista->open();
         for (const auto& [id, d] : {std::pair{10, "Bovinos"}, std::pair{20, "Suínos"}}) {
             m_lista->append();
@@ -103,7 +106,8 @@ private slots:
         m_ativo = cria<DBCheckBox>("chkAtivo");
         m_ativo->bind(m_fonte, QStringLiteral("ativo"));
         m_tipo = cria<DBRadioGroup>("rgTipo");
-        m_tipo->setItems({QStringLiteral("Operacional"), QStringLiteral("Gerencial")}, {QStringLiteral("O"), QStringLiteral("G")});
+        m_tipo->setItems({QStringLiteral("Operacional"), QStringLiteral("Gerencial")},
+                         {QStringLiteral("O"), QStringLiteral("G")});
         m_tipo->bind(m_fonte, QStringLiteral("tipo"));
         m_unidade = cria<DBComboBox>("cmbUnidade");
         m_unidade->setItems({QStringLiteral("KG"), QStringLiteral("UN")});
@@ -157,7 +161,8 @@ private slots:
         m_valor->selectAll();
         QTest::keyClicks(m_valor, QStringLiteral("abc"));
         m_nome->setFocus(Qt::TabFocusReason);
-        QCOMPARE(m_script->texts(), QStringList{QStringLiteral("'abc' não é um valor numérico válido para o campo valor.")});
+        QCOMPARE(m_script->texts(),
+                 QStringList{QStringLiteral("'abc' não é um valor numérico válido para o campo valor.")});
         QVERIFY(QTest::qWaitFor([&] { return m_valor->hasFocus(); }, 2000));
         QCOMPARE(m_valor->text(), QStringLiteral("abc"));
         QCOMPARE(m_ds->value(QStringLiteral("valor")).toDouble(), 10.5);
@@ -187,7 +192,8 @@ private slots:
         QTest::keyClicks(m_nome, QStringLiteral("Cupim"));
         QVERIFY_THROWS_EXCEPTION(DbError, ExitControl::runExit(m_nome));
         QCOMPARE(chamadas, 1);
-        QCOMPARE(m_ds->value(QStringLiteral("nome")).toString(), QStringLiteral("Cupim")); // stored before the check
+        QCOMPARE(m_ds->value(QStringLiteral("nome")).toString(),
+                 QStringLiteral("Cupim")); // stored before the check
         QVERIFY(m_nome->onExit());
         QVERIFY(m_nome->hasFocus());
         QVERIFY(m_script->shown.isEmpty());
@@ -220,7 +226,8 @@ private slots:
         QVERIFY(foca(m_data));
         m_data->setDate(QDate(2024, 5, 17));
         QVERIFY(foca(m_nome));
-        QCOMPARE(m_ds->value(QStringLiteral("data")).toDateTime(), QDateTime(QDate(2024, 5, 17), QTime(0, 0)));
+        QCOMPARE(m_ds->value(QStringLiteral("data")).toDateTime(),
+                 QDateTime(QDate(2024, 5, 17), QTime(0, 0)));
         QVERIFY(foca(m_data));
         QTest::keyClick(m_data, Qt::Key_Delete);
         m_ds->post();
@@ -236,7 +243,8 @@ private slots:
         m_ds->first();
         QCOMPARE(m_grade->currentIndex().row(), 0);
         QHeaderView* h = m_grade->horizontalHeader();
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(2) + h->sectionSize(2) / 2, h->height() / 2));
         QCOMPARE(titulos.count(), 1);
         QCOMPARE(titulos.first().first().toInt(), 2);
         QCOMPARE(m_grade->fieldAt(2), QStringLiteral("valor"));
@@ -261,11 +269,13 @@ private slots:
         korva::HabilitaControles(m_janela.get(), false);
         QVERIFY(m_nome->isReadOnly());
         QVERIFY(m_nome->isEnabled());
-        for (QWidget* w : std::initializer_list<QWidget*>{m_obs, m_ativo, m_tipo, m_unidade, m_grupo, m_data, m_grade, m_botao})
+        for (QWidget* w : std::initializer_list<QWidget*>{m_obs, m_ativo, m_tipo, m_unidade, m_grupo, m_data,
+                                                          m_grade, m_botao})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         korva::HabilitaControles(m_janela.get(), true);
         QVERIFY(!m_nome->isReadOnly());
-        for (QWidget* w : std::initializer_list<QWidget*>{m_obs, m_ativo, m_tipo, m_unidade, m_grupo, m_data, m_grade, m_botao})
+        for (QWidget* w : std::initializer_list<QWidget*>{m_obs, m_ativo, m_tipo, m_unidade, m_grupo, m_data,
+                                                          m_grade, m_botao})
             QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
         QVERIFY(m_tipo->button(0)->isEnabled());
     }

@@ -16,10 +16,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QHideEvent>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -46,6 +46,13 @@ bool dentroDeNavegador(const QWidget* w) {
 } // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
+    CriaControles();
+    ConectaSinais();
+    OnShow = [this] { FormShow(); };
+    new TRegraEnter(this, true);
+}
+
+void TF_DetailGrid5::CriaControles() {
     const auto botao = [this](const char* nome, const QString& texto, const QString& dica) {
         return AdicionaBotao(ToolBar1, nome, texto, dica);
     };
@@ -53,7 +60,8 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     B_Grava = botao("B_Grava", tr("&Grava"), tr("Gravar e fechar a tela"));
     B_Sair = botao("B_Sair", tr("&Sair"), tr("Fechar a janela"));
 
-    const auto item = [this](QMenu* menu, const char* nome, const QString& texto, const QKeySequence& atalho, bool janela) {
+    const auto item = [this](QMenu* menu, const char* nome, const QString& texto, const QKeySequence& atalho,
+                             bool janela) {
         QAction* a = menu->addAction(texto);
         a->setObjectName(QLatin1String(nome));
         a->setShortcut(atalho);
@@ -75,7 +83,11 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     Modifica1 = item(PopupMenu2, "Modifica1", tr("&Modifica"), QKeySequence(Qt::Key_Return), false);
     Exclui1 = item(PopupMenu2, "Exclui1", tr("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), false);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+}
+
+void TF_DetailGrid5::ConectaSinais() {
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
     connect(B_Novo, &QToolButton::clicked, this, guarded([this](bool) { B_NovoClick(); }));
     connect(B_Grava, &QToolButton::clicked, this, guarded([this](bool) { B_GravaClick(); }));
@@ -89,9 +101,6 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     connect(Novo1, &QAction::triggered, this, clica(B_Novo));
     connect(Grava1, &QAction::triggered, this, clica(B_Grava));
     connect(Sair1, &QAction::triggered, this, clica(B_Sair));
-
-    OnShow = [this] { FormShow(); };
-    new TRegraEnter(this, true);
 }
 
 // --- opening -------------------------------------------------------------------------------------------
@@ -241,7 +250,8 @@ void TF_DetailGrid5::FormShow() {
         for (QWidget* w = body()->nextInFocusChain(); w && w != body(); w = w->nextInFocusChain()) {
             if (!body()->isAncestorOf(w))
                 continue;
-            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) && !w->focusProxy()) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this) &&
+                !w->focusProxy()) {
                 alvo = w;
                 break;
             }
@@ -331,7 +341,8 @@ void TF_DetailGrid5::Grava() {
     q->commitUpdates();
 }
 
-void TF_DetailGrid5::ExcluiRegistro(CachedDataSet* query, bool Pergunta, QMessageBox::StandardButton Retorno) {
+void TF_DetailGrid5::ExcluiRegistro(CachedDataSet* query, bool Pergunta,
+                                    QMessageBox::StandardButton Retorno) {
     if (!query)
         return;
     MainTable = query;

@@ -103,6 +103,8 @@ public:
     void done(int resultado) override;
 
 private:
+    void CriaControles();
+    void ConectaSinais();
     void LeDireitos();
     void AplicaModoConsulta();
     void RestauraEstados();

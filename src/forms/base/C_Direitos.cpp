@@ -6,8 +6,9 @@ namespace korva {
 
 TDireitos LeDireitos() {
     platform::Query q;
-    q.setSql(QStringLiteral("SELECT COALESCE(get_no_insert(), 0) NO_INSERT, COALESCE(get_no_update(), 0) NO_UPDATE, "
-                            "COALESCE(get_no_delete(), 0) NO_DELETE"));
+    q.setSql(QStringLiteral(
+        "SELECT COALESCE(get_no_insert(), 0) NO_INSERT, COALESCE(get_no_update(), 0) NO_UPDATE, "
+        "COALESCE(get_no_delete(), 0) NO_DELETE"));
     q.exec();
     TDireitos d;
     if (q.next()) {

@@ -17,9 +17,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QMenu>
 #include <QScopeGuard>
-#include <QHideEvent>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,9 +31,16 @@ using platform::DBGrid;
 using platform::guarded;
 
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
+    CriaDados();
+    CriaControles();
+    ConectaSinais();
+    new TRegraEnter(this, false);
+}
 
+void TF_EntryGrid5::CriaDados() {
     MainTable = new CachedDataSet(this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
     UPD_MainTable = new platform::UpdateSql(this);
@@ -44,7 +51,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     Q_Criterio_Filtro2 = new CachedDataSet(this);
     Q_Criterio_Filtro2->setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
     TF_FiltroGlobal2::DefineCampos(*Q_Criterio_Filtro2, false);
+}
 
+void TF_EntryGrid5::CriaControles() {
     B_Novo = botao("B_Novo", tr("&Novo"), tr("Cria um novo registro"));
     B_Altera = botao("B_Altera", tr("&Altera"), tr("Altera o registro corrente"));
     B_Exclui = botao("B_Exclui", tr("&Exclui"), tr("Exclui o registro corrente"));
@@ -64,8 +73,11 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     Imprime1 = item(B_Print, "Imprime1", tr("&Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P));
     Sair1 = item(B_Sair, "Sair1", tr("&Sair"), QKeySequence(Qt::ALT | Qt::Key_F4));
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+}
 
+void TF_EntryGrid5::ConectaSinais() {
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
     connect(B_Novo, &QToolButton::clicked, this, guarded([this](bool) { B_NovoClick(); }));
     connect(B_Altera, &QToolButton::clicked, this, guarded([this](bool) { B_AlteraClick(); }));
     connect(B_Exclui, &QToolButton::clicked, this, guarded([this](bool) { B_ExcluiClick(); }));
@@ -81,17 +93,18 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : TF_Global_Form5(parent) {
     connect(MainTable, &CachedDataSet::deleted, this, atualiza);
     connect(MainTable, &CachedDataSet::rowsReset, this, atualiza);
     connect(MainTable, &CachedDataSet::currentChanged, this, atualiza);
-
-    new TRegraEnter(this, false);
 }
 
-TF_EntryGrid5::~TF_EntryGrid5() { MainTable->close(); }
+TF_EntryGrid5::~TF_EntryGrid5() {
+    MainTable->close();
+}
 
 QToolButton* TF_EntryGrid5::botao(const char* nome, const QString& texto, const QString& dica) {
     return AdicionaBotao(ToolBar1, nome, texto, dica);
 }
 
-QAction* TF_EntryGrid5::item(QToolButton* botao, const char* nome, const QString& texto, const QKeySequence& atalho) {
+QAction* TF_EntryGrid5::item(QToolButton* botao, const char* nome, const QString& texto,
+                             const QKeySequence& atalho) {
     QAction* a = PopupMenu1->addAction(texto);
     a->setObjectName(QLatin1String(nome));
     a->setShortcut(atalho);
@@ -181,7 +194,8 @@ void TF_EntryGrid5::CliqueTituloCxGrid(DBGrid* view, int coluna) {
     const auto cursor = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const bool crescente = view->sortColumn() == coluna && view->sortOrder() == Qt::AscendingOrder;
     ds->close();
-    ds->setSql(OrdenaListaSQL(ds->sql(), view->fieldAt(coluna), crescente ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+    ds->setSql(OrdenaListaSQL(ds->sql(), view->fieldAt(coluna),
+                              crescente ? QStringLiteral("DESC") : QStringLiteral("ASC")));
     ds->open();
     view->setSortMark(coluna, crescente ? Qt::DescendingOrder : Qt::AscendingOrder);
 }

@@ -89,6 +89,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void CriaDados();
+    void CriaControles();
+    void ConectaSinais();
     QToolButton* botao(const char* nome, const QString& texto, const QString& dica);
     QAction* item(QToolButton* botao, const char* nome, const QString& texto, const QKeySequence& atalho);
 

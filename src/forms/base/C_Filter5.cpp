@@ -14,7 +14,8 @@ namespace korva {
 using platform::guarded;
 
 TFilter5::TFilter5(QWidget* parent) : TF_Global_Form5(parent) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     SpeedButton2 = AdicionaBotao(ToolBar1, "SpeedButton2", tr("&OK"), {});
     SpeedButton1 = AdicionaBotao(ToolBar1, "SpeedButton1", tr("&Cancela"), {});

@@ -65,10 +65,11 @@ QVariant valorDoCampo(const Field& campo, const QString& texto) {
 } // namespace
 
 const QStringList& TF_FiltroGlobal2::Operadores() {
-    static const QStringList ops{QStringLiteral("CONTENDO"),   QStringLiteral("DENTRO"),     QStringLiteral("DIFERENTE"),
-                                 QStringLiteral("ENTRE"),      QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),
-                                 QStringLiteral("INICIADO"),   QStringLiteral("MAIOR"),      QStringLiteral("MAIOR IGUAL"),
-                                 QStringLiteral("MENOR"),      QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+    static const QStringList ops{
+        QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),
+        QStringLiteral("ENTRE"),    QStringLiteral("FINALIZADO"),  QStringLiteral("IGUAL"),
+        QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),       QStringLiteral("MAIOR IGUAL"),
+        QStringLiteral("MENOR"),    QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
     return ops;
 }
 
@@ -77,7 +78,8 @@ void TF_FiltroGlobal2::DefineCampos(CachedDataSet& criterios, bool maiusculas) {
         const QString s = QString::fromLatin1(n);
         return maiusculas ? s.toUpper() : s;
     };
-    criterios.setFields({Field::make(nome("conector"), FieldType::String, 2), Field::make(nome("campo"), FieldType::String, 30),
+    criterios.setFields({Field::make(nome("conector"), FieldType::String, 2),
+                         Field::make(nome("campo"), FieldType::String, 30),
                          Field::make(nome("operador"), FieldType::String, 15),
                          Field::make(nome("valor1"), FieldType::String, 40),
                          Field::make(nome("valor2"), FieldType::String, 40)});
@@ -86,13 +88,12 @@ void TF_FiltroGlobal2::DefineCampos(CachedDataSet& criterios, bool maiusculas) {
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TFilter5(parent) {
     setObjectName(QStringLiteral("F_FiltroGlobal2"));
     setWindowTitle(tr("Filtro"));
+    CriaControles();
+    Dispoe();
+    LigaDados();
+}
 
-    Q_Criterio = new CachedDataSet(this);
-    Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
-    DefineCampos(*Q_Criterio, true);
-    DS_Criterio = new platform::DataSource(Q_Criterio, this);
-    DS_Criterio->setObjectName(QStringLiteral("DS_Criterio"));
-
+void TF_FiltroGlobal2::CriaControles() {
     DBGrid1 = new platform::DBGrid(body());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->addColumn(QStringLiteral("CONECTOR"), tr("E/OU"), 50);
@@ -103,23 +104,33 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TFilter5(parent) {
     DBGrid1->setBands({{tr("Critério de Seleção"), 0, 5}});
     DBGrid1->setPickList(QStringLiteral("CONECTOR"), {QStringLiteral("E"), QStringLiteral("OU")});
     DBGrid1->setPickList(QStringLiteral("OPERADOR"), Operadores());
-    DBGrid1->setDataSource(DS_Criterio);
+
+    DBNavigator1 = new platform::DBNavigator(body());
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->setVisibleButtons({platform::DBNavigator::First, platform::DBNavigator::Prior,
+                                     platform::DBNavigator::Next, platform::DBNavigator::Last,
+                                     platform::DBNavigator::Insert, platform::DBNavigator::Delete,
+                                     platform::DBNavigator::Post, platform::DBNavigator::Cancel});
+    DBNavigator1->setConfirmDelete(false);
+}
+
+void TF_FiltroGlobal2::Dispoe() {
     // Eight criteria at a time.
     DBGrid1->setMinimumHeight(DBGrid1->horizontalHeader()->sizeHint().height() +
                               8 * DBGrid1->verticalHeader()->defaultSectionSize() + 4);
     DBGrid1->setMinimumWidth(680);
-
-    DBNavigator1 = new platform::DBNavigator(body());
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
-    DBNavigator1->setVisibleButtons({platform::DBNavigator::First, platform::DBNavigator::Prior, platform::DBNavigator::Next,
-                                     platform::DBNavigator::Last, platform::DBNavigator::Insert,
-                                     platform::DBNavigator::Delete, platform::DBNavigator::Post,
-                                     platform::DBNavigator::Cancel});
-    DBNavigator1->setConfirmDelete(false);
-    DBNavigator1->setDataSource(DS_Criterio);
-
     bodyLayout()->addWidget(DBGrid1, 1);
     bodyLayout()->addWidget(DBNavigator1);
+}
+
+void TF_FiltroGlobal2::LigaDados() {
+    Q_Criterio = new CachedDataSet(this);
+    Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
+    DefineCampos(*Q_Criterio, true);
+    DS_Criterio = new platform::DataSource(Q_Criterio, this);
+    DS_Criterio->setObjectName(QStringLiteral("DS_Criterio"));
+    DBGrid1->setDataSource(DS_Criterio);
+    DBNavigator1->setDataSource(DS_Criterio);
 
     Q_Criterio->afterInsert = [this](CachedDataSet& q) {
         q.setValue(QStringLiteral("CONECTOR"), QStringLiteral("E"));
@@ -243,7 +254,9 @@ bool TF_FiltroGlobal2::AplicaFiltro() {
         const Field campo = m_query->field(indice);
         const QString coluna = NomeEntreAspas(campo.name);
         // Patterns compare text, whatever the column holds.
-        const QString colunaTexto = campo.type == FieldType::String ? coluna : QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(coluna);
+        const QString colunaTexto = campo.type == FieldType::String
+                                        ? coluna
+                                        : QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(coluna);
         const QString p = QStringLiteral("filtro_%1").arg(r + 1);
         const auto valor1 = [&] { return valorDoCampo(campo, texto("VALOR1")); };
 
@@ -253,9 +266,10 @@ bool TF_FiltroGlobal2::AplicaFiltro() {
         } else if (operador == QLatin1String("INICIADO") || operador == QLatin1String("FINALIZADO") ||
                    operador == QLatin1String("CONTENDO")) {
             const QString v = texto("VALOR1");
-            const QString padrao = operador == QLatin1String("INICIADO")     ? v + QLatin1Char('%')
-                                   : operador == QLatin1String("FINALIZADO") ? QLatin1Char('%') + v
-                                                                             : QLatin1Char('%') + v + QLatin1Char('%');
+            const QString padrao = operador == QLatin1String("INICIADO") ? v + QLatin1Char('%')
+                                   : operador == QLatin1String("FINALIZADO")
+                                       ? QLatin1Char('%') + v
+                                       : QLatin1Char('%') + v + QLatin1Char('%');
             condicao = QStringLiteral("%1 LIKE :%2").arg(colunaTexto, p);
             valores.insert(p, padrao);
         } else if (operador == QLatin1String("ENTRE")) {
@@ -273,9 +287,12 @@ bool TF_FiltroGlobal2::AplicaFiltro() {
             condicao = QStringLiteral("%1 IN (%2)").arg(coluna, marcas.join(QStringLiteral(", ")));
         } else {
             static const QHash<QString, QString> comparacoes{
-                {QStringLiteral("IGUAL"), QStringLiteral("=")},       {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
-                {QStringLiteral("MAIOR"), QStringLiteral(">")},       {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
-                {QStringLiteral("MENOR"), QStringLiteral("<")},       {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")}};
+                {QStringLiteral("IGUAL"), QStringLiteral("=")},
+                {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
+                {QStringLiteral("MAIOR"), QStringLiteral(">")},
+                {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
+                {QStringLiteral("MENOR"), QStringLiteral("<")},
+                {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")}};
             const QString sinal = comparacoes.value(operador);
             if (sinal.isEmpty()) {
                 platform::UiSeam::critical(QStringLiteral("Erro"), tr("Erro no Critério de Seleção!"));
@@ -287,7 +304,8 @@ bool TF_FiltroGlobal2::AplicaFiltro() {
         if (r == 0)
             linhas << kClausulaWhere << QStringLiteral("WHERE ");
         else
-            condicao.prepend(texto("CONECTOR").toUpper() == QLatin1String("OU") ? QStringLiteral("OR ") : QStringLiteral("AND "));
+            condicao.prepend(texto("CONECTOR").toUpper() == QLatin1String("OU") ? QStringLiteral("OR ")
+                                                                                : QStringLiteral("AND "));
         linhas << condicao;
     }
     linhas += aParte;

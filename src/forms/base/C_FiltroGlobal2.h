@@ -47,6 +47,9 @@ public:
     static void DefineCampos(platform::CachedDataSet& criterios, bool maiusculas);
 
 private:
+    void CriaControles();
+    void Dispoe();
+    void LigaDados();
     bool AplicaFiltro();
     void AplicaRegras(bool limpa);
 

@@ -30,7 +30,9 @@ void TDatabaseLogin::Open() {
     const QString senha = param(QStringLiteral("PASSWORD"));
     // The password is tried once and forgotten.
     Params.removeIf([](const QString& line) {
-        return line.section(QLatin1Char('='), 0, 0).trimmed().compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
+        return line.section(QLatin1Char('='), 0, 0)
+                   .trimmed()
+                   .compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
     });
     const platform::ConnectionSettings settings = Connections::settingsOf(Connections::database(AliasName));
     if (usuario.isEmpty() || !platform::hostdb::Users::checkPassword(settings, usuario, senha))
@@ -40,7 +42,11 @@ void TDatabaseLogin::Open() {
 
 TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
     setObjectName(QStringLiteral("CF_Login"));
+    CriaControles();
+    Dispoe();
+}
 
+void TCF_Login::CriaControles() {
     Label1 = new QLabel(tr("Digite o nome e a Senha do Usuário"), body());
     Label1->setObjectName(QStringLiteral("Label1"));
     Label2 = new QLabel(tr("Usuário"), body());
@@ -55,7 +61,11 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
     Edit2->setPasswordMode(true);
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);
+    Database_Login = new TDatabaseLogin(this);
+    Database_Login->setObjectName(QStringLiteral("Database_Login"));
+}
 
+void TCF_Login::Dispoe() {
     auto* grid = new QGridLayout;
     grid->addWidget(Label1, 0, 0, 1, 2);
     grid->addWidget(Label2, 1, 0);
@@ -63,9 +73,6 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent) {
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(Edit2, 2, 1);
     bodyLayout()->addLayout(grid);
-
-    Database_Login = new TDatabaseLogin(this);
-    Database_Login->setObjectName(QStringLiteral("Database_Login"));
 }
 
 bool TCF_Login::ConectaUsuario(const QString& usuario, const QString& senha) {

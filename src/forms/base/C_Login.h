@@ -40,9 +40,9 @@ class TCF_Login : public TFilter5 {
 public:
     explicit TCF_Login(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr; // "Digite o nome e a Senha do Usuário"
-    QLabel* Label2 = nullptr; // "Usuário"
-    QLabel* Label3 = nullptr; // "Senha"
+    QLabel* Label1 = nullptr;            // "Digite o nome e a Senha do Usuário"
+    QLabel* Label2 = nullptr;            // "Usuário"
+    QLabel* Label3 = nullptr;            // "Senha"
     platform::LineEdit* Edit1 = nullptr; // user name
     platform::LineEdit* Edit2 = nullptr; // password: lower case, masked
     TDatabaseLogin* Database_Login = nullptr;
@@ -50,6 +50,10 @@ public:
     // Disconnects, sets the user name and password and connects; any error while connecting is
     // swallowed. True when the connection is open afterwards.
     bool ConectaUsuario(const QString& usuario, const QString& senha);
+
+private:
+    void CriaControles();
+    void Dispoe();
 };
 
 } // namespace korva

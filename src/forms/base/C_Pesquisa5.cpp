@@ -26,7 +26,8 @@ TF_Pesquisa5::TF_Pesquisa5(QWidget* parent) : QDialog(parent) {
         addAction(a);
     }
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
     connect(Sair1, &QAction::triggered, this, guarded([this](bool) { Sair1Click(); }));
     connect(Localizar1, &QAction::triggered, this, guarded([this](bool) { Localizar1Click(); }));
 }

@@ -37,13 +37,16 @@ TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 namespace {
 const QString kParametro = QStringLiteral("pesquisa_valor");
 
-bool ehRowid(const QString& campo) { return campo.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0; }
+bool ehRowid(const QString& campo) {
+    return campo.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0;
+}
 } // namespace
 
 const QStringList& TF_PesquisaGlobal5::Operadores() {
-    static const QStringList ops{QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-                                 QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-                                 QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+    static const QStringList ops{
+        QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+        QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
+        QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
     return ops;
 }
 
@@ -52,7 +55,13 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     setWindowTitle(tr("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(640, 420);
+    CriaControles();
+    Dispoe();
+    LigaDados();
+    ConectaSinais();
+}
 
+void TF_PesquisaGlobal5::CriaControles() {
     const auto botao = [this](const char* nome, const QString& texto, const QString& dica) {
         return AdicionaBotao(ToolBar1, nome, texto, dica);
     };
@@ -80,36 +89,10 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     auto* grupo = new QButtonGroup(this);
     for (QRadioButton* r : {RadioMaiuscula, RadioMinuscula, RadioIdentico})
         grupo->addButton(r);
-
-    auto* painel = new QGridLayout(Panel_Pesquisa);
-    painel->setContentsMargins(0, 0, 0, 0);
-    painel->addWidget(new QLabel(tr("Pesquisar"), Panel_Pesquisa), 0, 0);
-    painel->addWidget(Word_Search, 1, 0);
-    painel->addWidget(new QLabel(tr("Campo"), Panel_Pesquisa), 0, 1);
-    painel->addWidget(ComboBox1, 1, 1);
-    painel->addWidget(new QLabel(tr("Operador"), Panel_Pesquisa), 0, 2);
-    painel->addWidget(ComboBox2, 1, 2);
-    auto* casos = new QHBoxLayout;
-    casos->addWidget(RadioMaiuscula);
-    casos->addWidget(RadioMinuscula);
-    casos->addWidget(RadioIdentico);
-    casos->addStretch(1);
-    painel->addLayout(casos, 2, 0, 1, 3);
-    painel->setColumnStretch(0, 2);
-    painel->setColumnStretch(1, 1);
-
-    Query = new CachedDataSet(this);
-    Query->setObjectName(QStringLiteral("Query"));
-    DS_Query = new platform::DataSource(Query, this);
-    DS_Query->setObjectName(QStringLiteral("DS_Query"));
     DBGrid1 = new platform::DBGrid(body());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowSelect(true);
-    DBGrid1->setDataSource(DS_Query);
-
-    bodyLayout()->addWidget(Panel_Pesquisa);
-    bodyLayout()->addWidget(DBGrid1, 1);
 
     PopupMenuGrade = new QMenu(this);
     PopupMenuGrade->setObjectName(QStringLiteral("PopupMenuGrade"));
@@ -129,9 +112,6 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     Cancela1->setShortcutContext(Qt::WindowShortcut);
     addAction(Cancela1);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenuGrade->popup(DBGrid1->viewport()->mapToGlobal(p)); });
-
     PopupMenuPesquisa = new QMenu(this);
     PopupMenuPesquisa->setObjectName(QStringLiteral("PopupMenuPesquisa"));
     Localizar2 = PopupMenuPesquisa->addAction(tr("Localizar"));
@@ -140,6 +120,42 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
     Localizar2->setShortcutContext(Qt::WidgetShortcut);
     Word_Search->addAction(Localizar2);
     Word_Search->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TF_PesquisaGlobal5::Dispoe() {
+    auto* painel = new QGridLayout(Panel_Pesquisa);
+    painel->setContentsMargins(0, 0, 0, 0);
+    painel->addWidget(new QLabel(tr("Pesquisar"), Panel_Pesquisa), 0, 0);
+    painel->addWidget(Word_Search, 1, 0);
+    painel->addWidget(new QLabel(tr("Campo"), Panel_Pesquisa), 0, 1);
+    painel->addWidget(ComboBox1, 1, 1);
+    painel->addWidget(new QLabel(tr("Operador"), Panel_Pesquisa), 0, 2);
+    painel->addWidget(ComboBox2, 1, 2);
+    auto* casos = new QHBoxLayout;
+    casos->addWidget(RadioMaiuscula);
+    casos->addWidget(RadioMinuscula);
+    casos->addWidget(RadioIdentico);
+    casos->addStretch(1);
+    painel->addLayout(casos, 2, 0, 1, 3);
+    painel->setColumnStretch(0, 2);
+    painel->setColumnStretch(1, 1);
+
+    bodyLayout()->addWidget(Panel_Pesquisa);
+    bodyLayout()->addWidget(DBGrid1, 1);
+}
+
+void TF_PesquisaGlobal5::LigaDados() {
+    Query = new CachedDataSet(this);
+    Query->setObjectName(QStringLiteral("Query"));
+    DS_Query = new platform::DataSource(Query, this);
+    DS_Query->setObjectName(QStringLiteral("DS_Query"));
+    DBGrid1->setDataSource(DS_Query);
+}
+
+void TF_PesquisaGlobal5::ConectaSinais() {
+    connect(DBGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenuGrade->popup(DBGrid1->viewport()->mapToGlobal(p)); });
+
     connect(Word_Search, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenuPesquisa->popup(Word_Search->mapToGlobal(p)); });
 
@@ -160,7 +176,8 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent
             }));
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& texto) { B_Localiza->setEnabled(!texto.isEmpty()); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, guarded([this](const QModelIndex&) { B_OKClick(); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            guarded([this](const QModelIndex&) { B_OKClick(); }));
     connect(DBGrid1, &platform::DBGrid::titleClicked, this, guarded([this](int coluna) { Ordena(coluna); }));
 }
 
@@ -169,8 +186,8 @@ void TF_PesquisaGlobal5::OcultaRowid() {
         DBGrid1->setColumnHidden(c, ehRowid(DBGrid1->fieldAt(c)));
 }
 
-QVariant TF_PesquisaGlobal5::Open(const QString& select, int colunaResultado, const QString& ordem, Estilo estilo,
-                                  int operadorPadrao, int colunaPadrao) {
+QVariant TF_PesquisaGlobal5::Open(const QString& select, int colunaResultado, const QString& ordem,
+                                  Estilo estilo, int operadorPadrao, int colunaPadrao) {
     m_estilo = estilo;
     Query->close();
     QStringList linhas{QStringLiteral("SELECT * FROM (")};
@@ -196,7 +213,8 @@ QVariant TF_PesquisaGlobal5::Open(const QString& select, int colunaResultado, co
             if (!ehRowid(campo))
                 ComboBox1->addItem(campo);
         const QString padrao = campos.value(colunaPadrao - 1);
-        ComboBox1->setCurrentIndex(std::max(0, ComboBox1->findText(padrao, Qt::MatchFixedString | Qt::MatchCaseSensitive)));
+        ComboBox1->setCurrentIndex(
+            std::max(0, ComboBox1->findText(padrao, Qt::MatchFixedString | Qt::MatchCaseSensitive)));
         ComboBox2->setCurrentIndex(std::clamp(operadorPadrao - 1, 0, int(Operadores().size()) - 1));
     }
 

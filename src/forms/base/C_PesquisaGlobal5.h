@@ -56,8 +56,8 @@ public:
     // Shows the rows of the select and returns the column numbered colunaResultado (from 1) of the row
     // chosen, or null. ordem: a column to sort by first. operadorPadrao, colunaPadrao: from 1 (the column
     // counted among all of the select's columns, ROWID included). An invalid select throws.
-    QVariant Open(const QString& select, int colunaResultado, const QString& ordem = {}, Estilo estilo = Estilo::WordSearch,
-                  int operadorPadrao = 1, int colunaPadrao = 1);
+    QVariant Open(const QString& select, int colunaResultado, const QString& ordem = {},
+                  Estilo estilo = Estilo::WordSearch, int operadorPadrao = 1, int colunaPadrao = 1);
 
     void Localiza();
     void Ordena(int coluna);
@@ -68,6 +68,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CriaControles();
+    void Dispoe();
+    void LigaDados();
+    void ConectaSinais();
     void Reabre(const QStringList& sql, const QVariantMap& parametros);
     void OcultaRowid();
 

@@ -1,14 +1,13 @@
 #include "C_Single_Form5.h"
 
+#include "C_TeclaEnter.h"
+
 #include <widgets/EventGuard.h>
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -50,37 +49,16 @@ void TF_Single_Form5::Sair1Click() {
 }
 
 bool TF_Single_Form5::handleEnter(QWidget* form, QWidget* focused, bool exemptMultiLine) {
-    if (!focused)
-        return false;
-    if (auto* grid = qobject_cast<QAbstractItemView*>(focused)) {
-        // In a grid, Enter walks the columns, from the last back to the first.
-        const QModelIndex current = grid->currentIndex();
-        if (current.isValid() && grid->model()) {
-            const int columns = grid->model()->columnCount(current.parent());
-            const int next = current.column() + 1 >= columns ? 0 : current.column() + 1;
-            grid->setCurrentIndex(current.siblingAtColumn(next));
-        }
-        return false;
-    }
-    if (exemptMultiLine && (qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused)))
-        return false;
-    // The next control in tab order inside the form, as Tab would choose it.
-    QWidget* next = focused;
-    do {
-        next = next->nextInFocusChain();
-    } while (next != focused && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() &&
-                                  next->isVisibleTo(form) && form->isAncestorOf(next)));
-    if (next != focused)
-        next->setFocus(Qt::TabFocusReason);
-    return true;
+    // The same rule as every other form of the framework (a cell editor open in a grid counts as the grid).
+    return TRegraEnter::aplica(form, focused, exemptMultiLine);
 }
 
 bool TF_Single_Form5::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && isActiveWindow()) {
         auto* key = static_cast<QKeyEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && widget && widget == focusWidget() &&
-            isAncestorOf(widget))
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !(key->modifiers() & ~Qt::KeypadModifier) &&
+            widget && widget == focusWidget() && isAncestorOf(widget) && !widget->property("teclasProprias").toBool())
             return handleEnter(this, widget, enterExemptsMultiLine());
     }
     return TF_Global_Form5::eventFilter(watched, event);

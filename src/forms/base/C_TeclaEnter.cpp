@@ -45,9 +45,9 @@ bool TRegraEnter::aplica(QWidget* form, QWidget* focado, bool isentaMultilinha) 
     QWidget* proximo = focado;
     do {
         proximo = proximo->nextInFocusChain();
-    } while (proximo != focado && !((proximo->focusPolicy() & Qt::TabFocus) && proximo->isEnabled() &&
-                                    proximo->isVisibleTo(form) && form->isAncestorOf(proximo) &&
-                                    !proximo->focusProxy()));
+    } while (proximo != focado &&
+             !((proximo->focusPolicy() & Qt::TabFocus) && proximo->isEnabled() &&
+               proximo->isVisibleTo(form) && form->isAncestorOf(proximo) && !proximo->focusProxy()));
     if (proximo != focado)
         proximo->setFocus(Qt::TabFocusReason);
     return true;

@@ -43,12 +43,14 @@ void TF_Listagem5::CriaRelatorio(DBGrid* grid) {
 void TF_Listagem5::DesenhaCabecalhoColunas(QPainter& p, int y) {
     p.setFont(Fonte(8, true));
     for (const Coluna& c : std::as_const(Colunas))
-        p.drawText(QRect(c.Esquerda + 2, y, c.Largura - 4, AlturaCabecalhoColunas()), c.Alinhamento | Qt::AlignVCenter,
-                   c.Titulo);
+        p.drawText(QRect(c.Esquerda + 2, y, c.Largura - 4, AlturaCabecalhoColunas()),
+                   c.Alinhamento | Qt::AlignVCenter, c.Titulo);
     p.drawLine(0, y + AlturaCabecalhoColunas() - 1, LarguraBanda(), y + AlturaCabecalhoColunas() - 1);
 }
 
-int TF_Listagem5::QuantidadeLinhas() const { return m_dados && m_dados->isActive() ? m_dados->recordCount() : 0; }
+int TF_Listagem5::QuantidadeLinhas() const {
+    return m_dados && m_dados->isActive() ? m_dados->recordCount() : 0;
+}
 
 void TF_Listagem5::DesenhaLinha(QPainter& p, int linha, int y) {
     p.setFont(Fonte(8));
