@@ -2,6 +2,7 @@
 #include "FormsTestSupport.h"
 #include "TestDatabase.h"
 #include "TestRegistry.h"
+#include "forms/base/C_ClausulaSQL.h"
 
 #include <db/CachedDataSet.h>
 #include <db/Transaction.h>
@@ -318,6 +319,73 @@ private slots:
                                                          "ORDER BY \"data\""}));
         QCOMPARE(nomes(), (QStringList{"Alcatra", "Picanha", "Costela", "Pernil"}));
         QCOMPARE(tabela().param(QStringLiteral("ativo")).toInt(), 1);
+    }
+
+    void tableViewTitleTurnsTheDirection() {
+        abreLista();
+        platform::DBGrid* grade = m_lista->DBGrid1;
+        grade->setKind(platform::DBGrid::Kind::TableView);
+        const QStringList original = tabela().sql();
+        m_lista->CliqueTituloCxGrid(grade, 1);
+        QCOMPARE(tabela().sql().last(), QStringLiteral("ORDER BY \"nome\" ASC"));
+        QCOMPARE(grade->sortOrder(), Qt::AscendingOrder);
+        m_lista->CliqueTituloCxGrid(grade, 1);
+        QCOMPARE(tabela().sql(), (original + QStringList{"/* Clausula WHERE */", "/* Clausula ORDER BY */",
+                                                         "ORDER BY \"nome\" DESC"}));
+        QCOMPARE(tabela().value(QStringLiteral("nome")).toString(), QStringLiteral("Picanha"));
+        m_lista->CliqueTituloCxGrid(grade, 0); // another column starts ascending
+        QCOMPARE(tabela().sql().last(), QStringLiteral("ORDER BY \"id\" ASC"));
+    }
+
+    void sortRewrites_data() {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<QStringList>("depois");
+        const QString w = QStringLiteral("/* Clausula WHERE */"),
+                      o = QStringLiteral("/* Clausula ORDER BY */");
+        const QString sel = QStringLiteral("SELECT * FROM t"), cond = QStringLiteral("WHERE x = 1");
+        const QString porA = QStringLiteral("ORDER BY \"a\"");
+        QTest::newRow("list, first") << false << QStringList{sel} << QStringList{sel, w, o, porA};
+        QTest::newRow("list, again") << false << QStringList{sel, w, o, "ORDER BY \"b\""}
+                                     << QStringList{sel, w, o, porA};
+        QTest::newRow("list, filtered")
+            << false << QStringList{sel, w, cond} << QStringList{sel, w, cond, o, porA};
+        QTest::newRow("editor, first") << true << QStringList{sel} << QStringList{sel, w, o, porA};
+        QTest::newRow("editor, again")
+            << true << QStringList{sel, w, o, "ORDER BY \"b\""} << QStringList{sel, w, o, porA};
+        // The editor adds the WHERE marker whenever there was no ORDER BY marker.
+        QTest::newRow("editor, filtered")
+            << true << QStringList{sel, w, cond} << QStringList{sel, w, cond, w, o, porA};
+    }
+    void sortRewrites() {
+        QFETCH(bool, editor);
+        QFETCH(QStringList, antes);
+        QFETCH(QStringList, depois);
+        QCOMPARE(editor ? OrdenaDetalheSQL(antes, QStringLiteral("a"))
+                        : OrdenaListaSQL(antes, QStringLiteral("a")),
+                 depois);
+    }
+
+    void consultingStoresNothing() {
+        abreLista();
+        TF_CadastroDetalhe* ed = m_lista->F_Detalhe;
+        QVERIFY(tabela().locate(QStringLiteral("id"), 2));
+        aoAbrirModal(*m_script, [&](QDialog&) {
+            QVERIFY(!habilitado(ed, "B_Grava"));
+            QVERIFY(!habilitado(ed, "B_Novo"));
+            QVERIFY(!acaoHabilitada(ed, "Grava1"));
+            QVERIFY(!acaoHabilitada(ed, "Novo1"));
+            digita(ed->edtNome, QStringLiteral("outro"));
+            QTest::keyClick(ed, Qt::Key_Escape);
+            QVERIFY(!ed->isVisible());
+        });
+        ed->ConsultaRegistro(&tabela());
+        QVERIFY(perguntas().isEmpty());
+        QVERIFY(habilitado(ed, "B_Grava"));
+        QVERIFY(acaoHabilitada(ed, "Novo1"));
+        QCOMPARE(tabela().state(), CachedDataSet::State::Browse);
+        QCOMPARE(tabela().value(QStringLiteral("nome")).toString(), QStringLiteral("Picanha"));
+        QCOMPARE(nomeNoBanco(2), QStringLiteral("Picanha"));
     }
 };
 

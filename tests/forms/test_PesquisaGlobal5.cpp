@@ -86,6 +86,8 @@ private slots:
         aoAbrirModal(*m_script, [&](QDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Pesquisa "));
             QVERIFY(filho<platform::LineEdit>("Word_Search")->hasFocus());
+            filho<platform::LineEdit>("Word_Search")->clear();
+            QVERIFY(!dialogo().B_Localiza->isEnabled()); // nothing to search for yet
             pesquisa(QStringLiteral("alc"), QStringLiteral("descricao"), QStringLiteral("Iniciado"));
             QVERIFY(!d.isVisible());
         });
