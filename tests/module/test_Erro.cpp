@@ -62,12 +62,10 @@ private slots:
         QVERIFY(!F_Erro->sMensagemTecnica.isEmpty());
 
         F_Erro->Copiarinformaestcnicas1Click();
-        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
-        QCOMPARE(lines.value(0), QStringLiteral("****** Mensagem Exibida ******"));
-        QCOMPARE(lines.value(1), script.shown[0].text);
-        QCOMPARE(lines.value(2), QString());
-        QCOMPARE(lines.value(3), QStringLiteral("****** Mensagem Técnica ******"));
-        QCOMPARE(lines.value(4), F_Erro->sMensagemTecnica);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringList({"****** Mensagem Exibida ******", script.shown[0].text, QString(),
+                              "****** Mensagem Técnica ******", F_Erro->sMensagemTecnica})
+                     .join('\n'));
     }
 
     void abortIsSilent() {
