@@ -57,7 +57,8 @@ std::unique_ptr<BenchDatabase> BenchDatabase::postgres(const QString& serverConn
 BenchDatabase::~BenchDatabase() {
     Connections::close(kSession);
     if (!m_database.isEmpty())
-        onServer(m_serverConnection, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_database));
+        onServer(m_serverConnection,
+                 QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_database));
 }
 
 QString BenchDatabase::engineName() const {
@@ -68,12 +69,16 @@ void BenchDatabase::install() {
     korva::platform::hostdb::initialise();
     QSqlDatabase db = Connections::open(kSession, m_settings);
     korva::platform::hostdb::install(db);
-    korva::platform::hostdb::runScript(db, QStringLiteral(
-        "CREATE SEQUENCE IF NOT EXISTS korva_pcp.sq_numero_caixa;\n"
-        "CREATE TABLE korva_pcp.bench_caixa (numero_caixa INTEGER NOT NULL PRIMARY KEY, estacao INTEGER NOT NULL,\n"
-        "    peso NUMERIC NOT NULL, usuario TEXT, data_producao TIMESTAMP NOT NULL);\n"
-        "CREATE TABLE korva_pcp.bench_saldo (id INTEGER NOT NULL PRIMARY KEY, caixas INTEGER NOT NULL, peso NUMERIC NOT NULL);\n"));
-    Query::execute(db, QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Bench')"));
+    korva::platform::hostdb::runScript(
+        db, QStringLiteral("CREATE SEQUENCE IF NOT EXISTS korva_pcp.sq_numero_caixa;\n"
+                           "CREATE TABLE korva_pcp.bench_caixa (numero_caixa INTEGER NOT NULL PRIMARY KEY, "
+                           "estacao INTEGER NOT NULL,\n"
+                           "    peso NUMERIC NOT NULL, usuario TEXT, data_producao TIMESTAMP NOT NULL);\n"
+                           "CREATE TABLE korva_pcp.bench_saldo (id INTEGER NOT NULL PRIMARY KEY, caixas "
+                           "INTEGER NOT NULL, peso NUMERIC NOT NULL);\n"));
+    Query::execute(
+        db,
+        QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Bench')"));
     reset();
 }
 
@@ -81,11 +86,14 @@ void BenchDatabase::reset() {
     const QSqlDatabase db = Connections::database(kSession);
     Query::execute(db, QStringLiteral("DELETE FROM korva_pcp.bench_caixa"));
     Query::execute(db, QStringLiteral("DELETE FROM korva_pcp.bench_saldo"));
-    Query::execute(db, QStringLiteral("INSERT INTO korva_pcp.bench_saldo (id, caixas, peso) VALUES (1, 0, 0)"));
+    Query::execute(db,
+                   QStringLiteral("INSERT INTO korva_pcp.bench_saldo (id, caixas, peso) VALUES (1, 0, 0)"));
 }
 
 qlonglong BenchDatabase::boxCount() {
-    return Query::scalar(Connections::database(kSession), QStringLiteral("SELECT COUNT(*) FROM korva_pcp.bench_caixa")).toLongLong();
+    return Query::scalar(Connections::database(kSession),
+                         QStringLiteral("SELECT COUNT(*) FROM korva_pcp.bench_caixa"))
+        .toLongLong();
 }
 
 } // namespace bench

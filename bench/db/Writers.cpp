@@ -20,14 +20,22 @@ namespace {
 void recordBox(const QSqlDatabase& db, int writer, Workload workload) {
     const double peso = 10.0 + writer * 0.125;
     Transaction tx(db);
-    const qlonglong numero = Query::scalar(db, QStringLiteral("SELECT nextval('korva_pcp.sq_numero_caixa')")).toLongLong();
-    Query::execute(db,
-                   QStringLiteral("INSERT INTO korva_pcp.bench_caixa (numero_caixa, estacao, peso, usuario, data_producao) "
-                                  "VALUES (:numero, :estacao, :peso, usuario_sessao(), sysdate())"),
-                   {{QStringLiteral("numero"), numero}, {QStringLiteral("estacao"), writer}, {QStringLiteral("peso"), peso}});
+    const qlonglong numero =
+        Query::scalar(db, QStringLiteral("SELECT nextval('korva_pcp.sq_numero_caixa')")).toLongLong();
+    Query::execute(
+        db,
+        QStringLiteral(
+            "INSERT INTO korva_pcp.bench_caixa (numero_caixa, estacao, peso, usuario, data_producao) "
+            "VALUES (:numero, :estacao, :peso, usuario_sessao(), sysdate())"),
+        {{QStringLiteral("numero"), numero},
+         {QStringLiteral("estacao"), writer},
+         {QStringLiteral("peso"), peso}});
     if (workload == Workload::BoxAndBalance)
-        Query::execute(db, QStringLiteral("UPDATE korva_pcp.bench_saldo SET caixas = caixas + 1, peso = peso + :peso WHERE id = 1"),
-                       {{QStringLiteral("peso"), peso}});
+        Query::execute(
+            db,
+            QStringLiteral(
+                "UPDATE korva_pcp.bench_saldo SET caixas = caixas + 1, peso = peso + :peso WHERE id = 1"),
+            {{QStringLiteral("peso"), peso}});
     tx.commit();
 }
 
@@ -47,7 +55,8 @@ RunResult runWriters(const ConnectionSettings& settings, int writers, double sec
             bool arrived = false;
             try {
                 QSqlDatabase db = Connections::open(name, settings);
-                Connections::setSessionValue(db, QStringLiteral("usuario"), QStringLiteral("ESTACAO%1").arg(w));
+                Connections::setSessionValue(db, QStringLiteral("usuario"),
+                                             QStringLiteral("ESTACAO%1").arg(w));
                 hostdb::setEmpresa(db, 1);
                 arrived = true;
                 connected.arrive_and_wait();

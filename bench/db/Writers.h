@@ -20,6 +20,7 @@ struct RunResult {
 
 // Starts the writers together, each on its own thread and connection, lets them record boxes for about
 // `seconds` and counts what they committed.
-RunResult runWriters(const korva::platform::ConnectionSettings& settings, int writers, double seconds, Workload workload);
+RunResult runWriters(const korva::platform::ConnectionSettings& settings, int writers, double seconds,
+                     Workload workload);
 
 } // namespace bench

@@ -20,8 +20,9 @@ void measure(bench::BenchDatabase& db, const QList<int>& writerCounts, double se
             db.reset();
             const bench::RunResult r = bench::runWriters(db.settings(), writers, seconds, workload);
             const qlonglong stored = db.boxCount();
-            std::printf("%-11s %-21s %8d %8lld %9.2f %12.1f%s\n", qPrintable(db.engineName()), what, writers, r.boxes,
-                        r.seconds, double(r.boxes) / r.seconds, stored == r.boxes ? "" : "  (rows stored differ!)");
+            std::printf("%-11s %-21s %8d %8lld %9.2f %12.1f%s\n", qPrintable(db.engineName()), what, writers,
+                        r.boxes, r.seconds, double(r.boxes) / r.seconds,
+                        stored == r.boxes ? "" : "  (rows stored differ!)");
             if (!r.error.isEmpty())
                 std::printf("    a writer failed: %s\n", qPrintable(r.error));
             std::fflush(stdout);
@@ -34,13 +35,16 @@ void measure(bench::BenchDatabase& db, const QList<int>& writerCounts, double se
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Boxes per second for concurrent writers on SQLite and PostgreSQL."));
+    parser.setApplicationDescription(
+        QStringLiteral("Boxes per second for concurrent writers on SQLite and PostgreSQL."));
     parser.addHelpOption();
-    const QCommandLineOption pg(QStringLiteral("pg"), QStringLiteral("PostgreSQL server (a role that may create databases)."),
+    const QCommandLineOption pg(QStringLiteral("pg"),
+                                QStringLiteral("PostgreSQL server (a role that may create databases)."),
                                 QStringLiteral("connection"));
-    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Duration of each run."), QStringLiteral("s"),
-                                     QStringLiteral("3"));
-    const QCommandLineOption writers(QStringLiteral("writers"), QStringLiteral("Writer counts, comma separated."),
+    const QCommandLineOption seconds(QStringLiteral("seconds"), QStringLiteral("Duration of each run."),
+                                     QStringLiteral("s"), QStringLiteral("3"));
+    const QCommandLineOption writers(QStringLiteral("writers"),
+                                     QStringLiteral("Writer counts, comma separated."),
                                      QStringLiteral("list"), QStringLiteral("1,8,32"));
     parser.addOptions({pg, seconds, writers});
     parser.process(app);
@@ -52,8 +56,10 @@ int main(int argc, char** argv) {
     const double duration = qMax(0.2, parser.value(seconds).toDouble());
     const QString server = parser.isSet(pg) ? parser.value(pg) : qEnvironmentVariable("KORVA_TEST_PG");
 
-    std::printf("Concurrent writers, each on its own thread and connection; one transaction per box: nextval and the box row\n"
-                "(\"box\"), plus the update of one row all writers share (\"box + shared balance\"); %.1f s per run\n",
+    std::printf("Concurrent writers, each on its own thread and connection; one transaction per box: nextval "
+                "and the box row\n"
+                "(\"box\"), plus the update of one row all writers share (\"box + shared balance\"); %.1f s "
+                "per run\n",
                 duration);
     std::printf("%-11s %-21s %8s %8s %9s %12s\n", "engine", "work", "writers", "boxes", "seconds", "boxes/s");
     try {

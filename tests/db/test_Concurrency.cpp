@@ -29,12 +29,16 @@ class TestConcurrency : public QObject {
 private slots:
     void init() {
         m_db = std::make_unique<TestDatabase>();
-        hostdb::runScript(m_db->db(), QStringLiteral(
-            "CREATE SEQUENCE IF NOT EXISTS korva_pcp.sq_numero_caixa;\n"
-            "CREATE TABLE korva_pcp.teste_caixa (numero_caixa INTEGER NOT NULL PRIMARY KEY, estacao INTEGER NOT NULL,\n"
-            "    peso NUMERIC NOT NULL, usuario TEXT NOT NULL, data_producao TIMESTAMP NOT NULL);\n"
-            "CREATE TABLE korva_pcp.teste_saldo (id INTEGER NOT NULL PRIMARY KEY, caixas INTEGER NOT NULL, peso NUMERIC NOT NULL);\n"
-            "INSERT INTO korva_pcp.teste_saldo (id, caixas, peso) VALUES (1, 0, 0);"));
+        hostdb::runScript(
+            m_db->db(),
+            QStringLiteral(
+                "CREATE SEQUENCE IF NOT EXISTS korva_pcp.sq_numero_caixa;\n"
+                "CREATE TABLE korva_pcp.teste_caixa (numero_caixa INTEGER NOT NULL PRIMARY KEY, estacao "
+                "INTEGER NOT NULL,\n"
+                "    peso NUMERIC NOT NULL, usuario TEXT NOT NULL, data_producao TIMESTAMP NOT NULL);\n"
+                "CREATE TABLE korva_pcp.teste_saldo (id INTEGER NOT NULL PRIMARY KEY, caixas INTEGER NOT "
+                "NULL, peso NUMERIC NOT NULL);\n"
+                "INSERT INTO korva_pcp.teste_saldo (id, caixas, peso) VALUES (1, 0, 0);"));
     }
     void cleanup() { m_db.reset(); }
 
@@ -55,19 +59,25 @@ private slots:
                 bool arrived = false;
                 try {
                     QSqlDatabase db = Connections::open(name, settings);
-                    Connections::setSessionValue(db, QStringLiteral("usuario"), QStringLiteral("ESTACAO%1").arg(s));
+                    Connections::setSessionValue(db, QStringLiteral("usuario"),
+                                                 QStringLiteral("ESTACAO%1").arg(s));
                     hostdb::setEmpresa(db, 1);
                     arrived = true;
                     ready.arrive_and_wait();
                     for (int b = 0; b < boxesEach; ++b) {
                         Transaction tx(db);
                         const qlonglong numero =
-                            Query::scalar(db, QStringLiteral("SELECT nextval('korva_pcp.sq_numero_caixa')")).toLongLong();
+                            Query::scalar(db, QStringLiteral("SELECT nextval('korva_pcp.sq_numero_caixa')"))
+                                .toLongLong();
+                        Query::execute(
+                            db,
+                            QStringLiteral("INSERT INTO korva_pcp.teste_caixa (numero_caixa, estacao, peso, "
+                                           "usuario, data_producao) "
+                                           "VALUES (:numero, :estacao, :peso, usuario_sessao(), sysdate())"),
+                            {{"numero", numero}, {"estacao", s}, {"peso", weightOf(s, b)}});
                         Query::execute(db,
-                                       QStringLiteral("INSERT INTO korva_pcp.teste_caixa (numero_caixa, estacao, peso, usuario, data_producao) "
-                                                      "VALUES (:numero, :estacao, :peso, usuario_sessao(), sysdate())"),
-                                       {{"numero", numero}, {"estacao", s}, {"peso", weightOf(s, b)}});
-                        Query::execute(db, QStringLiteral("UPDATE korva_pcp.teste_saldo SET caixas = caixas + 1, peso = peso + :peso WHERE id = 1"),
+                                       QStringLiteral("UPDATE korva_pcp.teste_saldo SET caixas = caixas + 1, "
+                                                      "peso = peso + :peso WHERE id = 1"),
                                        {{"peso", weightOf(s, b)}});
                         tx.commit();
                         drawn[s] << numero;
@@ -94,12 +104,15 @@ private slots:
             for (qlonglong n : list)
                 numbers.insert(n);
         QCOMPARE(numbers.size(), stations * boxesEach);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(DISTINCT numero_caixa) FROM korva_pcp.teste_caixa")).toInt(),
-                 stations * boxesEach);
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT COUNT(DISTINCT numero_caixa) FROM korva_pcp.teste_caixa"))
+                .toInt(),
+            stations * boxesEach);
         double total = 0;
         for (int s = 0; s < stations; ++s) {
             Query q(m_db->db());
-            q.setSql(QStringLiteral("SELECT numero_caixa, usuario FROM korva_pcp.teste_caixa WHERE estacao = :estacao ORDER BY numero_caixa"));
+            q.setSql(QStringLiteral("SELECT numero_caixa, usuario FROM korva_pcp.teste_caixa WHERE estacao = "
+                                    ":estacao ORDER BY numero_caixa"));
             q.bind(QStringLiteral("estacao"), s);
             q.exec();
             QList<qlonglong> stored;
@@ -111,8 +124,11 @@ private slots:
             for (int b = 0; b < boxesEach; ++b)
                 total += weightOf(s, b);
         }
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT caixas FROM korva_pcp.teste_saldo WHERE id = 1")).toInt(), stations * boxesEach);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT ROUND(peso, 3) FROM korva_pcp.teste_saldo WHERE id = 1")).toDouble(),
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT caixas FROM korva_pcp.teste_saldo WHERE id = 1")).toInt(),
+            stations * boxesEach);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT ROUND(peso, 3) FROM korva_pcp.teste_saldo WHERE id = 1"))
+                     .toDouble(),
                  std::round(total * 1000) / 1000);
     }
 };

@@ -46,7 +46,8 @@ class TestFunctionPack : public QObject {
     void compare(const QString& sql, const QVariantMap& params, const Expected& expected) {
         try {
             const QVariant result = m_db->scalar(sql, params);
-            QVERIFY2(expected.error.isEmpty(), qPrintable(QStringLiteral("no error, expected: ") + expected.error));
+            QVERIFY2(expected.error.isEmpty(),
+                     qPrintable(QStringLiteral("no error, expected: ") + expected.error));
             QCOMPARE(result.toString(), expected.text);
             QCOMPARE(result.isNull(), expected.text.isNull());
         } catch (const DbError& e) {
@@ -58,15 +59,18 @@ class TestFunctionPack : public QObject {
     // One row holding the value in a NUMERIC, a DOUBLE and a TIMESTAMP column, as tables hold them.
     void store(const QVariant& number, const QDateTime& date = {}) {
         m_db->exec(QStringLiteral("DELETE FROM korva.teste_formato"));
-        m_db->exec(QStringLiteral("INSERT INTO korva.teste_formato (id, numero, duplo, data) VALUES (1, :n, :n, :d)"),
+        m_db->exec(QStringLiteral(
+                       "INSERT INTO korva.teste_formato (id, numero, duplo, data) VALUES (1, :n, :n, :d)"),
                    {{"n", number}, {"d", date}});
     }
 
 private slots:
     void initTestCase() {
         m_db = std::make_unique<TestDatabase>();
-        hostdb::runScript(m_db->db(), QStringLiteral("CREATE TABLE korva.teste_formato (id INTEGER PRIMARY KEY, numero NUMERIC, "
-                                                     "duplo DOUBLE, inteiro INTEGER, texto TEXT, data TIMESTAMP);"));
+        hostdb::runScript(
+            m_db->db(),
+            QStringLiteral("CREATE TABLE korva.teste_formato (id INTEGER PRIMARY KEY, numero NUMERIC, "
+                           "duplo DOUBLE, inteiro INTEGER, texto TEXT, data TIMESTAMP);"));
     }
     void cleanupTestCase() { m_db.reset(); }
 
@@ -135,12 +139,15 @@ private slots:
         QFETCH(QString, nls);
         const Expected expected = reference([&] { return oracle::toCharNumber(value, format, nls); });
         const QVariantMap params{{"f", format}, {"nls", nls}}; // no NLS text binds NULL: none on both engines
-        compare(QStringLiteral("SELECT to_char(:v, :f, :nls)"), {{"v", value}, {"f", format}, {"nls", nls}}, expected);
+        compare(QStringLiteral("SELECT to_char(:v, :f, :nls)"), {{"v", value}, {"f", format}, {"nls", nls}},
+                expected);
         store(value);
-        compare(QStringLiteral("SELECT to_char(numero, :f, :nls) FROM korva.teste_formato"), params, expected);
+        compare(QStringLiteral("SELECT to_char(numero, :f, :nls) FROM korva.teste_formato"), params,
+                expected);
         compare(QStringLiteral("SELECT to_char(duplo, :f, :nls) FROM korva.teste_formato"), params, expected);
         if (nls.isEmpty())
-            compare(QStringLiteral("SELECT to_char(duplo, :f) FROM korva.teste_formato"), {{"f", format}}, expected);
+            compare(QStringLiteral("SELECT to_char(duplo, :f) FROM korva.teste_formato"), {{"f", format}},
+                    expected);
     }
 
     void numberWithoutModel_data() {
@@ -167,23 +174,29 @@ private slots:
     void integerColumnAndNullModel() {
         store(0);
         m_db->exec(QStringLiteral("UPDATE korva.teste_formato SET inteiro = 42"));
-        compare(QStringLiteral("SELECT to_char(inteiro, '0000') FROM korva.teste_formato"), {}, {QStringLiteral(" 0042"), {}});
-        compare(QStringLiteral("SELECT to_char(inteiro) FROM korva.teste_formato"), {}, {QStringLiteral("42"), {}});
-        compare(QStringLiteral("SELECT to_char(inteiro, :f) FROM korva.teste_formato"), {{"f", QString()}}, {});
+        compare(QStringLiteral("SELECT to_char(inteiro, '0000') FROM korva.teste_formato"), {},
+                {QStringLiteral(" 0042"), {}});
+        compare(QStringLiteral("SELECT to_char(inteiro) FROM korva.teste_formato"), {},
+                {QStringLiteral("42"), {}});
+        compare(QStringLiteral("SELECT to_char(inteiro, :f) FROM korva.teste_formato"), {{"f", QString()}},
+                {});
         compare(QStringLiteral("SELECT to_char(texto, '990') FROM korva.teste_formato"), {}, {});
     }
 
     void textThatIsNoNumber() {
         compare(QStringLiteral("SELECT to_char(:t, '990')"), {{"t", QStringLiteral("abc")}},
                 {{}, QStringLiteral("ORA-01722: invalid number")});
-        compare(QStringLiteral("SELECT to_char(:t)"), {{"t", QStringLiteral("abc")}}, {QStringLiteral("abc"), {}});
+        compare(QStringLiteral("SELECT to_char(:t)"), {{"t", QStringLiteral("abc")}},
+                {QStringLiteral("abc"), {}});
     }
 
     void dateModel_data() {
         QTest::addColumn<QDateTime>("value");
         QTest::addColumn<QString>("format");
         const QDateTime afternoon(QDate(2024, 3, 5), QTime(14, 7, 9));
-        const auto row = [&](const char* format) { QTest::newRow(format) << afternoon << QString::fromUtf8(format); };
+        const auto row = [&](const char* format) {
+            QTest::newRow(format) << afternoon << QString::fromUtf8(format);
+        };
         row("DD/MM/YYYY");
         row("DD/MM/YY");
         row("YYMMDD");
@@ -209,8 +222,10 @@ private slots:
         row("DD/XX");
         row("DD \"de");
         QTest::newRow("midnight") << QDateTime(QDate(2024, 3, 5), QTime(0, 30)) << "HH12 AM HH24";
-        QTest::newRow("ISO week of previous year") << QDateTime(QDate(2021, 1, 1), QTime(0, 0)) << "WW IW IYYY IYY IY I YYYY";
-        QTest::newRow("Saturday in September") << QDateTime(QDate(2023, 9, 16), QTime(8, 0)) << "DY DAY DD MON MONTH";
+        QTest::newRow("ISO week of previous year")
+            << QDateTime(QDate(2021, 1, 1), QTime(0, 0)) << "WW IW IYYY IYY IY I YYYY";
+        QTest::newRow("Saturday in September")
+            << QDateTime(QDate(2023, 9, 16), QTime(8, 0)) << "DY DAY DD MON MONTH";
     }
 
     // A TIMESTAMP column and a bound date (which both engines receive as text).
@@ -219,13 +234,15 @@ private slots:
         QFETCH(QString, format);
         const Expected expected = reference([&] { return oracle::toCharDate(value, format); });
         store(1, value);
-        compare(QStringLiteral("SELECT to_char(data, :f) FROM korva.teste_formato"), {{"f", format}}, expected);
+        compare(QStringLiteral("SELECT to_char(data, :f) FROM korva.teste_formato"), {{"f", format}},
+                expected);
         compare(QStringLiteral("SELECT to_char(:d, :f)"), {{"d", value}, {"f", format}}, expected);
     }
 
     void dateWithoutModel() {
         store(1, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
-        compare(QStringLiteral("SELECT to_char(data) FROM korva.teste_formato"), {}, {QStringLiteral("05/03/2024"), {}});
+        compare(QStringLiteral("SELECT to_char(data) FROM korva.teste_formato"), {},
+                {QStringLiteral("05/03/2024"), {}});
         compare(QStringLiteral("SELECT CASE WHEN to_char(sysdate(), 'YYYY') = :y THEN 1 ELSE 0 END"),
                 {{"y", QString::number(QDate::currentDate().year())}}, {QStringLiteral("1"), {}});
     }
@@ -256,7 +273,8 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, fill);
         const QString function = right ? QStringLiteral("rpad") : QStringLiteral("lpad");
-        compare(QStringLiteral("SELECT %1(:t, :n, :f)").arg(function), {{"t", text}, {"n", length}, {"f", fill}},
+        compare(QStringLiteral("SELECT %1(:t, :n, :f)").arg(function),
+                {{"t", text}, {"n", length}, {"f", fill}},
                 {right ? oracle::rpad(text, length, fill) : oracle::lpad(text, length, fill), {}});
         if (fill == QLatin1String(" "))
             compare(QStringLiteral("SELECT %1(:t, :n)").arg(function), {{"t", text}, {"n", length}},
@@ -266,9 +284,12 @@ private slots:
     // A number column padded as its text: the box number on a label.
     void paddingNumberColumn() {
         store(0);
-        m_db->exec(QStringLiteral("UPDATE korva.teste_formato SET inteiro = 1234, numero = 1234, texto = NULL"));
-        compare(QStringLiteral("SELECT lpad(inteiro, 9, '0') FROM korva.teste_formato"), {}, {QStringLiteral("000001234"), {}});
-        compare(QStringLiteral("SELECT rpad(numero, 6, '*') FROM korva.teste_formato"), {}, {QStringLiteral("1234**"), {}});
+        m_db->exec(
+            QStringLiteral("UPDATE korva.teste_formato SET inteiro = 1234, numero = 1234, texto = NULL"));
+        compare(QStringLiteral("SELECT lpad(inteiro, 9, '0') FROM korva.teste_formato"), {},
+                {QStringLiteral("000001234"), {}});
+        compare(QStringLiteral("SELECT rpad(numero, 6, '*') FROM korva.teste_formato"), {},
+                {QStringLiteral("1234**"), {}});
         compare(QStringLiteral("SELECT lpad(texto, 6, '*') FROM korva.teste_formato"), {}, {});
     }
 
@@ -289,28 +310,35 @@ private slots:
 
     void mensagemErro_data() {
         QTest::addColumn<QString>("message");
-        QTest::newRow("SQLite unique") << "UNIQUE constraint failed: linha_producao.codigo, linha_producao.empresa";
+        QTest::newRow("SQLite unique")
+            << "UNIQUE constraint failed: linha_producao.codigo, linha_producao.empresa";
         QTest::newRow("SQLite not null") << "NOT NULL constraint failed: lote_entrada.peso";
         QTest::newRow("SQLite check") << "CHECK constraint failed: peso >= 0";
         QTest::newRow("SQLite foreign key") << "FOREIGN KEY constraint failed";
-        QTest::newRow("server unique with key") << "duplicate key value violates unique constraint \"lote_entrada_pkey\" "
-                                                   "DETAIL: Key (id_lote_entrada)=(5) already exists.";
-        QTest::newRow("server unique without detail") << "duplicate key value violates unique constraint \"caixa_numero_uk\"";
-        QTest::newRow("server not null") << "null value in column \"peso\" of relation \"lote_entrada\" violates not-null constraint";
+        QTest::newRow("server unique with key")
+            << "duplicate key value violates unique constraint \"lote_entrada_pkey\" "
+               "DETAIL: Key (id_lote_entrada)=(5) already exists.";
+        QTest::newRow("server unique without detail")
+            << "duplicate key value violates unique constraint \"caixa_numero_uk\"";
+        QTest::newRow("server not null")
+            << "null value in column \"peso\" of relation \"lote_entrada\" violates not-null constraint";
         QTest::newRow("server foreign key insert")
             << "insert or update on table \"lote_entrada\" violates foreign key constraint \"fk_linha\" "
                "DETAIL: Key (id_linha)=(9) is not present in table \"linha_producao\".";
         QTest::newRow("server foreign key insert, no detail")
             << "insert or update on table \"lote_entrada\" violates foreign key constraint \"fk_linha\"";
         QTest::newRow("server foreign key delete")
-            << "update or delete on table \"linha_producao\" violates foreign key constraint \"fk_linha\" on table \"lote_entrada\"";
-        QTest::newRow("server check") << "new row for relation \"lote_entrada\" violates check constraint \"peso_positivo\"";
+            << "update or delete on table \"linha_producao\" violates foreign key constraint \"fk_linha\" on "
+               "table \"lote_entrada\"";
+        QTest::newRow("server check")
+            << "new row for relation \"lote_entrada\" violates check constraint \"peso_positivo\"";
         QTest::newRow("anything else") << "ORA-20001: Ordem encerrada";
     }
 
     void mensagemErro() {
         QFETCH(QString, message);
-        compare(QStringLiteral("SELECT mensagem_erro(:m) AS mensagem"), {{"m", message}}, {hostdb::mensagemErro(message), {}});
+        compare(QStringLiteral("SELECT mensagem_erro(:m) AS mensagem"), {{"m", message}},
+                {hostdb::mensagemErro(message), {}});
     }
 
     // The engine's own text of a real violation becomes the same sentence in SQL as in C++.
@@ -322,7 +350,8 @@ private slots:
             QFAIL("duplicate key accepted");
         } catch (const DbError& e) {
             const QString sentence = hostdb::mensagemErro(e.message());
-            QVERIFY2(sentence.startsWith(QStringLiteral("Registro duplicado: já existe um registro na tabela TESTE_FORMATO")),
+            QVERIFY2(sentence.startsWith(
+                         QStringLiteral("Registro duplicado: já existe um registro na tabela TESTE_FORMATO")),
                      qPrintable(sentence));
             compare(QStringLiteral("SELECT mensagem_erro(:m)"), {{"m", e.message()}}, {sentence, {}});
         }
@@ -340,14 +369,16 @@ private slots:
 
     void permissions() {
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT permissao_empresa(1)")).toInt(), 0);
-        m_db->exec(QStringLiteral("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES ('TESTE', 1)"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES ('TESTE', 1)"));
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT permissao_empresa(:e)"), {{"e", 1.0}}).toInt(), 1);
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT permissao_empresa(2)")).toInt(), 0);
 
         QVERIFY(m_db->scalar(QStringLiteral("SELECT get_no_insert()")).isNull());
         hostdb::setPrograma(m_db->db(), QStringLiteral("linha_producao"));
-        m_db->exec(QStringLiteral("INSERT INTO korva.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
-                                  "VALUES ('TESTE', 'LINHA_PRODUCAO', 1, 0, 1)"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO korva.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
+            "VALUES ('TESTE', 'LINHA_PRODUCAO', 1, 0, 1)"));
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT get_no_insert()")).toInt(), 1);
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT get_no_update()")).toInt(), 0);
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT get_no_delete()")).toInt(), 1);
@@ -358,8 +389,12 @@ private slots:
 
     void roundOfAWeight() {
         store(2.675);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT ROUND(duplo * 2, 2) FROM korva.teste_formato")).toDouble(), 5.35);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT ROUND(numero - 0.675, 3) FROM korva.teste_formato")).toDouble(), 2.0);
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT ROUND(duplo * 2, 2) FROM korva.teste_formato")).toDouble(),
+            5.35);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT ROUND(numero - 0.675, 3) FROM korva.teste_formato"))
+                     .toDouble(),
+                 2.0);
     }
 };
 

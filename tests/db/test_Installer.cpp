@@ -20,25 +20,29 @@ namespace {
 
 // The objects the schema files declare for one engine.
 struct Declared {
-    QStringList tables; // schema.name, views included
+    QStringList tables;                         // schema.name, views included
     QList<std::pair<QString, QString>> indexes; // schema, name
     QStringList sequences;
     int files = 0;
 };
 
 Declared declaredFor(Engine engine) {
-    static const QRegularExpression table(QStringLiteral("^\\s*CREATE\\s+(?:TABLE|VIEW)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+\\.\\w+)"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression table(
+        QStringLiteral("^\\s*CREATE\\s+(?:TABLE|VIEW)\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+\\.\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression index(
-        QStringLiteral("^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s+ON\\s+(\\w+)\\."),
+        QStringLiteral(
+            "^\\s*CREATE\\s+(?:UNIQUE\\s+)?INDEX\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)\\s+ON\\s+(\\w+)\\."),
         QRegularExpression::CaseInsensitiveOption);
     Declared d;
-    const QStringList files = QDir(QStringLiteral(":/hostdb/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(QStringLiteral(":/hostdb/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     for (const QString& file : files) {
         if (file == QLatin1String("session.sql") || file == QLatin1String("functions_postgres.sql"))
             continue;
         ++d.files;
-        for (const QString& statement : splitScript(hostdb::resourceText(QStringLiteral(":/hostdb/schema/") + file))) {
+        for (const QString& statement :
+             splitScript(hostdb::resourceText(QStringLiteral(":/hostdb/schema/") + file))) {
             if (const auto seq = hostdb::parseSequence(statement)) {
                 d.sequences << seq->name;
                 continue;
@@ -78,22 +82,31 @@ private slots:
             }
         }
         for (const auto& [schema, name] : d.indexes) {
-            const int found = TestDatabase::isPostgres()
-                                  ? m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_indexes WHERE schemaname = :s AND indexname = :n"),
-                                                 {{"s", schema}, {"n", name}}).toInt()
-                                  : m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND name = :n").arg(schema),
-                                                 {{"n", name}}).toInt();
+            const int found =
+                TestDatabase::isPostgres()
+                    ? m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_indexes WHERE "
+                                                  "schemaname = :s AND indexname = :n"),
+                                   {{"s", schema}, {"n", name}})
+                          .toInt()
+                    : m_db->scalar(
+                              QStringLiteral(
+                                  "SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND name = :n")
+                                  .arg(schema),
+                              {{"n", name}})
+                          .toInt();
             QVERIFY2(found == 1, qPrintable(schema + QLatin1Char('.') + name));
         }
         for (const QString& s : d.sequences)
-            QVERIFY2(m_db->scalar(QStringLiteral("SELECT nextval(:s)"), {{"s", s}}).toLongLong() != 0, qPrintable(s));
+            QVERIFY2(m_db->scalar(QStringLiteral("SELECT nextval(:s)"), {{"s", s}}).toLongLong() != 0,
+                     qPrintable(s));
     }
 
     // The SQL function pack answers under the same names (the PostgreSQL one is created by the installer).
     void functionPackIsInstalled() {
-        const QStringList calls{"sysdate()",          "usuario_sessao()",     "empresa_atual()",   "get_no_insert()",
-                                "get_no_update()",    "get_no_delete()",      "permissao_empresa(1)", "so_numero('a1')",
-                                "mensagem_erro('x')", "to_char(1.5, '0.00')", "rpad('a', 2)",      "lpad('a', 2, '0')"};
+        const QStringList calls{
+            "sysdate()",          "usuario_sessao()",     "empresa_atual()",      "get_no_insert()",
+            "get_no_update()",    "get_no_delete()",      "permissao_empresa(1)", "so_numero('a1')",
+            "mensagem_erro('x')", "to_char(1.5, '0.00')", "rpad('a', 2)",         "lpad('a', 2, '0')"};
         for (const QString& call : calls) {
             try {
                 m_db->scalar(QStringLiteral("SELECT ") + call);
@@ -104,10 +117,13 @@ private slots:
     }
 
     void secondInstallChangesNothing() {
-        m_db->exec(QStringLiteral("INSERT INTO korva.config_korva (id_config, arquivo_balanca) VALUES (1, 'balanca.txt')"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO korva.config_korva (id_config, arquivo_balanca) VALUES (1, 'balanca.txt')"));
         QCOMPARE(hostdb::install(m_db->db()), QStringList());
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt(), declaredFor(TestDatabase::engine()).files);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT arquivo_balanca FROM korva.config_korva")).toString(), QStringLiteral("balanca.txt"));
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt(),
+                 declaredFor(TestDatabase::engine()).files);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT arquivo_balanca FROM korva.config_korva")).toString(),
+                 QStringLiteral("balanca.txt"));
     }
 
     // korva_user, the role every operator belongs to, may read and write every table and draw every sequence.
@@ -117,16 +133,22 @@ private slots:
         const Declared d = declaredFor(Engine::PostgreSQL);
         const QString role = QLatin1String(hostdb::Users::kApplicationRole);
         for (const QString& t : d.tables)
-            QVERIFY2(m_db->scalar(QStringLiteral("SELECT CASE WHEN has_table_privilege(:r, :t, 'SELECT, INSERT, UPDATE, DELETE') "
-                                                 "THEN 1 ELSE 0 END"),
-                                  {{"r", role}, {"t", t}})
-                             .toInt() == 1,
-                     qPrintable(t));
+            QVERIFY2(
+                m_db->scalar(
+                        QStringLiteral(
+                            "SELECT CASE WHEN has_table_privilege(:r, :t, 'SELECT, INSERT, UPDATE, DELETE') "
+                            "THEN 1 ELSE 0 END"),
+                        {{"r", role}, {"t", t}})
+                        .toInt() == 1,
+                qPrintable(t));
         for (const QString& s : d.sequences)
-            QVERIFY2(m_db->scalar(QStringLiteral("SELECT CASE WHEN has_sequence_privilege(:r, :s, 'USAGE') THEN 1 ELSE 0 END"),
-                                  {{"r", role}, {"s", s}})
-                             .toInt() == 1,
-                     qPrintable(s));
+            QVERIFY2(
+                m_db->scalar(
+                        QStringLiteral(
+                            "SELECT CASE WHEN has_sequence_privilege(:r, :s, 'USAGE') THEN 1 ELSE 0 END"),
+                        {{"r", role}, {"s", s}})
+                        .toInt() == 1,
+                qPrintable(s));
     }
 
     void postgresTypes_data() {
@@ -134,13 +156,19 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("blob, double, real")
             << "CREATE TABLE korva.t (a BLOB, b DOUBLE, c REAL, d DOUBLE PRECISION, real_peso INTEGER)"
-            << "CREATE TABLE korva.t (a BYTEA, b DOUBLE PRECISION, c DOUBLE PRECISION, d DOUBLE PRECISION, real_peso INTEGER)";
-        QTest::newRow("Oracle names, flags") << "ALTER TABLE korva.t ADD COLUMN x NUMBER(12,3), ADD COLUMN y VARCHAR2(10), ADD COLUMN z BOOLEAN"
-                                             << "ALTER TABLE korva.t ADD COLUMN x NUMERIC(12,3), ADD COLUMN y VARCHAR(10), ADD COLUMN z INTEGER";
-        QTest::newRow("function bodies untouched") << "CREATE FUNCTION korva.f(p real) RETURNS real LANGUAGE sql AS 'SELECT p'"
-                                                   << "CREATE FUNCTION korva.f(p real) RETURNS real LANGUAGE sql AS 'SELECT p'";
-        QTest::newRow("marked for SQLite") << "-- @sqlite\nCREATE VIEW korva.v AS SELECT 1" << "";
-        QTest::newRow("marked for the server") << "-- @postgres\nCREATE VIEW korva.v AS SELECT 1" << "CREATE VIEW korva.v AS SELECT 1";
+            << "CREATE TABLE korva.t (a BYTEA, b DOUBLE PRECISION, c DOUBLE PRECISION, d DOUBLE PRECISION, "
+               "real_peso INTEGER)";
+        QTest::newRow("Oracle names, flags") << "ALTER TABLE korva.t ADD COLUMN x NUMBER(12,3), ADD COLUMN y "
+                                                "VARCHAR2(10), ADD COLUMN z BOOLEAN"
+                                             << "ALTER TABLE korva.t ADD COLUMN x NUMERIC(12,3), ADD COLUMN "
+                                                "y VARCHAR(10), ADD COLUMN z INTEGER";
+        QTest::newRow("function bodies untouched")
+            << "CREATE FUNCTION korva.f(p real) RETURNS real LANGUAGE sql AS 'SELECT p'"
+            << "CREATE FUNCTION korva.f(p real) RETURNS real LANGUAGE sql AS 'SELECT p'";
+        QTest::newRow("marked for SQLite") << "-- @sqlite\nCREATE VIEW korva.v AS SELECT 1"
+                                           << "";
+        QTest::newRow("marked for the server") << "-- @postgres\nCREATE VIEW korva.v AS SELECT 1"
+                                               << "CREATE VIEW korva.v AS SELECT 1";
     }
 
     void postgresTypes() {

@@ -20,34 +20,42 @@ class TestServerSession : public QObject {
     std::unique_ptr<TestDatabase> m_db;
 
 private slots:
-    void initTestCase() {
+    void init() {
         if (!TestDatabase::isPostgres())
             QSKIP("needs the PostgreSQL server");
-    }
-    void init() {
         m_db = std::make_unique<TestDatabase>();
-        m_db->exec(QStringLiteral("CREATE TABLE korva.teste_sessao (id INTEGER PRIMARY KEY, data TIMESTAMP)"));
+        m_db->exec(
+            QStringLiteral("CREATE TABLE korva.teste_sessao (id INTEGER PRIMARY KEY, data TIMESTAMP)"));
     }
     void cleanup() { m_db.reset(); }
 
     // A server whose own zone is far from the workstation's still stores and returns the workstation's
     // wall-clock time, and sysdate() is the workstation's time too.
     void datesAreWallClockWhateverTheServerZone() {
-        const QString farZone = QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime()) == 9 * 3600
-                                    ? QStringLiteral("America/Sao_Paulo")
-                                    : QStringLiteral("Asia/Tokyo");
-        m_db->exec(QStringLiteral("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET timezone = ''%1''', current_database()); END $$")
+        const QString farZone =
+            QTimeZone::systemTimeZone().offsetFromUtc(QDateTime::currentDateTime()) == 9 * 3600
+                ? QStringLiteral("America/Sao_Paulo")
+                : QStringLiteral("Asia/Tokyo");
+        m_db->exec(QStringLiteral("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET timezone = ''%1''', "
+                                  "current_database()); END $$")
                        .arg(farZone));
         const QString name = QStringLiteral("korva_test_zona");
         {
             QSqlDatabase other = Connections::openLike(m_db->name(), name);
             const QDateTime d(QDate(2026, 3, 29), QTime(23, 59, 58));
-            Query::execute(other, QStringLiteral("INSERT INTO korva.teste_sessao (id, data) VALUES (1, :d)"), {{"d", d}});
-            QCOMPARE(Query::scalar(other, QStringLiteral("SELECT data FROM korva.teste_sessao WHERE id = 1")).toDateTime(), d);
-            QCOMPARE(Query::scalar(other, QStringLiteral("SELECT to_char(data, 'DD/MM/YYYY HH24:MI:SS') FROM korva.teste_sessao")).toString(),
+            Query::execute(other, QStringLiteral("INSERT INTO korva.teste_sessao (id, data) VALUES (1, :d)"),
+                           {{"d", d}});
+            QCOMPARE(Query::scalar(other, QStringLiteral("SELECT data FROM korva.teste_sessao WHERE id = 1"))
+                         .toDateTime(),
+                     d);
+            QCOMPARE(Query::scalar(
+                         other, QStringLiteral(
+                                    "SELECT to_char(data, 'DD/MM/YYYY HH24:MI:SS') FROM korva.teste_sessao"))
+                         .toString(),
                      QStringLiteral("29/03/2026 23:59:58"));
             const QDateTime now = Query::scalar(other, QStringLiteral("SELECT sysdate()")).toDateTime();
-            QVERIFY2(qAbs(now.secsTo(QDateTime::currentDateTime())) < 60, qPrintable(now.toString(Qt::ISODate)));
+            QVERIFY2(qAbs(now.secsTo(QDateTime::currentDateTime())) < 60,
+                     qPrintable(now.toString(Qt::ISODate)));
             QCOMPARE(now.time().msec(), 0);
         }
         Connections::close(name);
@@ -57,13 +65,15 @@ private slots:
     void commitAfterAnErrorIsRefused() {
         Transaction tx(m_db->db());
         m_db->exec(QStringLiteral("INSERT INTO korva.teste_sessao (id) VALUES (1)"));
-        QVERIFY_THROWS_EXCEPTION(DbError, m_db->exec(QStringLiteral("INSERT INTO korva.teste_sessao (id) VALUES (1)")));
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, m_db->exec(QStringLiteral("INSERT INTO korva.teste_sessao (id) VALUES (1)")));
         QVERIFY(!Transaction::inTransaction(m_db->db()));
         try {
             tx.commit();
             QFAIL("commit reported success after the transaction was undone");
         } catch (const DbError& e) {
-            QCOMPARE(e.message(), QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado."));
+            QCOMPARE(e.message(),
+                     QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado."));
         }
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_sessao")).toInt(), 0);
     }
@@ -86,11 +96,14 @@ private slots:
     // Session values set to '' or reset read as unset, as before the first set.
     void resetSessionValueIsUnset() {
         QVERIFY(!Connections::sessionValue(m_db->db(), QStringLiteral("relogio")).isValid());
-        Connections::setSessionValue(m_db->db(), QStringLiteral("relogio"), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+        Connections::setSessionValue(m_db->db(), QStringLiteral("relogio"),
+                                     QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
         QVERIFY(Connections::sessionValue(m_db->db(), QStringLiteral("relogio")).isValid());
         m_db->exec(QStringLiteral("RESET korva.relogio"));
         QVERIFY(!Connections::sessionValue(m_db->db(), QStringLiteral("relogio")).isValid());
-        QVERIFY(qAbs(m_db->scalar(QStringLiteral("SELECT sysdate()")).toDateTime().secsTo(QDateTime::currentDateTime())) < 60);
+        QVERIFY(qAbs(m_db->scalar(QStringLiteral("SELECT sysdate()"))
+                         .toDateTime()
+                         .secsTo(QDateTime::currentDateTime())) < 60);
     }
 
     // Counts and sequence numbers read as signed integers, as on SQLite.

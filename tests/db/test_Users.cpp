@@ -23,7 +23,8 @@ class TestUsers : public QObject {
 
     // Roles belong to the whole server, shared by concurrent test runs: every name is new.
     QString newUser() {
-        const QString name = QStringLiteral("OPER_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+        const QString name =
+            QStringLiteral("OPER_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
         m_roles << name.toLower();
         return name;
     }
@@ -41,7 +42,8 @@ private slots:
         // A closed session's server process ends (dropping its temporary tables) a moment later.
         if (TestDatabase::isPostgres()) {
             for (const QString& role : std::as_const(m_roles)) {
-                const QString sessions = QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_stat_activity WHERE usename = :r");
+                const QString sessions =
+                    QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_stat_activity WHERE usename = :r");
                 for (int i = 0; i < 100 && m_db->scalar(sessions, {{"r", role}}).toInt() > 0; ++i)
                     QTest::qWait(50);
                 m_db->exec(QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(role));
@@ -56,10 +58,12 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("right password") << QString() << "Senha#1 forte" << true;
-        QTest::newRow("name in lower case") << "lower" << "Senha#1 forte" << true;
+        QTest::newRow("name in lower case") << "lower"
+                                            << "Senha#1 forte" << true;
         QTest::newRow("wrong password") << QString() << "senha#1 forte" << false;
         QTest::newRow("empty password") << QString() << "" << false;
-        QTest::newRow("unknown user") << "NINGUEM_AQUI" << "Senha#1 forte" << false;
+        QTest::newRow("unknown user") << "NINGUEM_AQUI"
+                                      << "Senha#1 forte" << false;
     }
 
     void passwordCheck() {
@@ -68,9 +72,12 @@ private slots:
         QFETCH(bool, accepted);
         const QString user = newUser();
         hostdb::Users::createUser(m_db->db(), user, QStringLiteral("Senha#1 forte"));
-        if (TestDatabase::isPostgres() && hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("x")))
+        if (TestDatabase::isPostgres() &&
+            hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("x")))
             QSKIP("the server lets operators in without their password (pg_hba.conf trusts them)");
-        const QString typed = typedName.isEmpty() ? user : typedName == QLatin1String("lower") ? user.toLower() : typedName;
+        const QString typed = typedName.isEmpty()                   ? user
+                              : typedName == QLatin1String("lower") ? user.toLower()
+                                                                    : typedName;
         QCOMPARE(hostdb::Users::checkPassword(m_db->settings(), typed, password), accepted);
     }
 
@@ -79,7 +86,8 @@ private slots:
         hostdb::Users::createUser(m_db->db(), user, QStringLiteral("primeira"));
         hostdb::Users::createUser(m_db->db(), user, QStringLiteral("segunda"));
         QVERIFY(hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("segunda")));
-        if (TestDatabase::isPostgres() && hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("x")))
+        if (TestDatabase::isPostgres() &&
+            hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("x")))
             QSKIP("the server lets operators in without their password (pg_hba.conf trusts them)");
         QVERIFY(!hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("primeira")));
     }
@@ -98,7 +106,8 @@ private slots:
     }
 
     void nameIsRequired() {
-        QVERIFY_THROWS_EXCEPTION(DbError, hostdb::Users::createUser(m_db->db(), QStringLiteral("  "), QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(
+            DbError, hostdb::Users::createUser(m_db->db(), QStringLiteral("  "), QStringLiteral("x")));
     }
 
     // The password reaches the server only as a SCRAM verifier.
@@ -107,8 +116,10 @@ private slots:
             QSKIP("needs the PostgreSQL server");
         const QString user = newUser();
         hostdb::Users::createUser(m_db->db(), user, QStringLiteral("Segredo-123"));
-        const QString stored = m_db->scalar(QStringLiteral("SELECT rolpassword FROM pg_catalog.pg_authid WHERE rolname = :r"),
-                                            {{"r", user.toLower()}}).toString();
+        const QString stored =
+            m_db->scalar(QStringLiteral("SELECT rolpassword FROM pg_catalog.pg_authid WHERE rolname = :r"),
+                         {{"r", user.toLower()}})
+                .toString();
         QVERIFY2(stored.startsWith(QLatin1String("SCRAM-SHA-256$")), qPrintable(stored));
         QVERIFY(!stored.contains(QLatin1String("Segredo-123")));
     }
@@ -125,18 +136,25 @@ private slots:
         {
             QSqlDatabase op = Connections::open(name, loginAs(user, QStringLiteral("Senha#1")));
             QCOMPARE(Query::scalar(op, QStringLiteral("SELECT usuario_sessao()")).toString(), user);
-            Query::execute(op, QStringLiteral("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (:u, 1)"),
-                           {{"u", user}});
+            Query::execute(
+                op,
+                QStringLiteral("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (:u, 1)"),
+                {{"u", user}});
             Connections::setSessionValue(op, QStringLiteral("empresa"), 1);
-            QCOMPARE(Query::scalar(op, QStringLiteral("SELECT permissao_empresa(empresa_atual())")).toInt(), 1);
-            QVERIFY(Query::scalar(op, QStringLiteral("SELECT nextval('korva.sq_teste_operador')")).toLongLong() > 0);
+            QCOMPARE(Query::scalar(op, QStringLiteral("SELECT permissao_empresa(empresa_atual())")).toInt(),
+                     1);
+            QVERIFY(
+                Query::scalar(op, QStringLiteral("SELECT nextval('korva.sq_teste_operador')")).toLongLong() >
+                0);
             QCOMPARE(Query::scalar(op, QStringLiteral("SELECT to_char(1234.5, 'FM9G990D00', :nls)"),
                                    {{"nls", QStringLiteral("NLS_NUMERIC_CHARACTERS=',.'")}})
                          .toString(),
                      QStringLiteral("1.234,50"));
             Query::execute(op, QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, 2)"));
-            QVERIFY_THROWS_EXCEPTION(DbError, Query::execute(op, QStringLiteral("CREATE TABLE korva.do_operador (id INTEGER)")));
-            QVERIFY_THROWS_EXCEPTION(DbError, Query::execute(op, QStringLiteral("DROP TABLE korva.usuario_empresa")));
+            QVERIFY_THROWS_EXCEPTION(
+                DbError, Query::execute(op, QStringLiteral("CREATE TABLE korva.do_operador (id INTEGER)")));
+            QVERIFY_THROWS_EXCEPTION(DbError,
+                                     Query::execute(op, QStringLiteral("DROP TABLE korva.usuario_empresa")));
         }
         Connections::close(name);
     }
@@ -146,13 +164,16 @@ private slots:
         if (!TestDatabase::isPostgres())
             QSKIP("needs the PostgreSQL server");
         const QString admin = m_db->scalar(QStringLiteral("SELECT current_user")).toString();
-        const QString passwordOf = QStringLiteral("SELECT COALESCE(rolpassword, '') FROM pg_catalog.pg_authid WHERE rolname = current_user");
+        const QString passwordOf = QStringLiteral(
+            "SELECT COALESCE(rolpassword, '') FROM pg_catalog.pg_authid WHERE rolname = current_user");
         const QVariant before = m_db->scalar(passwordOf);
         try {
             hostdb::Users::createUser(m_db->db(), admin, QStringLiteral("tomada"));
             QFAIL("the administrator's role was taken over");
         } catch (const DbError& e) {
-            QCOMPARE(e.message(), QStringLiteral("O usuário %1 já existe no servidor e não é um usuário do sistema.").arg(admin.toUpper()));
+            QCOMPARE(e.message(),
+                     QStringLiteral("O usuário %1 já existe no servidor e não é um usuário do sistema.")
+                         .arg(admin.toUpper()));
         }
         QCOMPARE(m_db->scalar(passwordOf), before);
     }

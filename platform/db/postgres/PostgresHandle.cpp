@@ -33,7 +33,8 @@ QString encryptPassword(const QSqlDatabase& db, const QString& role, const QStri
     PGconn* conn = handleOf(db);
     if (!conn)
         throw DbError(QStringLiteral("Conexão PostgreSQL não está aberta: ") + db.connectionName());
-    char* verifier = PQencryptPasswordConn(conn, password.toUtf8().constData(), role.toUtf8().constData(), "scram-sha-256");
+    char* verifier = PQencryptPasswordConn(conn, password.toUtf8().constData(), role.toUtf8().constData(),
+                                           "scram-sha-256");
     if (!verifier)
         throw DbError(QString::fromUtf8(PQerrorMessage(conn)).trimmed());
     const QString result = QString::fromLatin1(verifier);

@@ -21,7 +21,8 @@ void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) 
         ok = q.exec();
     }
     if (!ok)
-        throw DbError(tidyMessage(q.lastError().databaseText().isEmpty() ? q.lastError().text() : q.lastError().databaseText()),
+        throw DbError(tidyMessage(q.lastError().databaseText().isEmpty() ? q.lastError().text()
+                                                                         : q.lastError().databaseText()),
                       q.lastError().nativeErrorCode());
 }
 
@@ -63,7 +64,8 @@ void setupConnection(QSqlDatabase& db) {
 }
 
 QString tidyMessage(const QString& databaseText) {
-    static const QStringList severities{QStringLiteral("ERROR:"), QStringLiteral("FATAL:"), QStringLiteral("PANIC:")};
+    static const QStringList severities{QStringLiteral("ERROR:"), QStringLiteral("FATAL:"),
+                                        QStringLiteral("PANIC:")};
     const QStringList lines = databaseText.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.isEmpty())
         return databaseText;
