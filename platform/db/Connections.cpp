@@ -93,11 +93,22 @@ QSqlDatabase Connections::open(const QString& qtName, const ConnectionSettings& 
     return db;
 }
 
-QSqlDatabase Connections::openLike(const QString& sourceName, const QString& qtName) {
-    QSqlDatabase source = database(sourceName);
+QVariantMap Connections::sessionState(const QSqlDatabase& db) {
     QVariantMap state;
     for (const QString& key : sessionKeys())
-        state.insert(key, sessionValue(source, key));
+        state.insert(key, sessionValue(db, key));
+    return state;
+}
+
+QSqlDatabase Connections::openLike(const QString& sourceName, const QString& qtName) {
+    return openLike(sourceName, qtName, sessionState(database(sourceName)));
+}
+
+QSqlDatabase Connections::openLike(const QString& sourceName, const QString& qtName, const QVariantMap& state) {
+    const QString source = resolve(sourceName);
+    if (source.isEmpty())
+        throw DbError(QStringLiteral("Conexão \"%1\" não existe.").arg(sourceName));
+    // The name-based clone may run on any thread; the copy belongs to the calling one.
     QSqlDatabase db = QSqlDatabase::cloneDatabase(source, qtName);
     if (!db.open()) {
         const QString message = db.lastError().databaseText();

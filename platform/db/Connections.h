@@ -20,6 +20,10 @@ public:
     // A second connection to the same database with the same session state (a worker thread's own
     // connection, a login check). Must be called on the thread that will use the new connection.
     static QSqlDatabase openLike(const QString& sourceName, const QString& qtName);
+    // The same from a worker thread: the session state is read on the source's own thread beforehand
+    // (sessionState) and handed over, because a connection may only be used by the thread that owns it.
+    static QSqlDatabase openLike(const QString& sourceName, const QString& qtName, const QVariantMap& state);
+    static QVariantMap sessionState(const QSqlDatabase& db);
     static void close(const QString& qtName);
 
     // Connection names compare without regard to case; an alias ("Data_Base") maps to a Qt connection.

@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         return createUser(settings, args.at(1), parser.value(newPassword));
     }
     if (command == QLatin1String("linhas") || command == QLatin1String("estacao")) {
-        if (settings.database.password.isEmpty() && settings.database.engine == Engine::SQLite)
+        if (settings.database.password.isEmpty())
             settings.database.password = promptPassword("password: ");
         host::HostSession session(settings);
         if (!session.open())

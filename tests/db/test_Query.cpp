@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QTest>
+#include <thread>
 
 using namespace korva::platform;
 using korva::test::TestDatabase;
@@ -136,6 +137,27 @@ private slots:
         }
         other = QSqlDatabase();
         Connections::close(QStringLiteral("korva_test_other"));
+    }
+
+    void workerThreadOpensItsOwnConnection() {
+        const QVariantMap state = Connections::sessionState(m_db->db());
+        const QString source = m_db->name();
+        QVariant company;
+        QString error;
+        std::thread worker([&] {
+            try {
+                {
+                    QSqlDatabase own = Connections::openLike(source, QStringLiteral("korva_test_worker"), state);
+                    company = Query::scalar(own, QStringLiteral("SELECT empresa_atual()"));
+                }
+                Connections::close(QStringLiteral("korva_test_worker"));
+            } catch (const DbError& e) {
+                error = e.message();
+            }
+        });
+        worker.join();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(company.toInt(), 1);
     }
 
     void scratchListIsPrivateToTheSession() {
