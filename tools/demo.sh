@@ -25,9 +25,9 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
 if [ -x "$SIM" ]; then
-    "$SIM" --tcp 9301 --shape generic >"$VAR/balanca-sim.log" 2>&1 &
+    "$SIM" --pty --link "$VAR/balanca.tty" --script 'zero 4; box 1.25; box 2.48; box 0.875' >"$VAR/balanca-sim.log" 2>&1 &
     pids+=($!)
-    echo "[demo] scale simulator on 127.0.0.1:9301 (log: $VAR/balanca-sim.log)"
+    echo "[demo] scale simulator on the serial port $VAR/balanca.tty (log: $VAR/balanca-sim.log)"
 fi
 if [ -x "$PRINTER" ]; then
     "$PRINTER" --port 9100 --dir "$VAR/etiquetas" >"$VAR/impressora.log" 2>&1 &
