@@ -78,12 +78,11 @@ class TestListagem5 : public QObject {
     }
 
 private slots:
-    void initTestCase() {
+    void init() {
+        // Per test: a skipped initTestCase would also empty the next class's run.
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("poppler-utils (pdftotext, pdfinfo) is not installed");
-    }
-    void init() {
         m_db = std::make_unique<TestDatabase>();
         criaCadastro(m_db->db());
         defineDireitos(m_db->db(), false, false, false);
