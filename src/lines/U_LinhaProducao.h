@@ -1,14 +1,24 @@
 #pragma once
 
-#include "forms/base/C_Single_Form5.h"
+#include "forms/base/C_EntryGrid5.h"
+
+namespace korva::platform {
+class DBGrid;
+}
 
 namespace korva {
 
 // The production line list.
-class TF_LinhaProducao : public TF_Single_Form5 {
+class TF_LinhaProducao : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_LinhaProducao(QWidget* parent = nullptr);
+
+    platform::DBGrid* DBGrid1 = nullptr;
+
+private:
+    void CriaDados();
+    void CriaControles();
 };
 
 } // namespace korva

@@ -2,10 +2,9 @@
 
 namespace korva {
 
-TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent) : TF_Single_Form5(parent) {
+TF_ImpressaoEtiquetasLogin::TF_ImpressaoEtiquetasLogin(QWidget* parent) : TCF_Login(parent) {
     setObjectName(QStringLiteral("F_ImpressaoEtiquetasLogin"));
     setWindowTitle(QStringLiteral("Login"));
-    resize(420, 260);
 }
 
 } // namespace korva
