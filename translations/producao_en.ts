@@ -7,7 +7,8 @@
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="53"/>
         <source>Número Inválido!
 <byte value="xd"/>Campo %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Number!
+<byte value="xd"/>Field %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -28,17 +29,17 @@
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="50"/>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the user name and password</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="52"/>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>User</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="54"/>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -46,7 +47,7 @@
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="39"/>
         <source>Usuário ou senha inválidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid user name or password.</translation>
     </message>
 </context>
 <context>
@@ -55,65 +56,65 @@
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="59"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="76"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="59"/>
         <source>Gravar e inserir um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and insert a record</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="60"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="77"/>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="60"/>
         <source>Gravar e fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Save and close the screen</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="61"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="78"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="61"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="82"/>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="83"/>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="84"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="294"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="350"/>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="295"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Data changed. Do you want to save the record?</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="350"/>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to delete the record?</translation>
     </message>
 </context>
 <context>
@@ -122,87 +123,87 @@
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="57"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="69"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="57"/>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Creates a new record</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="58"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="70"/>
         <source>&amp;Altera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="58"/>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edits the current record</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="59"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="71"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="59"/>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Deletes the current record</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="60"/>
         <source>&amp;Localiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="60"/>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="61"/>
         <source>&amp;Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="63"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="72"/>
         <source>&amp;Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil&amp;ter</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="63"/>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters the data</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="64"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="73"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="64"/>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the checking report</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="65"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="74"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="65"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the window</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="231"/>
         <source>Listagem </source>
-        <translation type="unfinished"></translation>
+        <translation>Listing </translation>
     </message>
 </context>
 <context>
@@ -228,40 +229,40 @@
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="90"/>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="99"/>
         <source>E/OU</source>
-        <translation type="unfinished"></translation>
+        <translation>AND/OR</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="100"/>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="101"/>
         <source>Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="102"/>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="103"/>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="104"/>
         <source>Critério de Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection Criteria</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="251"/>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="298"/>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="326"/>
         <source>Erro no Critério de Seleção!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error in the Selection Criteria!</translation>
     </message>
 </context>
 <context>
@@ -269,32 +270,32 @@
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="21"/>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="29"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="30"/>
         <source>Localiza um registro (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record (F9)</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="33"/>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="34"/>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Value</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="60"/>
         <source>Registro não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Record not found.</translation>
     </message>
 </context>
 <context>
@@ -320,12 +321,12 @@
     <message>
         <location filename="../src/forms/base/C_Pesquisa5.cpp" line="18"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">E&amp;xit</translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Pesquisa5.cpp" line="21"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
 </context>
 <context>
@@ -333,73 +334,73 @@
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="55"/>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Search </translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="68"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="69"/>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="70"/>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="99"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Find</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="70"/>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Finds a record</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="82"/>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uppercase</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="84"/>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lowercase</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="86"/>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exact</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="104"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="109"/>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="117"/>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Find</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="128"/>
         <source>Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="130"/>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Field</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="132"/>
         <source>Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
 </context>
 <context>
@@ -425,22 +426,22 @@
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="21"/>
         <source>Título do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Report Title</translation>
     </message>
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="72"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Issued:</translation>
     </message>
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="76"/>
         <source>Página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page:</translation>
     </message>
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="89"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not start printing the report.</translation>
     </message>
 </context>
 <context>
@@ -462,12 +463,12 @@
     <message>
         <location filename="../src/forms/base/C_Filter5.cpp" line="20"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Filter5.cpp" line="21"/>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
 </context>
 </TS>

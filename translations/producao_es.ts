@@ -7,7 +7,8 @@
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="53"/>
         <source>Número Inválido!
 <byte value="xd"/>Campo %1 : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Número Inválido!
+<byte value="xd"/>Campo %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -28,17 +29,17 @@
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="50"/>
         <source>Digite o nome e a Senha do Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca el nombre y la contraseña del usuario</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="52"/>
         <source>Usuário</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="54"/>
         <source>Senha</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
 </context>
 <context>
@@ -46,7 +47,7 @@
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="39"/>
         <source>Usuário ou senha inválidos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario o contraseña inválidos.</translation>
     </message>
 </context>
 <context>
@@ -55,65 +56,65 @@
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="59"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="76"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="59"/>
         <source>Gravar e inserir um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar e insertar un registro</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="60"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="77"/>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="60"/>
         <source>Gravar e fechar a tela</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y cerrar la pantalla</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="61"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="78"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="61"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="82"/>
         <source>&amp;Adiciona</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Agregar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="83"/>
         <source>&amp;Modifica</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modificar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="84"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="294"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="350"/>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="295"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos modificados. ¿Desea guardar el registro?</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="350"/>
         <source>Deseja excluir registro?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea eliminar el registro?</translation>
     </message>
 </context>
 <context>
@@ -122,87 +123,87 @@
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="57"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="69"/>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="57"/>
         <source>Cria um novo registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuevo registro</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="58"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="70"/>
         <source>&amp;Altera</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modificar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="58"/>
         <source>Altera o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica el registro actual</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="59"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="71"/>
         <source>&amp;Exclui</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="59"/>
         <source>Exclui o registro corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el registro actual</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="60"/>
         <source>&amp;Localiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="60"/>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiza un registro</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="61"/>
         <source>&amp;Pesquisa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="63"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="72"/>
         <source>&amp;Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtro</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="63"/>
         <source>Filtra os dados</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra los datos</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="64"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="73"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Imprime</translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="64"/>
         <source>Imprime relatório de conferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el informe de verificación</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="65"/>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="74"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="65"/>
         <source>Fechar a janela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la ventana</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_EntryGrid5.cpp" line="231"/>
         <source>Listagem </source>
-        <translation type="unfinished"></translation>
+        <translation>Listado </translation>
     </message>
 </context>
 <context>
@@ -228,40 +229,40 @@
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="90"/>
         <source>Filtro</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="99"/>
         <source>E/OU</source>
-        <translation type="unfinished"></translation>
+        <translation>Y/O</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="100"/>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="101"/>
         <source>Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="102"/>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="103"/>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="104"/>
         <source>Critério de Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterio de Selección</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="251"/>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="298"/>
         <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="326"/>
         <source>Erro no Critério de Seleção!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error en el Criterio de Selección!</translation>
     </message>
 </context>
 <context>
@@ -269,32 +270,32 @@
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="21"/>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="29"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="30"/>
         <source>Localiza um registro (F9)</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiza un registro (F9)</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="33"/>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="34"/>
         <source>Valor</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Localiza5.cpp" line="60"/>
         <source>Registro não encontrado.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro no encontrado.</translation>
     </message>
 </context>
 <context>
@@ -320,12 +321,12 @@
     <message>
         <location filename="../src/forms/base/C_Pesquisa5.cpp" line="18"/>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Pesquisa5.cpp" line="21"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar</translation>
     </message>
 </context>
 <context>
@@ -333,73 +334,73 @@
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="55"/>
         <source>Pesquisa </source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda </translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="68"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="69"/>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="70"/>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="99"/>
         <source>&amp;Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Localizar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="70"/>
         <source>Localiza um registro</source>
-        <translation type="unfinished"></translation>
+        <translation>Localiza un registro</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="82"/>
         <source>&amp;Maiúsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="84"/>
         <source>Mi&amp;núsculas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="86"/>
         <source>&amp;Idêntico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idéntico</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="104"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="109"/>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="117"/>
         <source>Localizar</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="128"/>
         <source>Pesquisar</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="130"/>
         <source>Campo</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="132"/>
         <source>Operador</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
 </context>
 <context>
@@ -425,22 +426,22 @@
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="21"/>
         <source>Título do Relatório</source>
-        <translation type="unfinished"></translation>
+        <translation>Título del Informe</translation>
     </message>
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="72"/>
         <source>Emissão:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emisión:</translation>
     </message>
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="76"/>
         <source>Página:</source>
-        <translation type="unfinished"></translation>
+        <translation>Página:</translation>
     </message>
     <message>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="89"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
-        <translation type="unfinished"></translation>
+        <translation>No fue posible iniciar la impresión del informe.</translation>
     </message>
 </context>
 <context>
@@ -462,12 +463,12 @@
     <message>
         <location filename="../src/forms/base/C_Filter5.cpp" line="20"/>
         <source>&amp;OK</source>
-        <translation type="unfinished">&amp;OK</translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location filename="../src/forms/base/C_Filter5.cpp" line="21"/>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 </TS>
