@@ -61,31 +61,7 @@ void DBComboBox::picked(int index) {
 }
 
 void DBComboBox::typed() {
-    if (m_showing || m_pending)
-        return;
-    if (!fieldWritable()) {
-        QApplication::beep();
-        showValue();
-        return;
-    }
-    const QString typedText = currentText();
-    bool editing = false;
-    try {
-        editing = beginChange();
-    } catch (...) {
-        showValue();
-        throw;
-    }
-    if (!editing) {
-        showValue();
-        return;
-    }
-    if (currentText() != typedText) {
-        m_showing = true;
-        setEditText(typedText);
-        m_showing = false;
-    }
-    m_pending = true;
+    beginTyping([this] { return currentText(); }, [this](const QString& typed) { setEditText(typed); });
 }
 
 void DBComboBox::storeValue() {

@@ -36,7 +36,6 @@ private:
 
     QVariantList m_values;
     CharCase m_charCase = CharCase::Normal;
-    bool m_pending = false;
 };
 
 } // namespace korva::platform

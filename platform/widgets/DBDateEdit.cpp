@@ -26,31 +26,7 @@ QDate DBDateEdit::dateValue() const {
 }
 
 void DBDateEdit::changedByOperator() {
-    if (m_showing || m_pending)
-        return;
-    if (!fieldWritable()) {
-        QApplication::beep();
-        showValue();
-        return;
-    }
-    const QDate typed = date();
-    bool editing = false;
-    try {
-        editing = beginChange();
-    } catch (...) {
-        showValue();
-        throw;
-    }
-    if (!editing) {
-        showValue();
-        return;
-    }
-    if (date() != typed) {
-        m_showing = true;
-        setDate(typed);
-        m_showing = false;
-    }
-    m_pending = true;
+    beginTyping([this] { return date(); }, [this](const QDate& typed) { setDate(typed); });
 }
 
 void DBDateEdit::storeValue() {

@@ -30,7 +30,6 @@ protected:
 
 private:
     void changedByOperator();
-    bool m_pending = false;
 };
 
 } // namespace korva::platform

@@ -13,34 +13,12 @@ DBEdit::DBEdit(QWidget* parent) : LineEdit(parent) {
 }
 
 void DBEdit::typed() {
-    if (m_showing || m_pending)
-        return;
-    if (!fieldWritable()) {
-        QApplication::beep();
-        showValue();
-        return;
-    }
-    // Entering edit or insert state refreshes the controls: the first keystroke must survive it.
-    const QString typedText = text();
     const int cursor = cursorPosition();
-    bool editing = false;
-    try {
-        editing = beginChange();
-    } catch (...) {
-        showValue();
-        throw;
-    }
-    if (!editing) {
-        showValue();
-        return;
-    }
-    if (text() != typedText) {
-        m_showing = true;
-        setText(typedText);
-        setCursorPosition(cursor);
-        m_showing = false;
-    }
-    m_pending = true;
+    beginTyping([this] { return text(); },
+                [this, cursor](const QString& typed) {
+                    setText(typed);
+                    setCursorPosition(cursor);
+                });
 }
 
 void DBEdit::storeValue() {

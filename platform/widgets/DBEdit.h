@@ -26,7 +26,6 @@ protected:
 
 private:
     void typed();
-    bool m_pending = false;
 };
 
 } // namespace korva::platform

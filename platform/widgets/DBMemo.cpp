@@ -11,32 +11,11 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void DBMemo::typed() {
-    if (m_showing || m_pending)
-        return;
-    if (!fieldWritable()) {
-        QApplication::beep();
-        showValue();
-        return;
-    }
-    const QString typedText = toPlainText();
-    bool editing = false;
-    try {
-        editing = beginChange();
-    } catch (...) {
-        showValue();
-        throw;
-    }
-    if (!editing) {
-        showValue();
-        return;
-    }
-    if (toPlainText() != typedText) {
-        m_showing = true;
-        setPlainText(typedText);
-        moveCursor(QTextCursor::End);
-        m_showing = false;
-    }
-    m_pending = true;
+    beginTyping([this] { return toPlainText(); },
+                [this](const QString& text) {
+                    setPlainText(text);
+                    moveCursor(QTextCursor::End);
+                });
 }
 
 void DBMemo::storeValue() {

@@ -25,7 +25,6 @@ protected:
 
 private:
     void typed();
-    bool m_pending = false;
 };
 
 } // namespace korva::platform

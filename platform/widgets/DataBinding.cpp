@@ -1,5 +1,7 @@
 #include "DataBinding.h"
 
+#include <QApplication>
+
 #include <db/CachedDataSet.h>
 
 namespace korva::platform {
@@ -43,6 +45,11 @@ bool DataBinding::beginChange() {
     if (!fieldWritable())
         return false;
     return dataSource()->edit();
+}
+
+void DataBinding::refuseChange() {
+    QApplication::beep();
+    showValue();
 }
 
 void DataBinding::writeValue(const QVariant& value) {

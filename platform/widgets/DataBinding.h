@@ -46,7 +46,40 @@ protected:
     // beginChange, then the value into the field (converted to its kind; may throw).
     void writeValue(const QVariant& value);
 
+    // The operator changed the control's content: puts the dataset into edit state (auto-edit) and
+    // marks the change pending until the control stores it. Entering edit state refreshes the controls,
+    // so what was typed is read first and put back with restore when the refresh replaced it.
+    template <typename Read, typename Restore> void beginTyping(Read read, Restore restore) {
+        if (m_showing || m_pending)
+            return;
+        if (!fieldWritable()) {
+            refuseChange();
+            return;
+        }
+        const auto typed = read();
+        bool editing = false;
+        try {
+            editing = beginChange();
+        } catch (...) {
+            showValue();
+            throw;
+        }
+        if (!editing) {
+            showValue();
+            return;
+        }
+        if (read() != typed) {
+            m_showing = true;
+            restore(typed);
+            m_showing = false;
+        }
+        m_pending = true;
+    }
+    // A change the field cannot take: a beep, and the field's value shown again.
+    void refuseChange();
+
     bool m_showing = false; // set while showValue runs, so the control's own change signals are ignored
+    bool m_pending = false; // the operator's change waits to be stored in the field
 
 private:
     class Link : public DataLink {
