@@ -319,21 +319,30 @@ void TF_DetailGrid5::Grava() {
     CachedDataSet* q = MainTable;
     if (!q)
         return;
+    // On error the operator keeps his values and goes on editing.
+    AplicaEmTransacao(q, false, [q] { q->post(); }, [this] { Altera(); });
+}
+
+// Stores the dataset's cached change inside a transaction (begun here when none is open). On error the
+// transaction is undone, restaura puts the screen back and the error goes on; on success the cache forgets
+// the change.
+void TF_DetailGrid5::AplicaEmTransacao(CachedDataSet* q, bool exclusao, const std::function<void()>& altera,
+                                       const std::function<void()>& restaura) {
     const QSqlDatabase db = q->database();
     if (!Transaction::inTransaction(db))
         Transaction::begin(db);
     try {
-        q->post();
+        altera();
         q->applyUpdates();
         if (OnCommit)
-            OnCommit(false);
+            OnCommit(exclusao);
         if (Transaction::inTransaction(db))
             Transaction::commit(db);
     } catch (...) {
         try {
             if (Transaction::inTransaction(db))
                 Transaction::rollback(db);
-            Altera(); // the operator keeps his values and goes on editing
+            restaura();
         } catch (...) {
         }
         throw;
@@ -352,26 +361,7 @@ void TF_DetailGrid5::ExcluiRegistro(CachedDataSet* query, bool Pergunta,
                  : Retorno;
     if (resposta != QMessageBox::Yes)
         return;
-    const QSqlDatabase db = query->database();
-    if (!Transaction::inTransaction(db))
-        Transaction::begin(db);
-    try {
-        query->deleteRecord();
-        query->applyUpdates();
-        if (OnCommit)
-            OnCommit(true);
-        if (Transaction::inTransaction(db))
-            Transaction::commit(db);
-    } catch (...) {
-        try {
-            if (Transaction::inTransaction(db))
-                Transaction::rollback(db);
-            Cancela();
-        } catch (...) {
-        }
-        throw;
-    }
-    query->commitUpdates();
+    AplicaEmTransacao(query, true, [query] { query->deleteRecord(); }, [this] { Cancela(); });
 }
 
 void TF_DetailGrid5::Cancela() {

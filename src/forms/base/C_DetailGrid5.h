@@ -105,6 +105,8 @@ public:
 private:
     void CriaControles();
     void ConectaSinais();
+    void AplicaEmTransacao(platform::CachedDataSet* q, bool exclusao, const std::function<void()>& altera,
+                           const std::function<void()>& restaura);
     void LeDireitos();
     void AplicaModoConsulta();
     void RestauraEstados();
