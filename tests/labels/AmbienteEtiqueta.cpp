@@ -1,5 +1,7 @@
 #include "AmbienteEtiqueta.h"
 
+#include "labels/ImpressaoLayoutEtiqueta.h"
+
 #include <hostdb/Installer.h>
 
 #include <QFile>
@@ -121,4 +123,9 @@ TEtiqueta AmbienteEtiqueta::etiqueta(int idLayout) const {
 QByteArray AmbienteEtiqueta::ler(const QString& arquivo) {
     QFile f(arquivo);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool AmbienteEtiqueta::imprimir(const TEtiqueta& etiqueta, GeradorGravador& gerador) {
+    TImpressaoLayoutEtiqueta impressao(etiqueta, "Data_Base", gerador);
+    return impressao.imprimirLayoutEtiqueta(false);
 }

@@ -52,6 +52,9 @@ public:
     // The label request of box 000123 of line 10, printing to the port file ("LPT1").
     TEtiqueta etiqueta(int idLayout) const;
 
+    // Prints the request's main layout on the session connection, reporting to the recorder.
+    static bool imprimir(const TEtiqueta& etiqueta, GeradorGravador& gerador);
+
     static QByteArray ler(const QString& arquivo);
 
 private:

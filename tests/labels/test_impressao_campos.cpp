@@ -33,11 +33,6 @@ class TestImpressaoCampos : public QObject {
 
     std::unique_ptr<AmbienteEtiqueta> m_a;
 
-    bool imprimir(const TEtiqueta& e, GeradorGravador& g) {
-        TImpressaoLayoutEtiqueta impressao(e, "Data_Base", g);
-        return impressao.imprimirLayoutEtiqueta(false);
-    }
-
 private slots:
     void init() { m_a = std::make_unique<AmbienteEtiqueta>(); }
     void cleanup() { m_a.reset(); }
@@ -54,7 +49,7 @@ private slots:
         m_a->inserirCampo(200, 4, true, 2, "V", "DD/MM/YYYY", 11, "DATA_PRODUCAO");
         m_a->inserirCampo(200, 4, true, 3, "V", {}, 10, "Nome");
         GeradorGravador g;
-        QVERIFY(imprimir(m_a->etiqueta(200), g));
+        QVERIFY(AmbienteEtiqueta::imprimir(m_a->etiqueta(200), g));
         QCOMPARE(g.mensagens.size(), 0);
         QCOMPARE(g.motivos, QStringList());
         // The file had two lines, each trimmed; the port gets them joined, in Windows-1252, with one CR LF.
@@ -71,7 +66,7 @@ private slots:
         m_a->inserirLayout(201, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE lote = :NUMERO_LOTE",
                            false);
         GeradorGravador g;
-        QVERIFY(imprimir(m_a->etiqueta(201), g));
+        QVERIFY(AmbienteEtiqueta::imprimir(m_a->etiqueta(201), g));
         // Three empty lines: nothing to send.
         QVERIFY(!QFile::exists(m_a->arquivoPorta()));
         QCOMPARE(g.motivos, QStringList());
@@ -87,7 +82,7 @@ private slots:
         m_a->inserirCampo(202, 2, false, 1, "V", {}, {}, "NUMERO_CAIXA");
         m_a->inserirCampo(202, 3, false, 1, "C", {}, {}, "^FS^XZ");
         GeradorGravador g;
-        QVERIFY(imprimir(m_a->etiqueta(202), g));
+        QVERIFY(AmbienteEtiqueta::imprimir(m_a->etiqueta(202), g));
         QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()),
                  QString::fromUtf8("^XA^CI28^FDAç000123^FS^XZ\r\n").toUtf8());
         QCOMPARE(arquivosDeEtiqueta(*m_a), QStringList());
@@ -103,7 +98,7 @@ private slots:
         TEtiqueta e = m_a->etiqueta(203);
         e.numeroCaixa = "999999";
         GeradorGravador g;
-        QVERIFY(!imprimir(e, g));
+        QVERIFY(!AmbienteEtiqueta::imprimir(e, g));
         const QString mensagem = "Etiqueta não impressa, faça a pesagem novamente.Layout (203) ! Parametros: "
                                  "NUMERO_CAIXA = 999999\rNUMERO_LOTE = 7\rTotal parametros: 2";
         QCOMPARE(g.mensagens.size(), 1);
@@ -137,7 +132,7 @@ private slots:
             ativo);
         m_a->inserirCampo(204, 1, false, 1, "V", {}, {}, conteudo);
         GeradorGravador g;
-        QVERIFY(!imprimir(m_a->etiqueta(204), g));
+        QVERIFY(!AmbienteEtiqueta::imprimir(m_a->etiqueta(204), g));
         QStringList vistas;
         for (const auto& m : g.mensagens)
             vistas << m.texto;
@@ -150,7 +145,7 @@ private slots:
 
     void missingLayoutAbandonsTheRequest() {
         GeradorGravador g;
-        QVERIFY_THROWS_EXCEPTION(EtiquetaAbandonada, imprimir(m_a->etiqueta(999), g));
+        QVERIFY_THROWS_EXCEPTION(EtiquetaAbandonada, AmbienteEtiqueta::imprimir(m_a->etiqueta(999), g));
         QCOMPARE(g.mensagens.size(), 1);
         QCOMPARE(g.mensagens[0].texto, QString("Verifique a existência do Layout Informado(999)!"));
         QCOMPARE(g.motivos, QStringList());
@@ -172,7 +167,7 @@ private slots:
         TEtiqueta e = m_a->etiqueta(205);
         e.portaImpressora = "LPT9";
         GeradorGravador g;
-        QVERIFY(!imprimir(e, g));
+        QVERIFY(!AmbienteEtiqueta::imprimir(e, g));
         QCOMPARE(g.mensagens.size(), 1);
         QCOMPARE(g.mensagens[0].texto, QString("Problemas ao abrir a porta LPT9 da impressora !"));
         QCOMPARE(g.mensagens[0].tamanho, 20);

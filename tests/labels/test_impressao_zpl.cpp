@@ -42,11 +42,6 @@ class TestImpressaoZPL : public QObject {
 
     std::unique_ptr<AmbienteEtiqueta> m_a;
 
-    bool imprimir(const TEtiqueta& e, GeradorGravador& g) {
-        TImpressaoLayoutEtiqueta impressao(e, "Data_Base", g);
-        return impressao.imprimirLayoutEtiqueta(false);
-    }
-
 private slots:
     void init() { m_a = std::make_unique<AmbienteEtiqueta>(); }
     void cleanup() { m_a.reset(); }
@@ -128,7 +123,7 @@ private slots:
         TEtiqueta e = m_a->etiqueta(300);
         e.portaImpressora = "ZEBRA";
         GeradorGravador g;
-        QVERIFY(imprimir(e, g));
+        QVERIFY(AmbienteEtiqueta::imprimir(e, g));
         QCOMPARE(g.mensagens.size(), 0);
         for (int job = 1; job <= 3; ++job)
             QVERIFY(!impressora.waitForLine(QStringLiteral("job %1: ").arg(job)).isEmpty());
@@ -176,7 +171,7 @@ private slots:
             301, "SELECT numero_caixa FROM korva_pcp.teste_caixa WHERE numero_caixa = :numero_caixa", true,
             true, "^XA203^XZ", zpl300, "^XA600^XZ");
         GeradorGravador g;
-        QCOMPARE(imprimir(m_a->etiqueta(301), g), mensagem.isEmpty());
+        QCOMPARE(AmbienteEtiqueta::imprimir(m_a->etiqueta(301), g), mensagem.isEmpty());
         QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()), saida);
         if (!mensagem.isEmpty()) {
             QCOMPARE(g.mensagens.size(), 1);
@@ -207,7 +202,7 @@ private slots:
         QFETCH(QString, mensagem);
         m_a->inserirLayout(302, sql, true, ativo, "^XA<<NUMERO_CAIXA>>^XZ");
         GeradorGravador g;
-        QVERIFY(!imprimir(m_a->etiqueta(302), g));
+        QVERIFY(!AmbienteEtiqueta::imprimir(m_a->etiqueta(302), g));
         QCOMPARE(g.mensagens.size(), 1);
         QCOMPARE(g.mensagens[0].texto, mensagem);
         QCOMPARE(g.motivos, QStringList());
@@ -248,7 +243,7 @@ private slots:
         e.numeroCaixa = "000124";
         e.portaImpressora = "ZEBRA";
         GeradorGravador g;
-        QVERIFY(imprimir(e, g));
+        QVERIFY(AmbienteEtiqueta::imprimir(e, g));
         const QString linha = impressora.waitForLine("job 1: rendered", 60000);
         QVERIFY2(!linha.isEmpty(), qPrintable(impressora.lines().join(" | ")));
         QImage imagem(impressora.folder() + "/job-000001.png");
