@@ -80,7 +80,8 @@ const QStringList& schemaNames() {
     static const QStringList names{QStringLiteral("korva"),     QStringLiteral("korva_pcp"),
                                    QStringLiteral("korva_pec"), QStringLiteral("korva_mat"),
                                    QStringLiteral("korva_ven"), QStringLiteral("korva_fis"),
-                                   QStringLiteral("korva_rh")};
+                                   QStringLiteral("korva_rh"),  QStringLiteral("korva_ger"),
+                                   QStringLiteral("korva_fin")};
     return names;
 }
 
