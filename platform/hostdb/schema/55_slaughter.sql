@@ -228,12 +228,11 @@ CREATE INDEX registro_abate_lote ON korva_pec.registro_abate (id_lote_abate);
 CREATE SEQUENCE korva_pec.sq_registro_abate;
 
 -- One deboning weighing: a piece (product) entering deboning for a production order
--- (korva_pcp.ordem_producao); id_lote_entrada is the box weighed in, when it came labelled.
+-- (korva_pcp.ordem_producao); quantidade is its pieces.
 CREATE TABLE korva_pec.pesagem_desossa (
     id_pesagem_desossa INTEGER NOT NULL PRIMARY KEY,
     id_ordem_producao INTEGER NOT NULL,
     sequencial_produto INTEGER REFERENCES korva_ven.produto (sequencial_produto),
-    id_lote_entrada BIGINT,
     peso DOUBLE,
     quantidade DOUBLE,
     data_pesagem TIMESTAMP,
@@ -244,7 +243,6 @@ CREATE TABLE korva_pec.pesagem_desossa (
 );
 
 CREATE INDEX pesagem_desossa_ordem ON korva_pec.pesagem_desossa (id_ordem_producao);
-CREATE INDEX pesagem_desossa_lote_entrada ON korva_pec.pesagem_desossa (id_lote_entrada);
 
 CREATE SEQUENCE korva_pec.sq_pesagem_desossa;
 
@@ -252,7 +250,6 @@ CREATE SEQUENCE korva_pec.sq_pesagem_desossa;
 CREATE TABLE korva_pec.entrada_desossa_retorno (
     id_entrada_desossa_retorno INTEGER NOT NULL PRIMARY KEY,
     id_ordem_producao INTEGER NOT NULL,
-    id_lote_entrada BIGINT,
     peso_retorno DOUBLE,
     data_retorno TIMESTAMP,
     usuario TEXT
