@@ -230,10 +230,13 @@ CREATE TABLE korva_pcp.item_tabela_pcp (
     percentual_variacao_embalagem DOUBLE,
     tara_embalagem DOUBLE,
     tara_ordem_producao DOUBLE,
-    -- label layouts (korva_ven.layout_exp) and language
+    -- label layouts (korva_ven.layout_exp): main, secondary, of reprocessed boxes; label language
     id_layout_exp INTEGER,
     id_layout_exp_secundario INTEGER,
+    id_layout_exp_reprocesso INTEGER,
     id_idioma INTEGER,
+    -- production and print dates of its boxes when set (else the production day)
+    data_producao TIMESTAMP,
     data_etiqueta TIMESTAMP,
     data_abate TIMESTAMP,
     dias_validade INTEGER,
