@@ -114,6 +114,8 @@ CREATE INDEX lote_entrada_numero_caixa ON korva_pcp.lote_entrada (numero_caixa);
 CREATE INDEX lote_entrada_item ON korva_pcp.lote_entrada (id_item_tabela_pcp, producao);
 -- Boxes of an order at a workstation, newest first; boxes of an order.
 CREATE INDEX lote_entrada_ordem_terminal ON korva_pcp.lote_entrada (id_tabela_pcp, nome_terminal, data_etiqueta);
+-- Newest box of a product in an order (the slaughter lots it carried).
+CREATE INDEX lote_entrada_ordem_produto ON korva_pcp.lote_entrada (id_tabela_pcp, sequencial_produto, id_lote_entrada);
 -- Last label of a workstation for any order; the workstation's order of the day.
 CREATE INDEX lote_entrada_terminal ON korva_pcp.lote_entrada (nome_terminal, data_etiqueta);
 -- Last box of a product on a line today (recipient and rods); newest box of a product.
