@@ -79,7 +79,7 @@ CREATE SEQUENCE korva_pcp.sq_linha_producao_proc_term;
 CREATE TABLE korva_pcp.linha_proc_terminal_produto (
     id_linha_proc_terminal_produto INTEGER NOT NULL PRIMARY KEY,
     id_linha_producao_proc_term INTEGER NOT NULL REFERENCES korva_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term) ON DELETE CASCADE,
-    sequencial_produto INTEGER NOT NULL,
+    sequencial_produto INTEGER NOT NULL REFERENCES korva_ven.produto (sequencial_produto),
     UNIQUE (id_linha_producao_proc_term, sequencial_produto)
 );
 

@@ -25,7 +25,7 @@ CREATE SEQUENCE korva_pcp.sq_categoria_parada_motivo;
 CREATE TABLE korva_pcp.controle_parada_producao (
     id_controle_parada_producao INTEGER NOT NULL PRIMARY KEY,
     id_linha_producao INTEGER REFERENCES korva_pcp.linha_producao (id_linha_producao),
-    id_tabela_pcp INTEGER,
+    id_tabela_pcp INTEGER REFERENCES korva_pcp.tabela_pcp (id_tabela_pcp),
     estacao_trabalho TEXT NOT NULL,
     data_hora_inicio TIMESTAMP NOT NULL,
     operador TEXT,
