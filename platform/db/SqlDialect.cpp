@@ -3,11 +3,43 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace korva::platform {
 
-QString adaptSql(const QString& sql, Engine engine) {
+namespace {
+
+// The host's functions are called in the SQL as the host spells them, with their schema and package
+// ("KORVA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.situacao_tabela_pcp(...)"): both engines have them under the
+// bare name (a three-part name is a cross-database reference on the server, a syntax error on SQLite).
+QString unqualifyHostFunctions(const QString& sql) {
+    static const QStringList hints{QStringLiteral("pkg_"), QStringLiteral("peso_bruto_produto"),
+                                   QStringLiteral("permissao_empresa"), QStringLiteral("so_numero")};
+    if (std::none_of(hints.cbegin(), hints.cend(),
+                     [&](const QString& h) { return sql.contains(h, Qt::CaseInsensitive); }))
+        return sql;
+    static const QRegularExpression qualified(
+        QStringLiteral(
+            "\\b(?:korva\\w*\\s*\\.\\s*(?:pkg_\\w+\\s*\\.\\s*)?|pkg_\\w+\\s*\\.\\s*)"
+            "(permissao_empresa|peso_bruto_produto|visualizaopturno|situacao_tabela_pcp|situacao_historico|"
+            "possui_filhos|so_numero|mensagem_erro|get_no_insert|get_no_update|get_no_delete)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression currentCompany(
+        QStringLiteral("\\bkorva\\s*\\.\\s*pkg_korva\\s*\\.\\s*get_empresa\\b(?:\\s*\\(\\s*\\))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    out.replace(qualified, QStringLiteral("\\1("));
+    out.replace(currentCompany, QStringLiteral("empresa_atual()"));
+    return out;
+}
+
+} // namespace
+
+QString adaptSql(const QString& text, Engine engine) {
+    const QString sql = unqualifyHostFunctions(text);
     static const QRegularExpression privateTable(
-        QStringLiteral("\\bkorva\\s*\\.\\s*(clausula_in|korva_session)\\b"), QRegularExpression::CaseInsensitiveOption);
+        QStringLiteral("\\bkorva\\s*\\.\\s*(clausula_in|korva_session)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     if (!sql.contains(QLatin1String("clausula_in"), Qt::CaseInsensitive) &&
         !sql.contains(QLatin1String("korva_session"), Qt::CaseInsensitive))
         return sql;

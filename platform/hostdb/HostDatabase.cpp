@@ -1,6 +1,7 @@
 #include "HostDatabase.h"
 
 #include "Installer.h"
+#include "ProductionRoutines.h"
 #include "Routines.h"
 
 #include <db/Connections.h>
@@ -23,6 +24,7 @@ void registerSqliteFunctions(QSqlDatabase& db) {
     registerFunction(
         db, QStringLiteral("mensagem_erro"), 1, [](const QVariantList& a) -> QVariant { return mensagemErro(a.value(0).toString()); },
         true);
+    registerProductionSqliteFunctions(db);
 }
 
 } // namespace

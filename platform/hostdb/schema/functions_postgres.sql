@@ -869,3 +869,108 @@ CREATE OR REPLACE FUNCTION korva.to_char(p_valor text) RETURNS text
 LANGUAGE sql IMMUTABLE STRICT AS $$
 SELECT korva.to_char(p_valor, '', '')
 $$;
+
+-- ---------------------------------------------------------------------------------------------------
+-- Production functions: the same rules as the C++ of platform/hostdb/ProductionRoutines.cpp.
+
+-- Gross weight of a box of a product: net weight + per package (the tare when given and not 0, else the
+-- packaging's weight, plus the collective wrapping) + per piece the individual wrapping; three decimals.
+-- @postgres
+CREATE OR REPLACE FUNCTION korva.peso_bruto_produto(p_produto double precision, p_peso_liquido double precision,
+                                                    p_pecas double precision, p_volumes double precision,
+                                                    p_tara double precision) RETURNS double precision
+LANGUAGE sql STABLE AS $$
+SELECT korva.round(COALESCE(p_peso_liquido, 0) + COALESCE(p_volumes, 0)
+                   * (CASE WHEN COALESCE(p_tara, 0) <> 0 THEN p_tara ELSE COALESCE(e.peso, 0) END
+                      + COALESCE(p.embalagem_coletiva, 0))
+                   + COALESCE(p_pecas, 0) * COALESCE(p.embalagem_individual, 0), 3)
+FROM korva_ven.produto p LEFT JOIN korva_ven.embalagem e ON e.id_embalagem = p.id_embalagem
+WHERE p.sequencial_produto = p_produto
+$$;
+
+-- 1 when the session's user may see the order now, 0 when not, NULL for an unknown order. On a line with
+-- production shifts an operator with shifts on the line sees its orders only during one of them (hours
+-- 'HH:MM'; an end before the start runs past midnight; a shift without hours always counts); managers
+-- ('G') and users without shifts at any time. The caller letter does not change the answer.
+-- @postgres
+CREATE OR REPLACE FUNCTION korva.visualiza_op_turno(p_ordem double precision, p_linha double precision,
+                                                    p_origem text) RETURNS integer
+LANGUAGE sql STABLE AS $$
+SELECT CASE
+    WHEN NOT EXISTS (SELECT 1 FROM korva_pcp.tabela_pcp WHERE id_tabela_pcp = p_ordem) THEN NULL
+    WHEN COALESCE((SELECT l.utiliza_turno_producao FROM korva_pcp.linha_producao l
+                   WHERE l.id_linha_producao = p_linha), 0) <> 1 THEN 1
+    WHEN NOT EXISTS (SELECT 1 FROM korva_pcp.usuario_linha_producao u
+                     WHERE u.id_linha_producao = p_linha AND upper(u.usuario) = upper(korva.usuario_sessao())
+                       AND COALESCE(u.tipo_usuario, 'O') <> 'G'
+                       AND (u.turno1 = 1 OR u.turno2 = 1 OR u.turno3 = 1 OR u.turno4 = 1)) THEN 1
+    WHEN EXISTS (SELECT 1 FROM korva_pcp.usuario_linha_producao u
+                 JOIN (SELECT 1 AS turno UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL SELECT 4) s
+                   ON CASE s.turno WHEN 1 THEN u.turno1 WHEN 2 THEN u.turno2 WHEN 3 THEN u.turno3 ELSE u.turno4 END = 1
+                 LEFT JOIN korva_pcp.turno_producao t ON t.id_turno_producao = s.turno
+                 WHERE u.id_linha_producao = p_linha AND upper(u.usuario) = upper(korva.usuario_sessao())
+                   AND (t.hora_inicio IS NULL OR t.hora_fim IS NULL
+                        OR (t.hora_inicio <= t.hora_fim AND h.agora >= t.hora_inicio AND h.agora < t.hora_fim)
+                        OR (t.hora_inicio > t.hora_fim AND (h.agora >= t.hora_inicio OR h.agora < t.hora_fim)))) THEN 1
+    ELSE 0 END
+FROM (SELECT pg_catalog.to_char(korva.sysdate(), 'HH24:MI') AS agora) h
+$$;
+
+-- The host's own spelling (visualizaOpTurno folds to this name).
+-- @postgres
+CREATE OR REPLACE FUNCTION korva.visualizaopturno(p_ordem double precision, p_linha double precision,
+                                                  p_origem text) RETURNS integer
+LANGUAGE sql STABLE AS $$
+SELECT korva.visualiza_op_turno(p_ordem, p_linha, p_origem)
+$$;
+
+-- The order as the production control sees it, from its latest period: 'Encerrada' (closed order),
+-- 'Não Iniciada' (no period), 'Finalizada' (latest period finished), else 'Iniciada'. NULL when unknown.
+-- @postgres
+CREATE OR REPLACE FUNCTION korva.situacao_tabela_pcp(p_ordem double precision) RETURNS text
+LANGUAGE sql STABLE AS $$
+SELECT CASE WHEN t.situacao = 'C' THEN 'Encerrada'
+            WHEN h.situacao IS NULL THEN 'Não Iniciada'
+            WHEN h.situacao = 'F' THEN 'Finalizada'
+            ELSE 'Iniciada' END
+FROM korva_pcp.tabela_pcp t
+LEFT JOIN korva_pcp.historico_horas_tabela_pcp h ON h.id_historico_horas_tabela_pcp =
+    (SELECT max(x.id_historico_horas_tabela_pcp) FROM korva_pcp.historico_horas_tabela_pcp x
+     WHERE x.id_tabela_pcp = t.id_tabela_pcp)
+WHERE t.id_tabela_pcp = p_ordem
+$$;
+
+-- The situacao of the order's latest period ('A', 'S', 'P', 'F'); NULL when it has none.
+-- @postgres
+CREATE OR REPLACE FUNCTION korva.situacao_historico(p_ordem double precision) RETURNS text
+LANGUAGE sql STABLE AS $$
+SELECT h.situacao FROM korva_pcp.historico_horas_tabela_pcp h WHERE h.id_tabela_pcp = p_ordem
+ORDER BY h.id_historico_horas_tabela_pcp DESC LIMIT 1
+$$;
+
+-- 1 when another account sums into this one (codigo_conta_pai), else 0; NULL for an unknown account.
+-- @postgres
+CREATE OR REPLACE FUNCTION korva.possui_filhos(p_conta double precision) RETURNS integer
+LANGUAGE sql STABLE AS $$
+SELECT CASE WHEN EXISTS (SELECT 1 FROM korva_fis.conta_contabil f
+                         WHERE f.codigo_conta_pai = c.codigo_conta_contabil) THEN 1 ELSE 0 END
+FROM korva_fis.conta_contabil c WHERE c.codigo_conta_contabil = p_conta
+$$;
+
+-- The box row's delete trigger: every deleted box leaves its trace in korva_pcp.lote_entrada_estornado,
+-- with the label generator's reason while it undoes a box (v_cancelando_impressao 1).
+-- @postgres
+CREATE OR REPLACE FUNCTION korva.lote_entrada_exclusao() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO korva_pcp.lote_entrada_estornado (id_lote_entrada, numero_caixa, sequencial_produto, id_tabela_pcp,
+        id_item_tabela_pcp, id_linha_producao, peso, tara_total, quantidade, data_producao, data_etiqueta, id_pallet,
+        motivo, usuario, estacao, data_estorno)
+    VALUES (OLD.id_lote_entrada, OLD.numero_caixa, OLD.sequencial_produto, OLD.id_tabela_pcp, OLD.id_item_tabela_pcp,
+        OLD.id_linha_producao, OLD.peso, OLD.tara_total, OLD.quantidade, OLD.data_producao, OLD.data_etiqueta,
+        OLD.id_pallet,
+        CASE WHEN korva.valor_sessao('v_cancelando_impressao') = '1' THEN korva.valor_sessao('v_motivo_nao_impressao') END,
+        korva.usuario_sessao(), COALESCE(korva.valor_sessao('estacao'), OLD.nome_terminal), korva.sysdate());
+    RETURN OLD;
+END
+$$;
