@@ -4,6 +4,7 @@
 #include <db/Connections.h>
 #include <db/Errors.h>
 #include <db/Query.h>
+#include <db/SqlDialect.h>
 #include <db/Transaction.h>
 #include <hostdb/ProductionRoutines.h>
 
@@ -608,5 +609,41 @@ private slots:
     }
 };
 
+// The host's spellings of its functions in the SQL text become the bare names both engines know; table
+// names, the package variables and unknown routines are left as written.
+class TestHostSpellings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rewrite_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("adapted");
+        QTest::newRow("package function")
+            << "WHERE KORVA_PCP.PKG_HISTORICO_HORAS_TABELA_PCP.situacao_tabela_pcp(t.id) = 'Iniciada'"
+            << "WHERE situacao_tabela_pcp(t.id) = 'Iniciada'";
+        QTest::newRow("shift function keeps its case")
+            << "nvl(KORVA_PCP.pkg_linha_producao.visualizaOpTurno(o, l, 'I'),1)"
+            << "nvl(visualizaOpTurno(o, l, 'I'),1)";
+        QTest::newRow("schema function")
+            << "korva_ven.peso_bruto_produto (p.sequencial_produto, 0, :p_qtd_pc, 1, 0)"
+            << "peso_bruto_produto(p.sequencial_produto, 0, :p_qtd_pc, 1, 0)";
+        QTest::newRow("current company") << "WHERE CODIGO_EMPRESA = KORVA.PKG_KORVA.GET_EMPRESA"
+                                         << "WHERE CODIGO_EMPRESA = empresa_atual()";
+        QTest::newRow("tables stay")
+            << "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada) SELECT so_numero(x) FROM korva_pcp.pkg_t"
+            << "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada) SELECT so_numero(x) FROM "
+               "korva_pcp.pkg_t";
+        QTest::newRow("package variable stays") << "korva_pcp.pkg_lote_entrada.v_cancelando_impressao := 1"
+                                                << "korva_pcp.pkg_lote_entrada.v_cancelando_impressao := 1";
+    }
+    void rewrite() {
+        QFETCH(QString, sql);
+        QFETCH(QString, adapted);
+        QCOMPARE(adaptSql(sql, Engine::SQLite), adapted);
+        QCOMPARE(adaptSql(sql, Engine::PostgreSQL), adapted);
+    }
+};
+
 KORVA_TEST_CLASS(TestProductionRoutines);
+KORVA_TEST_CLASS(TestHostSpellings);
 #include "test_ProductionRoutines.moc"
