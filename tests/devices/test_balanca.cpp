@@ -58,6 +58,7 @@ private slots:
     void processarString_data();
     void processarString();
     void indicadorMoveAPosicaoDoPeso();
+    void independeDoFormatoNumericoDoProcesso_data();
     void independeDoFormatoNumericoDoProcesso();
     void geraStringLeitura_data();
     void geraStringLeitura();
@@ -193,16 +194,44 @@ void TestBalanca::indicadorMoveAPosicaoDoPeso() {
     QCOMPARE(balanca.Peso(), 5.0);
 }
 
-// A station whose process locale uses "," as decimal separator still reads "1.5" as one and a half.
+// The module and the host set process locales whose decimal separator is "," and whose group separator is
+// ".": the scale texts are still read with "." as decimal separator. Each case is a text those locales read
+// otherwise (or not at all): a field that keeps a "." after the first one is removed, a protocol 2 frame and
+// a sequence indicator with a point.
+void TestBalanca::independeDoFormatoNumericoDoProcesso_data() {
+    QTest::addColumn<QLocale>("localidade");
+    QTest::addColumn<Configuracao>("config");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::addColumn<double>("peso");
+
+    const Configuracao posicional{.posicaoPeso = 1, .tamanhoPeso = 7, .prt1 = true};
+    const Configuracao protocolo2{.usaEstabilizacao = 1, .protocolo = 2};
+    const Configuracao indicador{
+        .tamanhoPeso = 6, .casasDecimais = 3, .prt1 = true, .formaEnvio = 1, .posicaoIndicador = 1};
+    for (const QLocale& l : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::German)}) {
+        const QByteArray nome = l.name().toLatin1();
+        QTest::newRow(nome + ": field with a second point")
+            << l << posicional << QStringList{"1.234.5"} << 1234.5;
+        QTest::newRow(nome + ": protocol 2") << l << protocolo2 << QStringList(3, "[1.5]") << 1.5;
+        // A new indicator starts a new weighing, reported as zero.
+        QTest::newRow(nome + ": sequence indicator with a second point")
+            << l << indicador << QStringList{"1.0.1 001250", "1.0.1 001250", "1.0.2 002000"} << 0.0;
+    }
+}
+
 void TestBalanca::independeDoFormatoNumericoDoProcesso() {
+    QFETCH(QLocale, localidade);
+    QFETCH(Configuracao, config);
+    QFETCH(QStringList, mensagens);
+    QFETCH(double, peso);
     const QLocale anterior;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(localidade);
     TBalanca balanca;
-    Configuracao{.usaEstabilizacao = 1, .protocolo = 2}.aplicar(balanca);
-    for (int i = 0; i < 3; ++i)
-        balanca.processarString(QStringLiteral("[1.5]"));
+    config.aplicar(balanca);
+    for (const QString& m : mensagens)
+        balanca.processarString(m);
     QLocale::setDefault(anterior);
-    QCOMPARE(balanca.Peso(), 1.5);
+    QCOMPARE(balanca.Peso(), peso);
 }
 
 void TestBalanca::geraStringLeitura_data() {
