@@ -35,8 +35,9 @@ CupsChannel::Queues queuesOf(http_t* http) {
 
 } // namespace
 
-CupsChannel::CupsChannel(Select select, const QString& name, Format format, int timeoutMs)
-    : m_select(select), m_name(name), m_format(format), m_timeoutMs(timeoutMs) {}
+CupsChannel::CupsChannel(Select select, const QString& name, Format format, int timeoutMs,
+                         const QString& charset)
+    : m_select(select), m_name(name), m_format(format), m_timeoutMs(timeoutMs), m_charset(charset) {}
 
 CupsChannel::~CupsChannel() {
     release();
@@ -86,11 +87,36 @@ void CupsChannel::open() {
         throw PrinterError(PrinterError::Stage::Open, QStringLiteral("no CUPS queue to print to"));
 
     const QByteArray queue = m_queue.toUtf8();
+    if (m_format == Format::Text) {
+        startTextJob(queue);
+        return;
+    }
     m_job = cupsCreateJob(m_http, queue.constData(), documentName, 0, nullptr);
     if (m_job == 0)
         throw PrinterError(PrinterError::Stage::Open, m_queue + ": " + lastError());
-    const char* format = m_format == Format::Raw ? CUPS_FORMAT_RAW : CUPS_FORMAT_TEXT;
-    if (cupsStartDocument(m_http, queue.constData(), m_job, documentName, format, 1) != HTTP_STATUS_CONTINUE)
+    if (cupsStartDocument(m_http, queue.constData(), m_job, documentName, CUPS_FORMAT_RAW, 1) !=
+        HTTP_STATUS_CONTINUE)
+        throw PrinterError(PrinterError::Stage::Open, m_queue + ": " + lastError());
+}
+
+void CupsChannel::startTextJob(const QByteArray& queue) {
+    // One Print-Job request: the scheduler keeps the charset of its document format and hands it to the
+    // queue's text filter (a document sent to a created job loses it).
+    const QByteArray format = QByteArray(CUPS_FORMAT_TEXT) + ";charset=" + m_charset.toLatin1();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, documentName);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 format.constData());
+    m_resource = "/printers/" + queue;
+    const http_status_t status =
+        cupsSendRequest(m_http, request, m_resource.constData(), CUPS_LENGTH_VARIABLE);
+    ippDelete(request);
+    if (status != HTTP_STATUS_CONTINUE)
         throw PrinterError(PrinterError::Stage::Open, m_queue + ": " + lastError());
 }
 
@@ -101,7 +127,15 @@ void CupsChannel::write(const QByteArray& data) {
 
 void CupsChannel::close() {
     const QByteArray queue = m_queue.toUtf8();
-    if (cupsFinishDocument(m_http, queue.constData()) != IPP_STATUS_OK) {
+    bool printed = false;
+    if (m_format == Format::Text) {
+        ipp_t* response = cupsGetResponse(m_http, m_resource.constData());
+        printed = response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+        ippDelete(response);
+    } else {
+        printed = cupsFinishDocument(m_http, queue.constData()) == IPP_STATUS_OK;
+    }
+    if (!printed) {
         const QString error = lastError();
         release();
         throw PrinterError(PrinterError::Stage::Close, m_queue + ": " + error);

@@ -18,7 +18,10 @@ public:
 
     static constexpr const char* documentName = "Spooler Document Name";
 
-    CupsChannel(Select select, const QString& name, Format format, int timeoutMs);
+    // A text job declares its code page (`charset`) in its document format, so that a queue with a text
+    // filter reads its accents right.
+    CupsChannel(Select select, const QString& name, Format format, int timeoutMs,
+                const QString& charset = QStringLiteral("utf-8"));
     ~CupsChannel() override;
     void open() override;
     void write(const QByteArray& data) override;
@@ -39,14 +42,17 @@ public:
 
 private:
     void connect();
+    void startTextJob(const QByteArray& queue);
     void release();
 
     Select m_select;
     QString m_name;
     Format m_format;
     int m_timeoutMs;
+    QString m_charset;
     http_t* m_http = nullptr;
     QString m_queue;
+    QByteArray m_resource;
     int m_job = 0;
 };
 

@@ -2,24 +2,119 @@
 
 #include "PrinterError.h"
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace korva::platform {
+namespace {
+
+QString systemError(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+const QString notInTime = QStringLiteral("the printer did not take the job in time");
+
+int remainingMs(const QDeadlineTimer& deadline) {
+    return int(std::max<qint64>(0, deadline.remainingTime()));
+}
+
+} // namespace
+
+FileChannel::FileChannel(const QString& path, Mode mode, int timeoutMs, const SerialSettings& serial)
+    : m_path(path), m_mode(mode), m_timeoutMs(timeoutMs), m_serial(serial) {}
+
+FileChannel::~FileChannel() {
+    release();
+}
+
+void FileChannel::fail(PrinterError::Stage stage, const QString& reason) {
+    release();
+    throw PrinterError(stage, m_path + ": " + reason);
+}
 
 void FileChannel::open() {
-    // Unbuffered: a device gets the bytes as they are written, and a failure shows at the write.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw PrinterError(PrinterError::Stage::Open, m_file.fileName() + ": " + m_file.errorString());
+    m_deadline = QDeadlineTimer(m_timeoutMs);
+    int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    if (m_mode == Mode::CreateFile)
+        flags |= O_CREAT;
+    const QByteArray path = QFile::encodeName(m_path);
+    do {
+        m_fd = ::open(path.constData(), flags, 0666);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        fail(PrinterError::Stage::Open, systemError(errno));
+
+    m_terminal = ::isatty(m_fd) == 1;
+    if (m_terminal) {
+        termios current{};
+        if (::tcgetattr(m_fd, &current) != 0)
+            fail(PrinterError::Stage::Open, systemError(errno));
+        const termios wanted = printerTermios(current, m_serial);
+        if (::tcsetattr(m_fd, TCSANOW, &wanted) != 0)
+            fail(PrinterError::Stage::Open, QStringLiteral("serial settings refused: ") + systemError(errno));
+    }
 }
 
 void FileChannel::write(const QByteArray& data) {
-    if (m_file.write(data) != data.size())
-        throw PrinterError(PrinterError::Stage::Write, m_file.fileName() + ": " + m_file.errorString());
+    const char* next = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t written = ::write(m_fd, next, size_t(left));
+        if (written > 0) {
+            next += written;
+            left -= written;
+            continue;
+        }
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            fail(PrinterError::Stage::Write, systemError(errno));
+        // The port takes no more for now: wait for room, up to the deadline.
+        pollfd p{m_fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, remainingMs(m_deadline));
+        if (ready < 0 && errno != EINTR)
+            fail(PrinterError::Stage::Write, systemError(errno));
+        if (ready == 0)
+            fail(PrinterError::Stage::Write, notInTime);
+    }
+}
+
+void FileChannel::waitUntilSent() {
+    // A terminal holds what was written until the line takes it; closing would wait for that without a
+    // limit, so the wait happens here, within the deadline.
+    for (;;) {
+        int pending = 0;
+        if (::ioctl(m_fd, TIOCOUTQ, &pending) != 0 || pending <= 0)
+            return;
+        if (m_deadline.hasExpired())
+            fail(PrinterError::Stage::Write, notInTime);
+        ::poll(nullptr, 0, 10);
+    }
 }
 
 void FileChannel::close() {
-    const bool flushed = m_file.flush();
-    m_file.close();
-    if (!flushed || m_file.error() != QFileDevice::NoError)
-        throw PrinterError(PrinterError::Stage::Close, m_file.fileName() + ": " + m_file.errorString());
+    if (m_terminal)
+        waitUntilSent();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR)
+        throw PrinterError(PrinterError::Stage::Close, m_path + ": " + systemError(errno));
+}
+
+void FileChannel::release() {
+    if (m_fd < 0)
+        return;
+    // An abandoned job is dropped, so that closing does not wait for a printer that does not take it.
+    if (m_terminal)
+        ::tcflush(m_fd, TCOFLUSH);
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 } // namespace korva::platform

@@ -4,9 +4,14 @@
 
 #include <printing/Windows1252.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QThread>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,26 +27,61 @@ QString nomeSeguro(const QString& numeroCaixa) {
     return nome;
 }
 
+QString erroDoSistema(int erro) {
+    return QString::fromLocal8Bit(std::strerror(erro));
+}
+
+[[noreturn]] void falhaNaPasta(const QString& pasta, const QString& motivo) {
+    throw ErroEtiqueta(QStringLiteral("Problemas com a pasta dos arquivos de impressão \"") + pasta +
+                       QStringLiteral("\": ") + motivo);
+}
+
 } // namespace
 
 QString ArquivoEtiqueta::pasta() {
-    const QString pasta = QDir::tempPath() + QStringLiteral("/KORVA");
-    QDir().mkpath(pasta);
+    const QString pasta = QDir::tempPath() + QStringLiteral("/KORVA-") + QString::number(::getuid());
+    const QByteArray nome = QFile::encodeName(pasta);
+    if (::mkdir(nome.constData(), 0700) != 0 && errno != EEXIST)
+        falhaNaPasta(pasta, erroDoSistema(errno));
+    // In a temporary folder anyone may have put something under this name first.
+    struct stat dados {};
+    if (::lstat(nome.constData(), &dados) != 0)
+        falhaNaPasta(pasta, erroDoSistema(errno));
+    if (!S_ISDIR(dados.st_mode) || dados.st_uid != ::getuid())
+        falhaNaPasta(pasta, QStringLiteral("não é uma pasta deste usuário."));
+    if ((dados.st_mode & 07777) != 0700 && ::chmod(nome.constData(), 0700) != 0)
+        falhaNaPasta(pasta, erroDoSistema(errno));
     return pasta;
 }
 
-ArquivoEtiqueta::ArquivoEtiqueta(const QString& numeroCaixa) {
+ArquivoEtiqueta::ArquivoEtiqueta(const QString& numeroCaixa, const Relogio& relogio) {
     const QString base = pasta() + QStringLiteral("/etiqueta_") + nomeSeguro(numeroCaixa);
-    m_arquivo.setFileName(base);
-    // Created exclusively, so two stations sharing the folder never write into the same file.
-    for (int tentativa = 0; !m_arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly); ++tentativa) {
-        if (tentativa >= tentativasMaximas)
-            throw ErroEtiqueta(QStringLiteral("Não foi possível criar o arquivo de impressão \"") + base +
-                               QStringLiteral("\": ") + m_arquivo.errorString());
-        if (tentativa > 0)
-            QThread::msleep(200); // the next name differs only once the second changes
-        m_arquivo.setFileName(base +
-                              QDateTime::currentDateTime().toString(QStringLiteral("ddMMyy_HH_mm_ss")));
+    QString nome = base;
+    QString marcaAnterior;
+    for (int tentativa = 0;; ++tentativa) {
+        const int fd =
+            ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            m_caminho = nome;
+            if (!m_arquivo.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+                ::close(fd);
+                throw ErroEtiqueta(QStringLiteral("Não foi possível criar o arquivo de impressão \"") + nome +
+                                   QStringLiteral("\": ") + m_arquivo.errorString());
+            }
+            return;
+        }
+        const int erro = errno;
+        if (erro != EEXIST || tentativa >= tentativasMaximas)
+            throw ErroEtiqueta(QStringLiteral("Não foi possível criar o arquivo de impressão \"") + nome +
+                               QStringLiteral("\": ") + erroDoSistema(erro));
+        // The time-stamped name changes once a second: a clash within the same second waits for the next.
+        QString marca = relogio().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+        for (int espera = 0; marca == marcaAnterior && espera < 10; ++espera) {
+            QThread::msleep(200);
+            marca = relogio().toString(QStringLiteral("ddMMyy_HH_mm_ss"));
+        }
+        marcaAnterior = marca;
+        nome = base + marca;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "EnvioArquivoPorta.h"
 
 #include "IGeradorEtiqueta.h"
+#include "MensagensImpressao.h"
 #include "U_EtiquetaZPL.h"
 
 #include <printing/PrinterChannel.h>
@@ -34,23 +35,28 @@ bool enviarArquivoPorta(const QString& arquivo, const QString& porta, IGeradorEt
     // The lines are joined without any separator.
     bytes.replace("\r", "").replace("\n", "");
     const QString conteudo = fromWindows1252(bytes);
-    if (conteudo.isEmpty())
-        return false;
+    // A label of blank lines would print nothing while the box counts as labelled.
+    if (conteudo.trimmed().isEmpty())
+        return falha(QStringLiteral("O arquivo de impressão \"") + arquivo +
+                     QStringLiteral("\" está em branco: nada foi enviado à impressora !"));
 
+    const QString conexao = QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
+                            QStringLiteral(" da impressora !");
     PrinterDestination destino;
     try {
         destino = resolvePrinterPort(porta, PortUse::LabelFile, PrinterSettings::load());
     } catch (const PrinterError& e) {
         qCWarning(lcEtiquetas).noquote() << "printer port" << porta << e.detail();
-        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
-                     QStringLiteral(" da impressora !"));
-    }
-    if (destino.kind == PrinterDestination::Kind::SpoolerRaw) {
-        enviarTextoSpoolerRaw(porta, conteudo);
-        return false;
+        return falha(e.stage() == PrinterError::Stage::NotMapped ? mensagemPortaNaoMapeada(porta) : conexao);
     }
 
     try {
+        if (destino.kind == PrinterDestination::Kind::SpoolerRaw) {
+            enviarTextoSpoolerRaw(porta, conteudo);
+            return false;
+        }
+        // The label file's code page, declared to a text queue so that its filter reads the accents.
+        destino.textCharset = QStringLiteral("windows-1252");
         auto canal = PrinterChannel::create(destino);
         canal->open();
         canal->write(toWindows1252(conteudo) + "\r\n");
@@ -66,14 +72,13 @@ bool enviarArquivoPorta(const QString& arquivo, const QString& porta, IGeradorEt
         case PrinterError::Stage::Close:
             return falha(QStringLiteral("Problemas ao fechar a conexão com a impressora !"));
         case PrinterError::Stage::Resolve:
+        case PrinterError::Stage::NotMapped:
             break;
         }
-        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
-                     QStringLiteral(" da impressora !"));
+        return falha(conexao);
     } catch (const std::exception& e) {
         qCWarning(lcEtiquetas).noquote() << "printer port" << porta << e.what();
-        return falha(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
-                     QStringLiteral(" da impressora !"));
+        return falha(conexao);
     }
     return false;
 }

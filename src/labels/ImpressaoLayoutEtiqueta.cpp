@@ -6,6 +6,7 @@
 #include "Etiqueta.h"
 #include "IGeradorEtiqueta.h"
 #include "LinhasEtiqueta.h"
+#include "MensagensImpressao.h"
 #include "MontagemCampoSQL.h"
 #include "ParametrosLayout.h"
 #include "TextoValor.h"
@@ -16,11 +17,14 @@
 #include <db/Query.h>
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <memory>
 
 using korva::platform::Query;
+
+Q_DECLARE_LOGGING_CATEGORY(lcEtiquetas)
 
 namespace {
 
@@ -128,7 +132,6 @@ bool TImpressaoLayoutEtiqueta::imprimirModelo(const Layout& layout) {
 }
 
 bool TImpressaoLayoutEtiqueta::imprimirCampos(const Layout& layout) {
-    const QString id = textoValor(layout.id);
     bool impresso = false;
     std::unique_ptr<ArquivoEtiqueta> arquivo;
     QString caminho;
@@ -136,26 +139,30 @@ bool TImpressaoLayoutEtiqueta::imprimirCampos(const Layout& layout) {
         arquivo = std::make_unique<ArquivoEtiqueta>(m_etiqueta.numeroCaixa);
         caminho = arquivo->caminho();
         if (!layout.ativo) {
-            const QString inativo = QStringLiteral("O Layout Informado(") + id +
+            const QString inativo = QStringLiteral("O Layout Informado(") + textoValor(layout.id) +
                                     QStringLiteral(") encontra-se inativo! Por favor, verifique!");
             m_gerador.exibirMensagem(inativo, 20, true);
             throw ErroEtiqueta(inativo);
         }
         impresso = montarEImprimir(layout, *arquivo);
     } catch (const std::exception& e) {
-        const QString mensagem =
-            QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") + id +
-            QStringLiteral(" - ") + layout.descricao + QStringLiteral("!\r\r") + textoErro(e);
-        m_gerador.exibirMensagem(mensagem, 9, true);
-        m_gerador.cancelarCaixa(QStringLiteral("03-") + mensagem);
-        // Half a label never reaches the printer.
-        if (arquivo)
-            arquivo->remover();
+        falhaDeImpressao(layout, e, arquivo.get());
         impresso = false;
     }
 
-    if (layout.id != 0)
-        registrarUsoLayout(m_conexao, layout.id);
+    if (layout.id != 0) {
+        try {
+            registrarUsoLayout(m_conexao, layout.id);
+        } catch (const std::exception& e) {
+            // A label whose layout use cannot be recorded counts as not printed; a label that already
+            // failed has had its message.
+            if (impresso)
+                falhaDeImpressao(layout, e, arquivo.get());
+            else
+                qCWarning(lcEtiquetas).noquote() << textoErro(e);
+            impresso = false;
+        }
+    }
     if (!m_impressaodll && enviarArquivoPorta(caminho, m_etiqueta.portaImpressora, m_gerador)) {
         m_gerador.cancelarCaixa(QStringLiteral("04-Falha na impressão"));
         impresso = false;
@@ -164,6 +171,18 @@ bool TImpressaoLayoutEtiqueta::imprimirCampos(const Layout& layout) {
         arquivo->remover();
     m_impressaodll = false;
     return impresso;
+}
+
+void TImpressaoLayoutEtiqueta::falhaDeImpressao(const Layout& layout, const std::exception& erro,
+                                                ArquivoEtiqueta* arquivo) {
+    const QString mensagem = QStringLiteral("Erro ao Imprimir Etiqueta. Verifique Lay-Out de Impressão !\r") +
+                             textoValor(layout.id) + QStringLiteral(" - ") + layout.descricao +
+                             QStringLiteral("!\r\r") + textoErro(erro);
+    m_gerador.exibirMensagem(mensagem, 9, true);
+    m_gerador.cancelarCaixa(QStringLiteral("03-") + mensagem);
+    // Half a label never reaches the printer.
+    if (arquivo)
+        arquivo->remover();
 }
 
 bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiqueta& arquivo) {
@@ -227,6 +246,8 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
     }
 
     QString unicode;
+    int linhas = 0;
+    bool comTexto = false;
     do {
         // Each row starts its own lines.
         const QSqlRecord registro = etiqueta.record();
@@ -235,11 +256,19 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
             colunas.append({registro.fieldName(i), textoValor(etiqueta.value(i))});
         if (m_impressaodll) {
             unicode += textoUnicode(colunas);
+            ++linhas;
             continue;
         }
-        for (const QString& linha : linhasDoArquivo(colunas))
+        for (const QString& linha : linhasDoArquivo(colunas)) {
             arquivo.escreverLinha(linha);
+            ++linhas;
+            comTexto = comTexto || !linha.isEmpty();
+        }
     } while (etiqueta.next());
+
+    // Blank lines would print nothing while the box counts as labelled.
+    if (m_impressaodll ? unicode.trimmed().isEmpty() : !comTexto)
+        throw ErroEtiqueta(mensagemEtiquetaEmBranco(textoValor(layout.id), linhas));
 
     if (m_impressaodll)
         enviarTextoImpressora(unicode, m_etiqueta.portaImpressora, true);

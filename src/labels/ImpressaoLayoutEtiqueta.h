@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <exception>
 
 class IGeradorEtiqueta;
 struct TEtiqueta;
@@ -35,6 +36,9 @@ private:
     bool imprimirModelo(const Layout& layout);
     bool imprimirCampos(const Layout& layout);
     bool montarEImprimir(const Layout& layout, class ArquivoEtiqueta& arquivo);
+    // The failure of a label under way: message (layout id and description, size 9, error sound), box
+    // undone with "03-" and the label file removed.
+    void falhaDeImpressao(const Layout& layout, const std::exception& erro, ArquivoEtiqueta* arquivo);
 
     const TEtiqueta& m_etiqueta;
     QString m_conexao;

@@ -1,6 +1,7 @@
 #include "U_EtiquetaZPL.h"
 
 #include "ErroEtiqueta.h"
+#include "MensagensImpressao.h"
 #include "ModeloZPL.h"
 #include "ParametrosLayout.h"
 #include "TextoValor.h"
@@ -103,6 +104,9 @@ bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta
         for (int i = 0; i < registro.count(); ++i)
             colunas.append({registro.fieldName(i).toUpper(), textoValor(dados.value(i))});
         const ZPLPreenchido etiqueta = preencherModeloZPL(modelo, colunas);
+        // A template filled with nothing but blanks would print nothing while the box counts as labelled.
+        if (etiqueta.texto.trimmed().isEmpty())
+            throw ErroEtiqueta(mensagemEtiquetaEmBranco(id, 1));
         enviarTextoImpressora(etiqueta.texto, porta, etiqueta.unicode);
         registrarUsoLayout(conexao, idLayout);
     }
@@ -122,6 +126,8 @@ void enviarTextoImpressora(const QString& texto, const QString& porta, bool unic
         sendPrintJob(destino, texto.toUtf8() + "\r\n");
     } catch (const PrinterError& e) {
         qCWarning(lcEtiquetas).noquote() << "printer port" << porta << e.detail();
+        if (e.stage() == PrinterError::Stage::NotMapped)
+            throw ErroEtiqueta(mensagemPortaNaoMapeada(porta));
         throw ErroEtiqueta(QStringLiteral("Problemas ao abrir conexão com a porta ") + porta +
                            QStringLiteral(" da impressora !"));
     }
@@ -131,11 +137,13 @@ void enviarTextoSpoolerRaw(const QString& nomeParcial, const QString& texto) {
     PrinterDestination destino;
     destino.kind = PrinterDestination::Kind::SpoolerRaw;
     destino.target = nomeParcial;
+    destino.timeoutMs = PrinterSettings::load().tcpTimeoutMs();
     try {
         sendPrintJob(destino, texto.toUtf8());
     } catch (const PrinterError& e) {
         qCWarning(lcEtiquetas).noquote()
             << "raw spooler job for" << nomeParcial << "not printed:" << e.detail();
+        throw;
     }
 }
 
@@ -143,6 +151,7 @@ void registrarUsoLayout(const QString& conexao, double idLayout) {
     try {
         korva::MarcaUsoLayout(conexao, idLayout);
     } catch (const std::exception& e) {
-        qCWarning(lcEtiquetas).noquote() << "use of layout" << idLayout << "not recorded:" << textoErro(e);
+        throw ErroEtiqueta(QStringLiteral("Problemas ao registrar o uso do Layout de Etiqueta (") +
+                           textoValor(idLayout) + QStringLiteral("): ") + textoErro(e));
     }
 }

@@ -32,20 +32,23 @@ private:
 // Prints a template layout (novo_layout = 1): its data select runs with the list's parameters and each
 // result row fills the ZPL template of the workstation's printer resolution and goes to the printer port.
 // The layout's use is recorded per row. Queries run on the connection named `conexao`. Throws
-// ErroEtiqueta with the operator's message on failure; returns true otherwise (also for no row).
+// ErroEtiqueta with the operator's message on failure (also for a label that comes out blank and for a
+// use that cannot be recorded); returns true otherwise (also for no row).
 bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta, double idLayout,
                  const QString& conexao);
 
 // Sends a text to a printer port as UTF-8 followed by CR LF ("GENERIC": a raw spooler job of the text;
-// "TSPRN": the default printer; other names: the port map of the workstation, else a file of that name).
+// "TSPRN": the default printer; other names: the port map of the workstation, or an absolute device path).
 // An empty text opens nothing. The Unicode flag changes nothing (the text always goes out as UTF-8).
-// Throws ErroEtiqueta "Problemas ao abrir conexão com a porta ... da impressora !" on any failure.
+// Throws ErroEtiqueta on any failure: for a port the map does not name, a message saying how to map it;
+// otherwise "Problemas ao abrir conexão com a porta ... da impressora !".
 void enviarTextoImpressora(const QString& texto, const QString& porta, bool unicode);
 
 // Sends a text as one raw job to the first print queue whose name contains `nomeParcial` (ignoring case),
-// else to the default queue. Never fails: a failure is only logged.
+// else to the default queue. Throws PrinterError when the job was not taken (no scheduler, no queue to
+// print to, job refused): a label that went nowhere is never counted as printed.
 void enviarTextoSpoolerRaw(const QString& nomeParcial, const QString& texto);
 
 // Records that a layout was used (korva_ven.pkg_layout_exp.setar_data_utilizacao) on the connection named
-// `conexao`. A failure to record is logged, never stops a label.
+// `conexao`. Throws ErroEtiqueta when it cannot be recorded: the label then counts as not printed.
 void registrarUsoLayout(const QString& conexao, double idLayout);

@@ -5,8 +5,22 @@
 #include <hostdb/Installer.h>
 
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using korva::test::TestDatabase;
+
+SemServidorDeImpressao::SemServidorDeImpressao()
+    : m_anterior(qgetenv("CUPS_SERVER")), m_havia(qEnvironmentVariableIsSet("CUPS_SERVER")) {
+    qputenv("CUPS_SERVER", QFile::encodeName(m_pasta.filePath("cups.sock")));
+}
+
+SemServidorDeImpressao::~SemServidorDeImpressao() {
+    if (m_havia)
+        qputenv("CUPS_SERVER", m_anterior);
+    else
+        qunsetenv("CUPS_SERVER");
+}
 
 AmbienteEtiqueta::AmbienteEtiqueta() : m_db(std::make_unique<TestDatabase>()) {
     m_tmpdirAnterior = qgetenv("TMPDIR");
@@ -40,6 +54,44 @@ AmbienteEtiqueta::AmbienteEtiqueta() : m_db(std::make_unique<TestDatabase>()) {
              {"h", QString("4100E700")}});
     }
     definirResolucao("1");
+
+    // Every recorded use of a layout leaves a row.
+    if (TestDatabase::isPostgres()) {
+        executar("CREATE TABLE korva_ven.teste_uso_layout (id_layout_exp NUMERIC)");
+        executar(
+            "CREATE FUNCTION korva_ven.teste_conta_uso() RETURNS trigger LANGUAGE plpgsql AS "
+            "$$BEGIN INSERT INTO korva_ven.teste_uso_layout VALUES (NEW.id_layout_exp); RETURN NEW; END$$");
+        executar("CREATE TRIGGER teste_conta_uso AFTER UPDATE ON korva_ven.layout_exp FOR EACH ROW "
+                 "EXECUTE FUNCTION korva_ven.teste_conta_uso()");
+    } else {
+        executar("CREATE TEMP TABLE teste_uso_layout (id_layout_exp NUMERIC)");
+        executar("CREATE TEMP TRIGGER teste_conta_uso AFTER UPDATE ON korva_ven.layout_exp BEGIN "
+                 "INSERT INTO teste_uso_layout VALUES (NEW.id_layout_exp); END");
+    }
+}
+
+void AmbienteEtiqueta::executar(const QString& sql) const {
+    QSqlQuery q(m_db->db());
+    if (!q.exec(sql))
+        qFatal("%s: %s", qPrintable(sql), qPrintable(q.lastError().text()));
+}
+
+int AmbienteEtiqueta::usosDoLayout(int idLayout) const {
+    const QString tabela = TestDatabase::isPostgres() ? "korva_ven.teste_uso_layout" : "teste_uso_layout";
+    return m_db->scalar("SELECT COUNT(*) FROM " + tabela + " WHERE id_layout_exp = :id", {{"id", idLayout}})
+        .toInt();
+}
+
+void AmbienteEtiqueta::recusarRegistroDeUso() {
+    if (TestDatabase::isPostgres()) {
+        executar("CREATE FUNCTION korva_ven.teste_recusa_uso() RETURNS trigger LANGUAGE plpgsql AS "
+                 "$$BEGIN RAISE EXCEPTION 'uso recusado'; END$$");
+        executar("CREATE TRIGGER teste_recusa_uso BEFORE UPDATE ON korva_ven.layout_exp FOR EACH ROW "
+                 "EXECUTE FUNCTION korva_ven.teste_recusa_uso()");
+    } else {
+        executar("CREATE TEMP TRIGGER teste_recusa_uso BEFORE UPDATE ON korva_ven.layout_exp BEGIN "
+                 "SELECT RAISE(ABORT, 'uso recusado'); END");
+    }
 }
 
 AmbienteEtiqueta::~AmbienteEtiqueta() {
@@ -53,10 +105,10 @@ AmbienteEtiqueta::~AmbienteEtiqueta() {
 }
 
 void AmbienteEtiqueta::mapearPorta(const QString& porta, const QString& destino) {
-    m_mapa << porta + "=\"" + destino + "\"";
+    m_mapa << porta + " = " + destino;
     QFile f(m_tmp.filePath("estacao.ini"));
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(("[printers]\n" + m_mapa.join('\n') + "\n").toUtf8());
+    f.write(("[ports]\n" + m_mapa.join('\n') + "\n").toUtf8());
 }
 
 void AmbienteEtiqueta::definirResolucao(const QString& resolucao) {

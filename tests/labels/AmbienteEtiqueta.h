@@ -26,6 +26,18 @@ public:
     QStringList motivos;
 };
 
+// CUPS_SERVER naming a socket nobody serves, while it lives: "GENERIC" and "TSPRN" find no print server.
+class SemServidorDeImpressao {
+public:
+    SemServidorDeImpressao();
+    ~SemServidorDeImpressao();
+
+private:
+    QTemporaryDir m_pasta;
+    QByteArray m_anterior;
+    bool m_havia = false;
+};
+
 // A fresh host database with the label tables and a small fixture, a temporary folder for the label files,
 // and the workstation's own settings (name ESTACAO01, a port map of its own) for one test.
 class AmbienteEtiqueta {
@@ -37,8 +49,12 @@ public:
     QString pasta() const { return m_tmp.path(); }
     QString arquivoPorta() const { return m_tmp.filePath("porta.prn"); }
 
-    // The workstation's port map ([printers] of its settings file).
+    // The workstation's port map (lines of the [ports] group of its settings file, read as written).
     void mapearPorta(const QString& porta, const QString& destino);
+    // How many times the use of a layout was recorded since the fixture was built.
+    int usosDoLayout(int idLayout) const;
+    // From now on recording a layout's use fails in the database.
+    void recusarRegistroDeUso();
     // The workstation's printer resolution; an empty text removes its peripheral settings row.
     void definirResolucao(const QString& resolucao);
 
@@ -58,6 +74,8 @@ public:
     static QByteArray ler(const QString& arquivo);
 
 private:
+    void executar(const QString& sql) const;
+
     std::unique_ptr<korva::test::TestDatabase> m_db;
     QTemporaryDir m_tmp;
     QByteArray m_tmpdirAnterior;

@@ -4,9 +4,11 @@
 
 #include "labels/ErroEtiqueta.h"
 #include "labels/ImpressaoLayoutEtiqueta.h"
+#include "labels/MensagensImpressao.h"
 #include "labels/ParametrosLayout.h"
 #include "labels/U_EtiquetaZPL.h"
 
+#include <QDir>
 #include <QImage>
 #include <QTest>
 // text() of a read barcode as UTF-8
@@ -134,9 +136,7 @@ private slots:
                  QByteArray("^XA^FD000124|8.25|<<LOTE>>^FS^XZ\r\n"));
         QCOMPARE(AmbienteEtiqueta::ler(impressora.folder() + "/job-000003.prn"),
                  QByteArray("^XA^FD000125|10|<<LOTE>>^FS^XZ\r\n"));
-        QVERIFY(!m_a->banco()
-                     .scalar("SELECT data_utilizacao FROM korva_ven.layout_exp WHERE id_layout_exp = 300")
-                     .isNull());
+        QCOMPARE(m_a->usosDoLayout(300), 3);
     }
 
     void templateOfTheResolution_data() {
@@ -215,13 +215,54 @@ private slots:
         QVERIFY(!QFile::exists(m_a->arquivoPorta()));
         enviarTextoImpressora(QString::fromUtf8("^XA^FDAção^XZ"), "LPT1", true);
         QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()), QString::fromUtf8("^XA^FDAção^XZ\r\n").toUtf8());
-        try {
-            enviarTextoImpressora("^XA^XZ", m_a->pasta() + "/sem/pasta", false);
-            QFAIL("no error");
-        } catch (const ErroEtiqueta& erro) {
-            QCOMPARE(erro.mensagem(),
-                     "Problemas ao abrir conexão com a porta " + m_a->pasta() + "/sem/pasta da impressora !");
+    }
+
+    // Every way a text can fail to reach a printer raises, so the label counts as not printed; a port name
+    // is never written to a file of that name.
+    void textThatGoesNowhere() {
+        const SemServidorDeImpressao semServidor;
+        const QString semPasta = QDir::tempPath() + "/korva-nao-existe/LPT1";
+        const QList<QPair<QString, QString>> casos{
+            {semPasta, "Problemas ao abrir conexão com a porta " + semPasta + " da impressora !"},
+            {"GENERIC", "Problemas ao abrir conexão com a porta GENERIC da impressora !"},
+            {"COM2", mensagemPortaNaoMapeada("COM2")},
+            {"\\\\SRV\\ZEBRA", mensagemPortaNaoMapeada("\\\\SRV\\ZEBRA")}};
+        for (const auto& [porta, mensagem] : casos) {
+            try {
+                enviarTextoImpressora("^XA^XZ", porta, false);
+                QFAIL(qPrintable("no error for " + porta));
+            } catch (const ErroEtiqueta& erro) {
+                QCOMPARE(erro.mensagem(), mensagem);
+            }
+            QVERIFY(!QFile::exists(porta));
         }
+    }
+
+    void templateLabelNotPrinted_data() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<bool>("recusaUso");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("use of the layout not recorded")
+            << "^XA<<NUMERO_CAIXA>>^XZ" << true
+            << "Problemas ao registrar o uso do Layout de Etiqueta (304): ";
+        QTest::newRow("template filled with blanks")
+            << "<<NOME_VAZIO>>" << false << mensagemEtiquetaEmBranco("304", 1);
+    }
+    void templateLabelNotPrinted() {
+        QFETCH(QString, modelo);
+        QFETCH(bool, recusaUso);
+        QFETCH(QString, mensagem);
+        m_a->inserirLayout(304,
+                           "SELECT numero_caixa, CAST(NULL AS TEXT) AS nome_vazio FROM korva_pcp.teste_caixa "
+                           "WHERE numero_caixa = :NUMERO_CAIXA",
+                           true, true, modelo);
+        if (recusaUso)
+            m_a->recusarRegistroDeUso();
+        GeradorGravador g;
+        QVERIFY(!AmbienteEtiqueta::imprimir(m_a->etiqueta(304), g));
+        QCOMPARE(g.mensagens.size(), 1);
+        QVERIFY2(g.mensagens[0].texto.startsWith(mensagem), qPrintable(g.mensagens[0].texto));
+        QCOMPARE(m_a->usosDoLayout(304), 0);
     }
 
     // The whole road of a template label: filled, sent over TCP, rendered by the virtual printer, and its

@@ -8,6 +8,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
 using namespace korva::platform;
 
 namespace {
@@ -28,6 +34,53 @@ PrinterDestination file(const QString& path) {
     return d;
 }
 
+PrinterDestination device(const QString& path, int timeoutMs = 10000, const SerialSettings& serial = {}) {
+    PrinterDestination d;
+    d.kind = PrinterDestination::Kind::Device;
+    d.target = path;
+    d.timeoutMs = timeoutMs;
+    d.serial = serial;
+    return d;
+}
+
+// A pseudo-terminal: the test keeps the master (the printer's end) and a descriptor of the slave (so its
+// settings can be read after the channel closed it); the channel opens the slave by its path.
+struct PseudoTerminal {
+    int master = -1;
+    int slave = -1;
+    QString path;
+
+    PseudoTerminal() {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+            return;
+        path = QString::fromLocal8Bit(::ptsname(master));
+        slave = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY);
+    }
+    ~PseudoTerminal() {
+        if (slave >= 0)
+            ::close(slave);
+        if (master >= 0)
+            ::close(master);
+    }
+    bool ok() const { return slave >= 0; }
+
+    QByteArray read(qsizetype size) const {
+        QByteArray data;
+        char buffer[4096];
+        while (data.size() < size) {
+            pollfd p{master, POLLIN, 0};
+            if (::poll(&p, 1, 5000) <= 0)
+                break;
+            const ssize_t n = ::read(master, buffer, sizeof(buffer));
+            if (n <= 0)
+                break;
+            data.append(buffer, n);
+        }
+        return data;
+    }
+};
+
 QByteArray readAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -44,7 +97,7 @@ quint16 closedPort() {
 
 } // namespace
 
-// Jobs through files and raw TCP, each failing step reported as its own stage.
+// Jobs through files, devices and raw TCP, each failing step reported as its own stage.
 class TestPrinterChannels : public QObject {
     Q_OBJECT
 
@@ -71,7 +124,71 @@ private slots:
         if (!QFile::exists("/dev/full"))
             QSKIP("no /dev/full on this system");
         try {
-            sendPrintJob(file("/dev/full"), "x");
+            sendPrintJob(device("/dev/full"), "x");
+            QFAIL("no error");
+        } catch (const PrinterError& e) {
+            QCOMPARE(e.stage(), PrinterError::Stage::Write);
+        }
+    }
+
+    // A printer switched off or unplugged takes its device node away: that is a failed print, and no
+    // regular file takes its place.
+    void deviceThatIsNotThere() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lp0");
+        try {
+            sendPrintJob(device(path), "^XA^XZ");
+            QFAIL("no error");
+        } catch (const PrinterError& e) {
+            QCOMPARE(e.stage(), PrinterError::Stage::Open);
+        }
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A device that never takes the job (an offline printer): the write gives up at the deadline instead
+    // of holding the label worker.
+    void deviceThatDoesNotTakeTheJob() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("lp0");
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        // The printer's end: open, never read.
+        const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        try {
+            sendPrintJob(device(path, 300), QByteArray(4 * 1024 * 1024, 'Z'));
+            ::close(reader);
+            QFAIL("no error");
+        } catch (const PrinterError& e) {
+            ::close(reader);
+            QCOMPARE(e.stage(), PrinterError::Stage::Write);
+            QVERIFY2(e.detail().contains("in time"), qPrintable(e.detail()));
+        }
+    }
+
+    // A serial printer: its line settings applied, raw output (a line feed stays a line feed).
+    void serialPrinterPort() {
+        PseudoTerminal pty;
+        QVERIFY2(pty.ok(), "no pseudo-terminal");
+        SerialSettings serial;
+        serial.baud = 19200;
+        serial.flow = SerialSettings::Flow::RtsCts;
+        const QByteArray job = "^XA\n^FDCaixa\r\n^XZ\r\n";
+        sendPrintJob(device(pty.path, 10000, serial), job);
+        QCOMPARE(pty.read(job.size()), job);
+        termios t{};
+        QVERIFY(::tcgetattr(pty.slave, &t) == 0);
+        QCOMPARE(cfgetospeed(&t), speed_t(B19200));
+        QVERIFY(t.c_cflag & CRTSCTS);
+        QVERIFY(!(t.c_oflag & OPOST));
+    }
+
+    // A terminal that does not take the job in time: given up at the deadline, and closing does not
+    // wait for it.
+    void serialPrinterThatDoesNotTakeTheJob() {
+        PseudoTerminal pty;
+        QVERIFY2(pty.ok(), "no pseudo-terminal");
+        try {
+            sendPrintJob(device(pty.path, 300), QByteArray(4 * 1024 * 1024, 'Z'));
             QFAIL("no error");
         } catch (const PrinterError& e) {
             QCOMPARE(e.stage(), PrinterError::Stage::Write);

@@ -4,11 +4,14 @@
 #include <printing/CupsChannel.h>
 #include <printing/PrinterChannel.h>
 #include <printing/PrinterError.h>
+#include <printing/Windows1252.h>
 
 #include <QTest>
 #include <cups/cups.h>
 
 using namespace korva::platform;
+
+Q_DECLARE_METATYPE(korva::platform::PrinterDestination::Kind)
 
 namespace {
 
@@ -48,7 +51,8 @@ class TestCupsQueues : public QObject {
 
 private slots:
     void initTestCase() {
-        m_cups.addQueue("Expedicao_Texto", true);
+        m_cups.addQueue("Expedicao_Texto", true, PrivateCupsServer::Queue::TextFilter);
+        m_cups.addQueue("Recusa_Etiquetas", false, PrivateCupsServer::Queue::Refusing);
         m_cups.addQueue("Zebra_Generic_Camara", false);
         m_cups.addQueue("Zebra_Generic_Corte", false);
         QString why;
@@ -67,8 +71,8 @@ private slots:
 
     void queuesInServerOrder() {
         const auto queues = CupsChannel::listQueues();
-        QCOMPARE(queues.names,
-                 QStringList({"Expedicao_Texto", "Zebra_Generic_Camara", "Zebra_Generic_Corte"}));
+        QCOMPARE(queues.names, QStringList({"Expedicao_Texto", "Recusa_Etiquetas", "Zebra_Generic_Camara",
+                                            "Zebra_Generic_Corte"}));
         QCOMPARE(queues.defaultQueue, QString("Expedicao_Texto"));
         QCOMPARE(CupsChannel::chooseQueue(queues, "generic"), QString("Zebra_Generic_Camara"));
         QCOMPARE(CupsChannel::chooseQueue(queues, "LASER"), QString("Expedicao_Texto"));
@@ -99,9 +103,58 @@ private slots:
         QCOMPARE(m_cups.waitForOutput("Expedicao_Texto", job.size()), job);
     }
 
-    void unknownQueue() {
+    // The default queue filters text: it reads a job in the charset the job declares.
+    void textJobDeclaresItsCharset_data() {
+        QTest::addColumn<QString>("charset");
+        QTest::addColumn<QByteArray>("job");
+        const QString text = QString::fromUtf8("Ação Coxão Picanha 12,500 kg\r\n");
+        QTest::newRow("label file, Windows-1252") << "windows-1252" << toWindows1252(text);
+        QTest::newRow("text, UTF-8") << "utf-8" << text.toUtf8();
+    }
+    void textJobDeclaresItsCharset() {
+        QFETCH(QString, charset);
+        QFETCH(QByteArray, job);
+        QFile::remove(m_cups.outputFile("Expedicao_Texto"));
+        PrinterDestination d = destination(PrinterDestination::Kind::DefaultQueueText);
+        d.textCharset = charset;
+        sendPrintJob(d, job);
+        const QByteArray expected = QString::fromUtf8("Ação Coxão Picanha 12,500 kg\r\n").toUtf8();
+        QCOMPARE(m_cups.waitForOutput("Expedicao_Texto", expected.size()), expected);
+    }
+
+    // A job that goes nowhere is a failure of the step that found it out, never a silent success.
+    void jobsThatCannotBePrinted_data() {
+        QTest::addColumn<PrinterDestination::Kind>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("unknown queue") << PrinterDestination::Kind::Queue << "Nao_Existe";
+        QTest::newRow("queue refusing jobs") << PrinterDestination::Kind::Queue << "Recusa_Etiquetas";
+        QTest::newRow("raw job, first match refuses") << PrinterDestination::Kind::SpoolerRaw << "recusa";
+    }
+    void jobsThatCannotBePrinted() {
+        QFETCH(PrinterDestination::Kind, kind);
+        QFETCH(QString, target);
         try {
-            sendPrintJob(destination(PrinterDestination::Kind::Queue, "Nao_Existe"), "x");
+            sendPrintJob(destination(kind, target), "x");
+            QFAIL("no error");
+        } catch (const PrinterError& e) {
+            QCOMPARE(e.stage(), PrinterError::Stage::Open);
+        }
+    }
+
+    // A server whose queues do not match the name part and that has no default queue.
+    void noQueueToPrintTo() {
+        PrivateCupsServer other;
+        other.addQueue("Laser_Escritorio");
+        QString why;
+        QVERIFY2(other.start(&why), qPrintable(why));
+        try {
+            sendPrintJob(destination(PrinterDestination::Kind::SpoolerRaw, "GENERIC"), "^XA^XZ");
+            QFAIL("no error");
+        } catch (const PrinterError& e) {
+            QCOMPARE(e.stage(), PrinterError::Stage::Open);
+        }
+        try {
+            sendPrintJob(destination(PrinterDestination::Kind::DefaultQueueText), "texto");
             QFAIL("no error");
         } catch (const PrinterError& e) {
             QCOMPARE(e.stage(), PrinterError::Stage::Open);

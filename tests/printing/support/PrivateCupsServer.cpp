@@ -28,6 +28,37 @@ out="${DEVICE_URI#korvafile:}"
 if [ -n "${6:-}" ]; then cat "$6" > "$out.part"; else cat > "$out.part"; fi && mv "$out.part" "$out"
 )";
 
+// The text filter: the job read in the charset the job declared (CUPS hands it over as CHARSET), written in
+// UTF-8; a text it cannot read in that charset fails the job.
+const char* textFilter = R"(#!/bin/sh
+exec iconv -f "${CHARSET:-utf-8}" -t UTF-8 "${6:-/dev/stdin}"
+)";
+
+// The smallest description of a printer whose plain-text jobs go through that filter.
+const char* textFilterPpd = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "KORVATXT.PPD"
+*Manufacturer: "Korva"
+*Product: "(Korva text test)"
+*ModelName: "Korva text test"
+*ShortNickName: "Korva text test"
+*NickName: "Korva text test"
+*PSVersion: "(3010.000) 0"
+*cupsVersion: 2.4
+*cupsFilter: "text/plain 0 korvatexto"
+*OpenUI *PageSize: PickOne
+*DefaultPageSize: Label
+*PageSize Label/Label: ""
+*CloseUI: *PageSize
+*DefaultImageableArea: Label
+*ImageableArea Label/Label: "0 0 288 144"
+*DefaultPaperDimension: Label
+*PaperDimension Label/Label: "288 144"
+)ppd";
+
 } // namespace
 
 PrivateCupsServer::PrivateCupsServer() : m_dir(QDir::tempPath() + "/korva-cups-XXXXXX") {}
@@ -36,8 +67,8 @@ PrivateCupsServer::~PrivateCupsServer() {
     stop();
 }
 
-void PrivateCupsServer::addQueue(const QString& name, bool isDefault) {
-    m_queues << name;
+void PrivateCupsServer::addQueue(const QString& name, bool isDefault, Queue kind) {
+    m_queues.append({name, kind});
     if (isDefault)
         m_default = name;
 }
@@ -104,6 +135,12 @@ bool PrivateCupsServer::start(QString* whyNot) {
                                              .arg(root));
     // The scheduler's programs: its own helper, and the test backend.
     QDir(root).mkpath("bin/backend");
+    QDir(root).mkpath("bin/filter");
+    QDir(root).mkpath("ppd");
+    ::chmod(QFile::encodeName(root + "/ppd").constData(), 0755);
+    writeFile(root + "/bin/filter/korvatexto", QString::fromUtf8(textFilter));
+    ::chmod(QFile::encodeName(root + "/bin/filter/korvatexto").constData(), 0755);
+    ::chmod(QFile::encodeName(root + "/bin/filter").constData(), 0755);
     QFile::link("/usr/lib/cups/daemon", root + "/bin/daemon");
     writeFile(root + "/bin/backend/korvafile", QString::fromUtf8(passThroughBackend));
     ::chmod(QFile::encodeName(root + "/bin/backend/korvafile").constData(), 0755);
@@ -111,11 +148,14 @@ bool PrivateCupsServer::start(QString* whyNot) {
     ::chmod(QFile::encodeName(root + "/bin/backend").constData(), 0755);
 
     QString printers;
-    for (const QString& q : m_queues) {
+    for (const auto& [q, kind] : m_queues) {
         const QString tag = q == m_default ? "DefaultPrinter" : "Printer";
+        const QString accepting = kind == Queue::Refusing ? "No" : "Yes";
         printers +=
-            QStringLiteral("<%1 %2>\nDeviceURI korvafile:%3\nState Idle\nAccepting Yes\nShared No\n</%1>\n")
-                .arg(tag, q, outputFile(q));
+            QStringLiteral("<%1 %2>\nDeviceURI korvafile:%3\nState Idle\nAccepting %4\nShared No\n</%1>\n")
+                .arg(tag, q, outputFile(q), accepting);
+        if (kind == Queue::TextFilter)
+            writeFile(root + "/ppd/" + q + ".ppd", QString::fromUtf8(textFilterPpd));
     }
     writeFile(root + "/printers.conf", printers);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -13,8 +15,14 @@ public:
     PrivateCupsServer();
     ~PrivateCupsServer();
 
-    // Declares a raw queue writing to a file of its own; call before start().
-    void addQueue(const QString& name, bool isDefault = false);
+    enum class Queue {
+        Raw,        // every job to its file unchanged
+        TextFilter, // plain-text jobs pass a text filter that writes them in UTF-8, read in their declared
+                    // charset (as a real text filter would); raw jobs unchanged
+        Refusing,   // does not accept jobs
+    };
+    // Declares a queue writing to a file of its own; call before start().
+    void addQueue(const QString& name, bool isDefault = false, Queue kind = Queue::Raw);
     // False, with the reason, when cupsd is not installed or does not start.
     bool start(QString* whyNot);
     void stop();
@@ -26,7 +34,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QStringList m_queues;
+    QList<QPair<QString, Queue>> m_queues;
     QString m_default;
     QProcess m_cupsd;
     QByteArray m_previousServer;
