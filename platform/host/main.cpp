@@ -6,6 +6,7 @@
 #include <db/Connections.h>
 #include <db/Errors.h>
 #include <hostdb/Demo.h>
+#include <hostdb/DemoVolume.h>
 #include <hostdb/HostDatabase.h>
 #include <hostdb/Installer.h>
 #include <hostdb/Users.h>
@@ -39,7 +40,7 @@ QString promptPassword(const char* prompt) {
     return QString::fromStdString(line);
 }
 
-int initDb(const host::HostSettings& settings, bool demo) {
+int initDb(const host::HostSettings& settings, bool demo, qint64 caixas) {
     hostdb::initialise();
     try {
         {
@@ -51,6 +52,17 @@ int initDb(const host::HostSettings& settings, bool demo) {
                 QSettings ini(settings.configFile, QSettings::IniFormat);
                 hostdb::installDemo(db, hostdb::demoUsersFrom(ini));
                 printf("demo data installed\n");
+            }
+            if (caixas > 0) {
+                const hostdb::VolumeReport r = hostdb::seedBoxes(
+                    db, caixas, [](qint64 done) { fprintf(stderr, "\r%lld boxes", qlonglong(done)); });
+                fprintf(stderr, "\n");
+                printf("history: %lld boxes, %lld orders, %lld slaughter-lot rows, %lld pallets, %lld shelf "
+                       "positions in %.1f s "
+                       "(%.0f boxes/s)\n",
+                       qlonglong(r.boxes), qlonglong(r.orders), qlonglong(r.lotRows), qlonglong(r.pallets),
+                       qlonglong(r.shelfPositions), r.seconds,
+                       r.seconds > 0 ? double(r.boxes) / r.seconds : 0.0);
             }
         }
         Connections::close(QStringLiteral("korva_host_install"));
@@ -97,39 +109,59 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(QStringLiteral(
         "Host stand-in of the production module.\n"
         "Commands:\n"
-        "  init-db [--demo]        install (or migrate) the database schema; --demo adds the demo data\n"
+        "  init-db [--demo] [--caixas N]\n"
+        "                          install (or migrate) the database schema; --demo adds the demo data,\n"
+        "                          --caixas N a history of N labelled boxes on the demo plant\n"
         "  linhas                  open the production line setup\n"
         "  estacao                 open the label printing station\n"
         "  create-user NAME        create a database user (an operator role on PostgreSQL)"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("init-db | linhas | estacao | create-user"));
-    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("INI file with the settings."), QStringLiteral("file"));
-    const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgres."), QStringLiteral("engine"));
-    const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("SQLite database folder."), QStringLiteral("dir"));
-    const QCommandLineOption connection(QStringLiteral("connection"),
-                                        QStringLiteral("PostgreSQL connection text: \"host=... port=... dbname=...\"."),
-                                        QStringLiteral("text"));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("name"));
-    const QCommandLineOption password(QStringLiteral("password"),
-                                      QStringLiteral("Password of the user (else KORVA_PASSWORD, else a prompt)."),
-                                      QStringLiteral("password"));
-    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("init-db | linhas | estacao | create-user"));
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("INI file with the settings."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgres."),
+                                    QStringLiteral("engine"));
+    const QCommandLineOption folder(QStringLiteral("folder"), QStringLiteral("SQLite database folder."),
+                                    QStringLiteral("dir"));
+    const QCommandLineOption connection(
+        QStringLiteral("connection"),
+        QStringLiteral("PostgreSQL connection text: \"host=... port=... dbname=...\"."),
+        QStringLiteral("text"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user."),
+                                  QStringLiteral("name"));
+    const QCommandLineOption password(
+        QStringLiteral("password"),
+        QStringLiteral("Password of the user (else KORVA_PASSWORD, else a prompt)."),
+        QStringLiteral("password"));
+    const QCommandLineOption language(QStringLiteral("language"),
+                                      QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
                                       QStringLiteral("n"));
-    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Company of the session."), QStringLiteral("code"));
-    const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("Path of libproducao.so."), QStringLiteral("file"));
-    const QCommandLineOption modeless(QStringLiteral("modeless"), QStringLiteral("Open the screen without waiting (modeless)."));
+    const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Company of the session."),
+                                     QStringLiteral("code"));
+    const QCommandLineOption module(QStringLiteral("module"), QStringLiteral("Path of libproducao.so."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption modeless(QStringLiteral("modeless"),
+                                      QStringLiteral("Open the screen without waiting (modeless)."));
     const QCommandLineOption demo(QStringLiteral("demo"), QStringLiteral("init-db: add the demo data."));
-    const QCommandLineOption quitAfter(QStringLiteral("quit-after"),
-                                       QStringLiteral("Modeless: list the open screens and quit after this many ms (scripts)."),
-                                       QStringLiteral("ms"));
-    const QCommandLineOption newPassword(QStringLiteral("new-password"), QStringLiteral("create-user: the new user's password."),
+    const QCommandLineOption caixas(QStringLiteral("caixas"),
+                                    QStringLiteral("init-db: add a history of N boxes to the demo plant."),
+                                    QStringLiteral("N"));
+    const QCommandLineOption quitAfter(
+        QStringLiteral("quit-after"),
+        QStringLiteral("Modeless: list the open screens and quit after this many ms (scripts)."),
+        QStringLiteral("ms"));
+    const QCommandLineOption newPassword(QStringLiteral("new-password"),
+                                         QStringLiteral("create-user: the new user's password."),
                                          QStringLiteral("password"));
-    parser.addOptions({config, engine, folder, connection, user, password, language, company, module, modeless, demo, newPassword, quitAfter});
+    parser.addOptions({config, engine, folder, connection, user, password, language, company, module,
+                       modeless, demo, caixas, newPassword, quitAfter});
     parser.process(app);
 
     host::HostSettings settings = host::HostSettings::fromFile(parser.value(config));
     if (parser.isSet(engine))
-        settings.database.engine = parser.value(engine).startsWith(QLatin1String("postgres")) ? Engine::PostgreSQL : Engine::SQLite;
+        settings.database.engine =
+            parser.value(engine).startsWith(QLatin1String("postgres")) ? Engine::PostgreSQL : Engine::SQLite;
     if (parser.isSet(folder))
         settings.database.sqliteFolder = parser.value(folder);
     if (parser.isSet(connection))
@@ -142,12 +174,13 @@ int main(int argc, char** argv) {
         settings.company = parser.value(company).toInt();
     if (parser.isSet(module))
         settings.modulePath = parser.value(module);
-    settings.database.password = parser.isSet(password) ? parser.value(password) : qEnvironmentVariable("KORVA_PASSWORD");
+    settings.database.password =
+        parser.isSet(password) ? parser.value(password) : qEnvironmentVariable("KORVA_PASSWORD");
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
     if (command == QLatin1String("init-db"))
-        return initDb(settings, parser.isSet(demo));
+        return initDb(settings, parser.isSet(demo), parser.value(caixas).toLongLong());
     if (command == QLatin1String("create-user")) {
         if (args.size() < 2) {
             fprintf(stderr, "korva-host: create-user needs the new user's name\n");

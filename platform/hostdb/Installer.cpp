@@ -7,8 +7,8 @@
 #include <db/Errors.h>
 #include <db/Query.h>
 #include <db/SqlDialect.h>
-#include <db/postgres/PostgresSession.h>
 #include <db/Transaction.h>
+#include <db/postgres/PostgresSession.h>
 #include <db/sqlite/SqliteSetup.h>
 
 #include <QDir>
@@ -20,7 +20,9 @@ namespace korva::platform::hostdb {
 
 namespace {
 
-const QStringList& postgresSchemas() { return sqlite::schemaNames(); }
+const QStringList& postgresSchemas() {
+    return sqlite::schemaNames();
+}
 
 // Files of schema/ that are not schema versions: the session-private tables, created on every connection,
 // and the server's SQL function pack, created again by every install so that it matches the program.
@@ -30,21 +32,24 @@ const QString kPostgresFunctions = QStringLiteral("functions_postgres.sql");
 // The application role: a group without login that holds every privilege; operators are its members.
 void createApplicationRole(const QSqlDatabase& db) {
     // Roles belong to the whole server: another database's installer may create it at the same moment.
-    Query::execute(db, QStringLiteral("DO $$\n"
-                                      "BEGIN\n"
-                                      "    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = '%1') THEN\n"
-                                      "        CREATE ROLE %1 NOLOGIN;\n"
-                                      "    END IF;\n"
-                                      "EXCEPTION WHEN duplicate_object OR unique_violation THEN\n"
-                                      "    NULL;\n"
-                                      "END\n"
-                                      "$$")
-                           .arg(QLatin1String(Users::kApplicationRole)));
+    Query::execute(
+        db, QStringLiteral("DO $$\n"
+                           "BEGIN\n"
+                           "    IF NOT EXISTS (SELECT 1 FROM pg_catalog.pg_roles WHERE rolname = '%1') THEN\n"
+                           "        CREATE ROLE %1 NOLOGIN;\n"
+                           "    END IF;\n"
+                           "EXCEPTION WHEN duplicate_object OR unique_violation THEN\n"
+                           "    NULL;\n"
+                           "END\n"
+                           "$$")
+                .arg(QLatin1String(Users::kApplicationRole)));
 }
 
 void grantApplicationRole(const QSqlDatabase& db) {
     const QString role = QLatin1String(Users::kApplicationRole);
-    QStringList grants{QStringLiteral("EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %1', current_database());").arg(role)};
+    QStringList grants{
+        QStringLiteral("EXECUTE format('GRANT CONNECT, TEMPORARY ON DATABASE %I TO %1', current_database());")
+            .arg(role)};
     for (const QString& schema : postgresSchemas()) {
         const QStringList perSchema{
             QStringLiteral("GRANT USAGE ON SCHEMA %1 TO %2;"),
@@ -52,8 +57,10 @@ void grantApplicationRole(const QSqlDatabase& db) {
             QStringLiteral("GRANT USAGE, SELECT, UPDATE ON ALL SEQUENCES IN SCHEMA %1 TO %2;"),
             QStringLiteral("GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA %1 TO %2;"),
             // Tables a later migration creates are the role's too.
-            QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT SELECT, INSERT, UPDATE, DELETE ON TABLES TO %2;"),
-            QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO %2;")};
+            QStringLiteral("ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT SELECT, INSERT, UPDATE, DELETE ON "
+                           "TABLES TO %2;"),
+            QStringLiteral(
+                "ALTER DEFAULT PRIVILEGES IN SCHEMA %1 GRANT USAGE, SELECT, UPDATE ON SEQUENCES TO %2;")};
         for (const QString& g : perSchema)
             grants << g.arg(schema, role);
     }
@@ -105,14 +112,18 @@ void runScript(const QSqlDatabase& db, const QString& script) {
         runStatement(db, s);
 }
 
-void createSessionTables(const QSqlDatabase& db) { runScript(db, resourceText(QStringLiteral(":/hostdb/schema/") + kSessionFile)); }
+void createSessionTables(const QSqlDatabase& db) {
+    runScript(db, resourceText(QStringLiteral(":/hostdb/schema/") + kSessionFile));
+}
 
-QStringList install(const QSqlDatabase& db) {
+QStringList install(const QSqlDatabase& db, const QString& lastFile) {
     const Engine engine = Connections::engine(db);
     if (engine == Engine::PostgreSQL)
         preparePostgres(db);
-    Query::execute(db, QStringLiteral("CREATE TABLE IF NOT EXISTS korva.versao_esquema (arquivo TEXT NOT NULL PRIMARY KEY, "
-                                      "aplicado_em TIMESTAMP)"));
+    Query::execute(
+        db,
+        QStringLiteral("CREATE TABLE IF NOT EXISTS korva.versao_esquema (arquivo TEXT NOT NULL PRIMARY KEY, "
+                       "aplicado_em TIMESTAMP)"));
     QStringList done;
     {
         Query q(db);
@@ -121,17 +132,23 @@ QStringList install(const QSqlDatabase& db) {
         while (q.next())
             done << q.value(0).toString();
     }
-    QStringList files = QDir(QStringLiteral(":/hostdb/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    QStringList files =
+        QDir(QStringLiteral(":/hostdb/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     files.removeAll(kSessionFile);
     files.removeAll(kPostgresFunctions);
     QStringList applied;
     for (const QString& file : std::as_const(files)) {
+        if (!lastFile.isEmpty() && file > lastFile)
+            break;
         if (done.contains(file))
             continue;
         Transaction tx(db);
         runScript(db, resourceText(QStringLiteral(":/hostdb/schema/") + file));
-        Query::execute(db, QStringLiteral("INSERT INTO korva.versao_esquema (arquivo, aplicado_em) VALUES (:arquivo, sysdate())"),
-                       {{QStringLiteral("arquivo"), file}});
+        Query::execute(
+            db,
+            QStringLiteral(
+                "INSERT INTO korva.versao_esquema (arquivo, aplicado_em) VALUES (:arquivo, sysdate())"),
+            {{QStringLiteral("arquivo"), file}});
         tx.commit();
         applied << file;
     }

@@ -7,7 +7,11 @@
 #include <hostdb/Routines.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QUuid>
+
+#include <stdexcept>
 
 namespace korva::test {
 
@@ -15,7 +19,9 @@ using namespace korva::platform;
 
 namespace {
 
-QString adminConnection() { return qEnvironmentVariable("KORVA_TEST_PG"); }
+QString adminConnection() {
+    return qEnvironmentVariable("KORVA_TEST_PG");
+}
 
 QString withDatabase(const QString& connection, const QString& dbname) {
     QStringList parts = connection.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -76,29 +82,64 @@ void dropTemplate() {
     Connections::close(kAdmin);
 }
 
+// SQLite: the schema is installed once per test process into a folder of files; every test copies them,
+// which takes a fraction of a new install's disk syncs.
+void copySqliteTemplate(const QString& folder) {
+    static QTemporaryDir templateDir;
+    static bool installed = false;
+    if (!installed) {
+        const QString connection = QStringLiteral("korva_test_sqlite_template");
+        {
+            ConnectionSettings s;
+            s.engine = Engine::SQLite;
+            s.sqliteFolder = templateDir.path();
+            hostdb::install(Connections::open(connection, s));
+        }
+        Connections::close(connection);
+        installed = true;
+    }
+    const QDir from(templateDir.path());
+    for (const QString& file : from.entryList(QDir::Files))
+        if (!QFile::copy(from.filePath(file), QDir(folder).filePath(file)))
+            throw std::runtime_error("cannot copy the template database file " + file.toStdString());
+}
+
 } // namespace
 
 Engine TestDatabase::engine() {
-    return qEnvironmentVariable("KORVA_TEST_ENGINE") == QLatin1String("postgres") ? Engine::PostgreSQL : Engine::SQLite;
+    return qEnvironmentVariable("KORVA_TEST_ENGINE") == QLatin1String("postgres") ? Engine::PostgreSQL
+                                                                                  : Engine::SQLite;
 }
 
-TestDatabase::TestDatabase(const QString& connectionName) : m_name(connectionName) {
+TestDatabase::TestDatabase(const QString& connectionName, const QString& lastSchemaFile)
+    : m_name(connectionName) {
     hostdb::initialise();
+    const bool olderSchema = !lastSchemaFile.isEmpty();
     if (engine() == Engine::SQLite) {
         m_dir = std::make_unique<QTemporaryDir>();
         m_settings.engine = Engine::SQLite;
         m_settings.sqliteFolder = m_dir->path();
+        if (!olderSchema)
+            copySqliteTemplate(m_settings.sqliteFolder);
     } else {
         m_pgDatabase = QStringLiteral("korva_test_") + QUuid::createUuid().toString(QUuid::Id128);
-        onAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_pgDatabase, templateDatabase()));
+        if (olderSchema)
+            onAdmin(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
+        else
+            onAdmin(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY")
+                        .arg(m_pgDatabase, templateDatabase()));
         m_settings.engine = Engine::PostgreSQL;
         m_settings.postgresConnection = withDatabase(adminConnection(), m_pgDatabase);
     }
     QSqlDatabase session = Connections::open(m_name, m_settings);
-    if (engine() == Engine::SQLite)
-        hostdb::install(session);
+    if (olderSchema) {
+        hostdb::install(session, lastSchemaFile);
+        Connections::setSessionValue(session, QStringLiteral("usuario"), QStringLiteral("TESTE"));
+        return;
+    }
     Connections::setSessionValue(session, QStringLiteral("usuario"), QStringLiteral("TESTE"));
-    exec(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Teste')"));
+    exec(QStringLiteral(
+        "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Empresa Teste')"));
     hostdb::setEmpresa(session, 1);
     Connections::setAlias(QStringLiteral("Data_Base"), m_name);
 }
@@ -114,10 +155,16 @@ TestDatabase::~TestDatabase() {
     }
 }
 
-QSqlDatabase TestDatabase::db() const { return Connections::database(m_name); }
+QSqlDatabase TestDatabase::db() const {
+    return Connections::database(m_name);
+}
 
-void TestDatabase::exec(const QString& sql, const QVariantMap& params) const { Query::execute(db(), sql, params); }
+void TestDatabase::exec(const QString& sql, const QVariantMap& params) const {
+    Query::execute(db(), sql, params);
+}
 
-QVariant TestDatabase::scalar(const QString& sql, const QVariantMap& params) const { return Query::scalar(db(), sql, params); }
+QVariant TestDatabase::scalar(const QString& sql, const QVariantMap& params) const {
+    return Query::scalar(db(), sql, params);
+}
 
 } // namespace korva::test

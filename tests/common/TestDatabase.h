@@ -14,9 +14,12 @@ namespace korva::test {
 // (KORVA_TEST_ENGINE=sqlite|postgres; the server is named by KORVA_TEST_PG, where each test gets its own
 // database, copied from one installed once per test process). The session connection is
 // open, is the alias "Data_Base", belongs to user TESTE and works for company 1 ("EMPRESA TESTE").
+// With lastSchemaFile, the database holds only the schema files up to that one (an older version of the
+// schema, to test an upgrade) and no company yet.
 class TestDatabase {
 public:
-    explicit TestDatabase(const QString& connectionName = QStringLiteral("korva_test_session"));
+    explicit TestDatabase(const QString& connectionName = QStringLiteral("korva_test_session"),
+                          const QString& lastSchemaFile = {});
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;

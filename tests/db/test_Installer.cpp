@@ -126,6 +126,53 @@ private slots:
                  QStringLiteral("balanca.txt"));
     }
 
+    // A database made by the first released schema (up to the label layouts) upgrades to the production
+    // model without losing a row, and ends with every object a fresh install has.
+    void upgradeFromFirstVersionKeepsRows() {
+        m_db.reset();
+        TestDatabase old(QStringLiteral("korva_test_upgrade"), QStringLiteral("30_labels.sql"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Frigorífico')"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, "
+            "tipo_processo, ativa) VALUES (7, 1, 'Desossa', 'D', 1)"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, novo_layout, layout_etiqueta) "
+            "VALUES (3, 'Caixa', 1, '^XA^FD<<NUMERO_CAIXA>>^FS^XZ')"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, "
+            "porta_impressora_1) VALUES (5, 1, 'ESTACAO01', 'tcp://127.0.0.1:9100')"));
+        const int versionsBefore =
+            old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt();
+
+        const QStringList applied = hostdb::install(old.db());
+
+        const Declared d = declaredFor(TestDatabase::engine());
+        QCOMPARE(versionsBefore + applied.size(), d.files);
+        QVERIFY(!applied.isEmpty());
+        QCOMPARE(old.scalar(QStringLiteral(
+                                "SELECT descricao FROM korva_pcp.linha_producao WHERE id_linha_producao = 7"))
+                     .toString(),
+                 QStringLiteral("Desossa"));
+        QCOMPARE(old.scalar(QStringLiteral(
+                                "SELECT layout_etiqueta FROM korva_ven.layout_exp WHERE id_layout_exp = 3"))
+                     .toString(),
+                 QStringLiteral("^XA^FD<<NUMERO_CAIXA>>^FS^XZ"));
+        QCOMPARE(
+            old
+                .scalar(QStringLiteral(
+                    "SELECT porta_impressora_1 FROM korva_pcp.parametro_balanca WHERE estacao = 'ESTACAO01'"))
+                .toString(),
+            QStringLiteral("tcp://127.0.0.1:9100"));
+        for (const QString& t : d.tables) {
+            try {
+                old.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t));
+            } catch (const DbError& e) {
+                QFAIL(qPrintable(t + QStringLiteral(": ") + e.message()));
+            }
+        }
+    }
+
     // korva_user, the role every operator belongs to, may read and write every table and draw every sequence.
     void applicationRoleHoldsThePrivilegesOnServer() {
         if (!TestDatabase::isPostgres())

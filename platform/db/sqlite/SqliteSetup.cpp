@@ -24,7 +24,9 @@ void run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) 
         throw DbError(q.lastError().databaseText(), q.lastError().nativeErrorCode());
 }
 
-QString sequenceFile(const QString& folder) { return QDir(folder).filePath(QStringLiteral("sequencias.db")); }
+QString sequenceFile(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("sequencias.db"));
+}
 
 // One private handle per thread and folder: drawing a number is one short write transaction of its own.
 class SequenceHandles {
@@ -38,8 +40,9 @@ public:
         if (it != m_handles.end())
             return *it;
         sqlite3* h = nullptr;
-        const int rc = sqlite3_open_v2(sequenceFile(folder).toUtf8().constData(), &h,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int rc =
+            sqlite3_open_v2(sequenceFile(folder).toUtf8().constData(), &h,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             const QString msg = QString::fromUtf8(sqlite3_errmsg(h));
             sqlite3_close_v2(h);
@@ -77,20 +80,22 @@ struct Statement {
 } // namespace
 
 const QStringList& schemaNames() {
-    static const QStringList names{QStringLiteral("korva"),     QStringLiteral("korva_pcp"),
-                                   QStringLiteral("korva_pec"), QStringLiteral("korva_mat"),
-                                   QStringLiteral("korva_ven"), QStringLiteral("korva_fis"),
-                                   QStringLiteral("korva_rh"),  QStringLiteral("korva_ger"),
-                                   QStringLiteral("korva_fin")};
+    static const QStringList names{
+        QStringLiteral("korva"),     QStringLiteral("korva_pcp"), QStringLiteral("korva_pec"),
+        QStringLiteral("korva_mat"), QStringLiteral("korva_ven"), QStringLiteral("korva_fis"),
+        QStringLiteral("korva_rh"),  QStringLiteral("korva_ger"), QStringLiteral("korva_fin")};
     return names;
 }
 
-QString folderOf(const QSqlDatabase& db) { return QFileInfo(db.databaseName()).absolutePath(); }
+QString folderOf(const QSqlDatabase& db) {
+    return QFileInfo(db.databaseName()).absolutePath();
+}
 
 void setupConnection(QSqlDatabase& db) {
     const QDir folder(folderOf(db));
     for (const QString& schema : schemaNames())
-        run(db, QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema), {folder.filePath(schema + QLatin1String(".db"))});
+        run(db, QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema),
+            {folder.filePath(schema + QLatin1String(".db"))});
     run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
     run(db, QStringLiteral("PRAGMA case_sensitive_like = ON"));
     run(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS korva_sessao (chave TEXT PRIMARY KEY, valor)"));
@@ -100,8 +105,8 @@ void setupConnection(QSqlDatabase& db) {
 void createSequence(const QString& folder, const QString& name, qint64 start, qint64 increment) {
     sqlite3* h = sequenceHandles().get(folder);
     Statement st;
-    sqlite3_prepare_v2(h, "INSERT OR IGNORE INTO sequencia (nome, valor, incremento) VALUES (?, ?, ?)", -1, &st.s,
-                       nullptr);
+    sqlite3_prepare_v2(h, "INSERT OR IGNORE INTO sequencia (nome, valor, incremento) VALUES (?, ?, ?)", -1,
+                       &st.s, nullptr);
     const QByteArray key = name.trimmed().toLower().toUtf8();
     sqlite3_bind_text(st.s, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int64(st.s, 2, start - increment);
@@ -111,27 +116,35 @@ void createSequence(const QString& folder, const QString& name, qint64 start, qi
 }
 
 qint64 nextSequenceValue(const QString& folder, const QString& name) {
+    return reserveSequenceValues(folder, name, 1);
+}
+
+qint64 reserveSequenceValues(const QString& folder, const QString& name, qint64 count) {
     sqlite3* h = sequenceHandles().get(folder);
     SequenceHandles::exec(h, "BEGIN IMMEDIATE");
     Statement st;
-    sqlite3_prepare_v2(h, "UPDATE sequencia SET valor = valor + incremento WHERE nome = ? RETURNING valor", -1,
-                       &st.s, nullptr);
+    sqlite3_prepare_v2(
+        h, "UPDATE sequencia SET valor = valor + incremento * ? WHERE nome = ? RETURNING valor, incremento",
+        -1, &st.s, nullptr);
     const QByteArray key = name.trimmed().toLower().toUtf8();
-    sqlite3_bind_text(st.s, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st.s, 1, count);
+    sqlite3_bind_text(st.s, 2, key.constData(), int(key.size()), SQLITE_TRANSIENT);
     const int rc = sqlite3_step(st.s);
     if (rc != SQLITE_ROW) {
-        const QString msg = rc == SQLITE_DONE ? QStringLiteral("ORA-02289: sequence %1 does not exist").arg(name)
-                                              : QString::fromUtf8(sqlite3_errmsg(h));
+        const QString msg = rc == SQLITE_DONE
+                                ? QStringLiteral("ORA-02289: sequence %1 does not exist").arg(name)
+                                : QString::fromUtf8(sqlite3_errmsg(h));
         sqlite3_finalize(st.s);
         st.s = nullptr;
         sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
         throw DbError(msg);
     }
-    const qint64 value = sqlite3_column_int64(st.s, 0);
+    const qint64 last = sqlite3_column_int64(st.s, 0);
+    const qint64 increment = sqlite3_column_int64(st.s, 1);
     sqlite3_finalize(st.s);
     st.s = nullptr;
     SequenceHandles::exec(h, "COMMIT");
-    return value;
+    return last - increment * (count - 1);
 }
 
 } // namespace korva::platform::sqlite

@@ -19,5 +19,7 @@ QString folderOf(const QSqlDatabase& db);
 // never waits on (nor is undone with) the session's own transaction, as with the host's sequences.
 void createSequence(const QString& folder, const QString& name, qint64 start, qint64 increment);
 qint64 nextSequenceValue(const QString& folder, const QString& name);
+// Draws count values at once (for bulk loads); returns the first, the others follow by the increment.
+qint64 reserveSequenceValues(const QString& folder, const QString& name, qint64 count);
 
 } // namespace korva::platform::sqlite

@@ -121,8 +121,11 @@ CREATE INDEX lote_entrada_terminal ON korva_pcp.lote_entrada (nome_terminal, dat
 -- Last box of a product on a line today (recipient and rods); newest box of a product.
 CREATE INDEX lote_entrada_produto_linha ON korva_pcp.lote_entrada (sequencial_produto, id_linha_producao, data_producao);
 CREATE INDEX lote_entrada_produto_caixa ON korva_pcp.lote_entrada (sequencial_produto, numero_caixa);
-CREATE INDEX lote_entrada_pallet ON korva_pcp.lote_entrada (id_pallet);
-CREATE INDEX lote_entrada_rastreio ON korva_pcp.lote_entrada (id_rastreio_origem);
+-- Only a share of the boxes go on pallets or come from traced receipts: partial indexes keep the empty
+-- entries out, so that the planner, which counts them once statistics exist, still finds these lookups
+-- selective (a full index on a mostly empty column makes SQLite scan the table after ANALYZE).
+CREATE INDEX lote_entrada_pallet ON korva_pcp.lote_entrada (id_pallet) WHERE id_pallet IS NOT NULL;
+CREATE INDEX lote_entrada_rastreio ON korva_pcp.lote_entrada (id_rastreio_origem) WHERE id_rastreio_origem IS NOT NULL;
 
 CREATE SEQUENCE korva_pcp.sq_lote_entrada;
 CREATE SEQUENCE korva_pcp.sq_numero_caixa;
