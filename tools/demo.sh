@@ -10,11 +10,14 @@ SIM="$BUILD/tools/balanca-sim/balanca-sim"
 PRINTER="$BUILD/tools/impressora-virtual/impressora-virtual"
 
 mkdir -p "$VAR"
+VAR=$(cd "$VAR" && pwd)
 INI="$VAR/korva.ini"
-if [ ! -f "$INI" ]; then
-    sed "s|^folder=db|folder=$VAR/db|" "$ROOT/tools/demo/korva-demo.ini" >"$INI"
-fi
+# The workstation's port map: the demo's printer port goes to the virtual label printer.
+export KORVA_WORKSTATION_SETTINGS="$VAR/estacao.ini"
+printf '[printers]\nLPT1=tcp://127.0.0.1:9100\n' >"$KORVA_WORKSTATION_SETTINGS"
 if [ ! -f "$VAR/db/korva.db" ]; then
+    sed -e "s|^folder=db|folder=$VAR/db|" -e "s|^serial_scale=balanca.tty|serial_scale=$VAR/balanca.tty|" \
+        "$ROOT/tools/demo/korva-demo.ini" >"$INI"
     "$HOST" --config "$INI" init-db --demo
 else
     "$HOST" --config "$INI" init-db
@@ -25,9 +28,13 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
 if [ -x "$SIM" ]; then
-    "$SIM" --pty --link "$VAR/balanca.tty" --script 'zero 4; box 1.25; box 2.48; box 0.875' >"$VAR/balanca-sim.log" 2>&1 &
+    # The bench scale of the deboning room (boxes of chilled cuts) and the platform scale of the carcass rail.
+    "$SIM" --pty --link "$VAR/balanca.tty" --script 'zero 4; box 18.42; box 21.07; box 19.855' >"$VAR/balanca-sim.log" 2>&1 &
     pids+=($!)
     echo "[demo] scale simulator on the serial port $VAR/balanca.tty (log: $VAR/balanca-sim.log)"
+    "$SIM" --tcp 9301 --script 'zero 4; box 72.4; box 58.15; box 131.6' >"$VAR/balanca-rede.log" 2>&1 &
+    pids+=($!)
+    echo "[demo] network scale simulator on 127.0.0.1:9301 (log: $VAR/balanca-rede.log)"
 fi
 if [ -x "$PRINTER" ]; then
     "$PRINTER" --port 9100 --dir "$VAR/etiquetas" >"$VAR/impressora.log" 2>&1 &
