@@ -3,10 +3,12 @@
 #include "Installer.h"
 #include "Users.h"
 
+#include <db/Connections.h>
 #include <db/Errors.h>
 #include <db/Query.h>
 #include <db/SqlDialect.h>
 #include <db/Transaction.h>
+#include <db/sqlite/SqliteSetup.h>
 
 #include <QDir>
 #include <QSettings>
@@ -98,17 +100,29 @@ void runDemoScript(const QSqlDatabase& db, const QString& file, const QVariantMa
     }
 }
 
+// Moves a sequence so that its next value lies above highest, without drawing the values one by one.
+void advanceSequence(const QSqlDatabase& db, const QString& sequence, qint64 highest) {
+    if (Connections::engine(db) == Engine::SQLite) {
+        const QString folder = sqlite::folderOf(db);
+        const qint64 first = sqlite::reserveSequenceValues(folder, sequence, 1);
+        if (first < highest)
+            sqlite::reserveSequenceValues(folder, sequence, highest - first);
+        return;
+    }
+    const qint64 first =
+        Query::scalar(db, QStringLiteral("SELECT nextval(:s)"), {{QStringLiteral("s"), sequence}})
+            .toLongLong();
+    if (first < highest)
+        Query::scalar(db, QStringLiteral("SELECT setval(:s, :v)"),
+                      {{QStringLiteral("s"), sequence}, {QStringLiteral("v"), highest}});
+}
+
 void advanceSequences(const QSqlDatabase& db) {
     for (const KeySequence& k : kKeySequences) {
-        const qint64 highest =
-            Query::scalar(
-                db,
-                QStringLiteral("SELECT MAX(%1) FROM %2").arg(QLatin1String(k.key), QLatin1String(k.table)))
-                .toLongLong();
-        const QString next = QStringLiteral("SELECT nextval('%1')").arg(QLatin1String(k.sequence));
-        qint64 value = Query::scalar(db, next).toLongLong();
-        while (value < highest)
-            value = Query::scalar(db, next).toLongLong();
+        const qint64 highest = Query::scalar(db, QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                                     .arg(QLatin1String(k.key), QLatin1String(k.table)))
+                                   .toLongLong();
+        advanceSequence(db, QLatin1String(k.sequence), highest);
     }
 }
 
