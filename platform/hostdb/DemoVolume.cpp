@@ -202,8 +202,8 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
     const QList<Line> lines = readLines(db);
     const History history(lines, boxes);
     const bool sqlite = Connections::engine(db) == Engine::SQLite;
-    if (sqlite) // a large cache keeps the indexes of a million rows in memory while they grow
-        Query::execute(db, QStringLiteral("PRAGMA korva_pcp.cache_size = -262144"));
+    if (sqlite) // a large cache (1 GB) keeps the indexes of millions of rows in memory while they grow
+        Query::execute(db, QStringLiteral("PRAGMA korva_pcp.cache_size = -1048576"));
 
     const qint64 firstOrder =
         reserve(db, QStringLiteral("korva_pcp.sq_tabela_pcp"), QStringLiteral("korva_pcp.tabela_pcp"),
