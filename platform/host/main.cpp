@@ -50,7 +50,7 @@ int initDb(const host::HostSettings& settings, bool demo, qint64 caixas) {
                    applied.isEmpty() ? " (already up to date)" : "");
             if (demo) {
                 QSettings ini(settings.configFile, QSettings::IniFormat);
-                hostdb::installDemo(db, hostdb::demoUsersFrom(ini));
+                hostdb::installDemo(db, hostdb::demoSettingsFrom(ini));
                 printf("demo data installed\n");
             }
             if (caixas > 0) {

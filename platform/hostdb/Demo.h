@@ -26,10 +26,6 @@ struct DemoSettings {
 };
 
 DemoSettings demoSettingsFrom(QSettings& settings);
-// The former name of demoSettingsFrom, for callers not yet renamed.
-inline DemoSettings demoUsersFrom(QSettings& settings) {
-    return demoSettingsFrom(settings);
-}
 
 // The workstation name the module computes (NomeMaquinaCliente): the remote-desktop client's name when it is
 // a usable one, else the computer name, at most 15 characters; upper case. The demo keys this workstation's
