@@ -7,8 +7,13 @@
 #include "UpdateSql.h"
 
 #include <QDateTime>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QSet>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QThread>
 #include <algorithm>
 
 namespace korva::platform {
@@ -35,14 +40,31 @@ QString kindName(UpdateSql::Kind kind) {
     return QStringLiteral("alteração");
 }
 
+// Every dataset alive, so that a connection can close the ones that address it.
+QMutex& registryMutex() {
+    static QMutex m;
+    return m;
+}
+QSet<CachedDataSet*>& registry() {
+    static QSet<CachedDataSet*> all;
+    return all;
+}
+
 } // namespace
 
 CachedDataSet::CachedDataSet(QObject* parent) : CachedDataSet(QStringLiteral("Data_Base"), parent) {}
 
 CachedDataSet::CachedDataSet(const QString& connection, QObject* parent)
-    : QObject(parent), m_connection(connection) {}
+    : QObject(parent), m_connection(connection) {
+    QMutexLocker lock(&registryMutex());
+    registry().insert(this);
+}
 
 CachedDataSet::~CachedDataSet() {
+    {
+        QMutexLocker lock(&registryMutex());
+        registry().remove(this);
+    }
     const QList<DataSource*> sources = m_sources;
     for (DataSource* s : sources)
         s->m_dataSet = nullptr;
@@ -181,6 +203,20 @@ void CachedDataSet::open() {
     run(afterOpen);
     emit opened();
     run(afterScroll);
+}
+
+void CachedDataSet::closeAll(const QString& connection) {
+    QList<QPointer<CachedDataSet>> open;
+    {
+        QMutexLocker lock(&registryMutex());
+        for (CachedDataSet* ds : std::as_const(registry()))
+            if (ds->thread() == QThread::currentThread() && ds->isActive() &&
+                ds->m_connection.compare(connection, Qt::CaseInsensitive) == 0)
+                open << ds;
+    }
+    for (const QPointer<CachedDataSet>& ds : std::as_const(open))
+        if (ds)
+            ds->close();
 }
 
 void CachedDataSet::close() {

@@ -77,6 +77,8 @@ public:
 
     void open();
     void close();
+    // Closes every open dataset of the calling thread whose connection name is this one (any case).
+    static void closeAll(const QString& connection);
     // Reopens and returns to the same row number when it still exists.
     void refresh();
     bool isActive() const { return m_state != State::Inactive; }

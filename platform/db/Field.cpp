@@ -6,12 +6,18 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace korva::platform {
 
 namespace {
 
-QLocale plainLocale(QLocale locale = QLocale()) {
+std::optional<QLocale>& screenLocale() {
+    static std::optional<QLocale> locale;
+    return locale;
+}
+
+QLocale plainLocale(QLocale locale = formatLocale()) {
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale;
 }
@@ -24,15 +30,6 @@ QString dateText(const QDateTime& d, const QString& format) {
     if (d.time() == QTime(0, 0))
         return d.toString(QStringLiteral("dd/MM/yyyy"));
     return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-}
-
-// A number typed by the operator: the workstation's notation first, then the plain one ("1.5").
-bool parseNumber(const QString& text, double& out) {
-    bool ok = false;
-    out = QLocale().toDouble(text, &ok);
-    if (!ok)
-        out = QLocale::c().toDouble(text, &ok);
-    return ok;
 }
 
 QDateTime parseDate(const QString& text) {
@@ -48,6 +45,25 @@ QDateTime parseDate(const QString& text) {
 }
 
 } // namespace
+
+QLocale formatLocale() {
+    return screenLocale().value_or(QLocale());
+}
+
+void setFormatLocale(const QLocale& locale) {
+    screenLocale() = locale;
+}
+
+bool parseNumber(const QString& text, double& out) {
+    // No digit grouping: "1.500" is the plain notation's one and a half, never fifteen hundred.
+    QLocale own = formatLocale();
+    own.setNumberOptions(own.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    out = own.toDouble(text, &ok);
+    if (!ok)
+        out = QLocale::c().toDouble(text, &ok);
+    return ok;
+}
 
 QString formatNumber(double value, const QString& picture, const QLocale& locale) {
     const qsizetype dot = picture.indexOf(QLatin1Char('.'));

@@ -44,9 +44,18 @@ struct Field {
     QVariant coerce(const QVariant& value) const;
 };
 
+// The notation the screens read and show numbers in: the module's own, set when it loads. The process-wide
+// default locale belongs to the host and is left alone. Until set, the default locale.
+QLocale formatLocale();
+void setFormatLocale(const QLocale& locale);
+
+// A number typed by the operator: the screens' notation first, then the plain one ("1.5"); digit groups
+// are refused. False when the text is no number.
+bool parseNumber(const QString& text, double& out);
+
 // Formats a number with a picture of '#', '0', ',' and '.' (digits after '.' are fixed; a ',' anywhere
 // before it groups thousands), in the given locale's separators.
-QString formatNumber(double value, const QString& picture, const QLocale& locale = QLocale());
+QString formatNumber(double value, const QString& picture, const QLocale& locale = formatLocale());
 
 // The field kind of a column, from the engine's declared type (SQLite) or the driver's value type.
 FieldType fieldTypeOf(const QString& declaredType, QMetaType driverType);

@@ -1,11 +1,13 @@
 #include "NamedConnection.h"
 
+#include "CachedDataSet.h"
 #include "Connections.h"
 #include "Errors.h"
 
 namespace korva::platform {
 
-NamedConnection::NamedConnection(const QString& databaseName, QObject* parent) : QObject(parent), m_name(databaseName) {}
+NamedConnection::NamedConnection(const QString& databaseName, QObject* parent)
+    : QObject(parent), m_name(databaseName) {}
 
 NamedConnection::~NamedConnection() {
     try {
@@ -27,7 +29,10 @@ void NamedConnection::detach() {
     m_session.clear();
 }
 
-void NamedConnection::closeDataSets() { emit dataSetsClosing(); }
+void NamedConnection::closeDataSets() {
+    emit dataSetsClosing();
+    CachedDataSet::closeAll(m_name);
+}
 
 void NamedConnection::setParams(const QStringList& lines) {
     if (isAttached())
@@ -50,8 +55,15 @@ void NamedConnection::open(const ConnectionSettings& settings, const std::functi
     m_ownConnection = QStringLiteral("korva_own_") + m_name.toLower();
     Connections::open(m_ownConnection, settings);
     attach(m_ownConnection);
-    if (afterConnect)
+    if (!afterConnect)
+        return;
+    try {
         afterConnect();
+    } catch (...) {
+        // A session without its role or company must not stay behind under the connection's name.
+        close();
+        throw;
+    }
 }
 
 void NamedConnection::close() {

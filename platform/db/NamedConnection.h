@@ -23,7 +23,8 @@ public:
 
     void attach(const QString& qtConnectionName);
     void detach();
-    // Tells the datasets on this connection to close (before detaching).
+    // Closes every open dataset of this thread that addresses the connection by its name (before
+    // detaching), so that no screen keeps rows of the previous session.
     void closeDataSets();
 
     const QStringList& params() const { return m_params; }
@@ -31,7 +32,8 @@ public:
     // The value of the first line of a key (keys compare without regard to case); empty when missing.
     QString param(const QString& key) const;
 
-    // Opens a connection of its own; afterConnect runs on it once open. The password stays in memory.
+    // Opens a connection of its own; afterConnect runs on it once open. When afterConnect fails the
+    // connection is closed again and the error goes on. The password stays in memory.
     void open(const ConnectionSettings& settings, const std::function<void()>& afterConnect = {});
     void close();
     ConnectionSettings settings() const { return m_settings; }

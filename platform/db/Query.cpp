@@ -2,22 +2,26 @@
 
 #include "Connections.h"
 #include "Errors.h"
+#include "Field.h"
 #include "SqlDialect.h"
 #include "SqlTrace.h"
-#include "Transaction.h"
 #include "postgres/PostgresSession.h"
+#include "postgres/StatementSavepoint.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlResult>
+#include <optional>
 #include <sqlite3.h>
 
 namespace korva::platform {
 
 namespace {
 
-bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#'); }
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('#');
+}
 
 // Walks a statement and hands every placeholder (position, length, lower-case name) to the visitor.
 template <typename Visitor> void scanPlaceholders(const QString& sql, Visitor visit) {
@@ -58,9 +62,11 @@ QVariant bindable(const QVariant& v) {
         // The host's database stores empty text as NULL, and its rules rely on that.
         return v.toString().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : v;
     case QMetaType::QDateTime:
-        return v.toDateTime().isValid() ? QVariant(dateTimeText(v.toDateTime())) : QVariant(QMetaType(QMetaType::QString));
+        return v.toDateTime().isValid() ? QVariant(dateTimeText(v.toDateTime()))
+                                        : QVariant(QMetaType(QMetaType::QString));
     case QMetaType::QDate:
-        return v.toDate().isValid() ? QVariant(dateTimeText(v.toDate().startOfDay())) : QVariant(QMetaType(QMetaType::QString));
+        return v.toDate().isValid() ? QVariant(dateTimeText(v.toDate().startOfDay()))
+                                    : QVariant(QMetaType(QMetaType::QString));
     case QMetaType::Bool:
         return QVariant(v.toBool() ? 1 : 0);
     default:
@@ -68,14 +74,11 @@ QVariant bindable(const QVariant& v) {
     }
 }
 
-bool isDateText(const QString& s) {
-    static const QRegularExpression re(QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}$"));
-    return s.size() == 19 && s.at(4) == QLatin1Char('-') && re.match(s).hasMatch();
-}
-
-QVariant readable(const QVariant& v) {
-    if (v.typeId() == QMetaType::QString && !v.isNull() && isDateText(v.toString()))
-        return toDateTime(v);
+// A value as the screens read it: a date column's text (SQLite keeps dates as text) becomes a local
+// date-time; any other text stays exactly what the select returned.
+QVariant readable(const QVariant& v, bool dateColumn) {
+    if (dateColumn && v.typeId() == QMetaType::QString)
+        return v.isNull() ? QVariant(QMetaType(QMetaType::QDateTime)) : QVariant(toDateTime(v));
     // QPSQL hands bigint (COUNT, nextval) over as unsigned; SQLite's integers are signed.
     if (v.typeId() == QMetaType::ULongLong)
         return v.isNull() ? QVariant(QMetaType(QMetaType::LongLong)) : QVariant(v.toLongLong());
@@ -102,17 +105,25 @@ QDateTime toDateTime(const QVariant& value) {
     return d;
 }
 
-QString dateTimeText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString dateTimeText(const QDateTime& value) {
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 Query::Query(const QString& connection) : Query(Connections::database(connection)) {}
 
 Query::Query(const QSqlDatabase& db) : m_db(db), m_query(db) {}
 
-void Query::setSql(const QString& text) { m_lines = text.split(QLatin1Char('\n')); }
+void Query::setSql(const QString& text) {
+    m_lines = text.split(QLatin1Char('\n'));
+}
 
-void Query::setSql(const QStringList& lines) { m_lines = lines; }
+void Query::setSql(const QStringList& lines) {
+    m_lines = lines;
+}
 
-QString Query::text() const { return m_lines.join(QLatin1Char('\n')); }
+QString Query::text() const {
+    return m_lines.join(QLatin1Char('\n'));
+}
 
 void Query::bind(const QString& name, const QVariant& value) {
     QString key = name.toLower();
@@ -121,7 +132,9 @@ void Query::bind(const QString& name, const QVariant& value) {
     m_values.insert(key, value);
 }
 
-void Query::clearBindings() { m_values.clear(); }
+void Query::clearBindings() {
+    m_values.clear();
+}
 
 QStringList Query::placeholders(const QString& sql) {
     QStringList names;
@@ -154,7 +167,8 @@ void Query::exec() {
     });
     positional += QStringView(original).mid(last);
     if (!missing.isEmpty())
-        throw DbError(QStringLiteral("Parâmetro sem valor no comando SQL: :%1").arg(missing.join(QStringLiteral(", :"))));
+        throw DbError(QStringLiteral("Parâmetro sem valor no comando SQL: :%1")
+                          .arg(missing.join(QStringLiteral(", :"))));
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         if (!used.contains(it.key()))
             throw DbError(QStringLiteral("Parâmetro :%1 não existe no comando SQL").arg(it.key()));
@@ -164,6 +178,10 @@ void Query::exec() {
     if (lcKorvaSql().isDebugEnabled())
         qCDebug(lcKorvaSql).noquote() << m_db.connectionName() << sql << values;
     m_query = QSqlQuery(m_db);
+    m_dateColumns.reset();
+    std::optional<postgres::StatementSavepoint> savepoint;
+    if (engine == Engine::PostgreSQL)
+        savepoint.emplace(m_db, sql);
     bool ok = false;
     if (engine == Engine::PostgreSQL && values.isEmpty()) {
         // QPSQL prepares on the server (PREPARE ... AS), which refuses DDL, SET and the like; a statement
@@ -179,20 +197,28 @@ void Query::exec() {
     }
     if (!ok) {
         const QSqlError error = m_query.lastError();
-        // A failed statement poisons a PostgreSQL transaction: undo it before anyone sees the error (and
-        // before the server statement is released, which an aborted transaction would refuse).
-        if (engine == Engine::PostgreSQL && Transaction::inTransaction(m_db))
-            Transaction::rollback(m_db);
+        // Only the failed statement is undone, before anyone sees the error (and before the server
+        // statement is released, which an aborted transaction would refuse).
+        if (savepoint)
+            savepoint->undo();
         m_query = QSqlQuery(m_db);
         throw DbError(errorText(error), error.nativeErrorCode());
     }
+    if (savepoint)
+        savepoint->release();
 }
 
-bool Query::next() { return m_query.next(); }
+bool Query::next() {
+    return m_query.next();
+}
 
-bool Query::first() { return m_query.first(); }
+bool Query::first() {
+    return m_query.first();
+}
 
-bool Query::isActive() const { return m_query.isActive(); }
+bool Query::isActive() const {
+    return m_query.isActive();
+}
 
 bool Query::isEmpty() {
     if (!m_query.isActive() || !m_query.isSelect())
@@ -206,12 +232,31 @@ QVariant Query::value(const QString& column) const {
     const int index = m_query.record().indexOf(column);
     if (index < 0)
         throw DbError(QStringLiteral("Campo \"%1\" não encontrado no resultado").arg(column));
-    return readable(m_query.value(index));
+    return readable(m_query.value(index), isDateColumn(index));
 }
 
-QVariant Query::value(int index) const { return readable(m_query.value(index)); }
+QVariant Query::value(int index) const {
+    return readable(m_query.value(index), isDateColumn(index));
+}
 
-QSqlRecord Query::record() const { return m_query.record(); }
+bool Query::isDateColumn(int index) const {
+    if (!m_dateColumns) {
+        // The server's driver types its date columns itself; SQLite tells the type the DDL declared.
+        QBitArray dates(m_query.record().count());
+        if (Connections::engine(m_db) == Engine::SQLite) {
+            const QStringList declared = declaredTypes();
+            for (int i = 0; i < declared.size(); ++i)
+                dates.setBit(i, !declared[i].isEmpty() &&
+                                    fieldTypeOf(declared[i], QMetaType()) == FieldType::DateTime);
+        }
+        m_dateColumns = dates;
+    }
+    return index >= 0 && index < m_dateColumns->size() && m_dateColumns->testBit(index);
+}
+
+QSqlRecord Query::record() const {
+    return m_query.record();
+}
 
 QStringList Query::declaredTypes() const {
     QStringList types;
@@ -229,9 +274,13 @@ QStringList Query::declaredTypes() const {
     return types;
 }
 
-int Query::numRowsAffected() const { return m_query.numRowsAffected(); }
+int Query::numRowsAffected() const {
+    return m_query.numRowsAffected();
+}
 
-void Query::close() { m_query.finish(); }
+void Query::close() {
+    m_query.finish();
+}
 
 QVariant Query::scalar(const QSqlDatabase& db, const QString& sql, const QVariantMap& params) {
     Query q(db);

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <QBitArray>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <optional>
 
 namespace korva::platform {
 
 // A statement with named parameters (":name"). A name used several times takes one value; names compare
 // without regard to case. exec() fails loudly when a placeholder of the text has no value or a value has
 // no placeholder, binds empty text as NULL and dates as "yyyy-MM-dd HH:mm:ss" text, and reports the
-// database's own error text. Column values that hold such date texts come back as QDateTime.
+// database's own error text. Columns the engine declares as dates come back as QDateTime; any other
+// column comes back as the select returned it (on SQLite an expression has no declared type: a date
+// computed in SQL, such as sysdate() or MAX(data), is read with toDateTime()).
 class Query {
 public:
     explicit Query(const QString& connection = QStringLiteral("Data_Base"));
@@ -56,10 +60,13 @@ public:
     static QStringList placeholders(const QString& sql);
 
 private:
+    bool isDateColumn(int index) const;
+
     QSqlDatabase m_db;
     QSqlQuery m_query;
     QStringList m_lines;
-    QVariantMap m_values; // keys in lower case
+    QVariantMap m_values;                           // keys in lower case
+    mutable std::optional<QBitArray> m_dateColumns; // of the last select, worked out on first read
 };
 
 // Converts a value read from either engine to a local date-time (invalid when null).

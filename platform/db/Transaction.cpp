@@ -13,18 +13,26 @@ namespace korva::platform {
 
 namespace {
 
+const QString kJoined = QStringLiteral("korva_bloco");
+const QString kUndone = QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado.");
+
 void run(const QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
-        throw DbError(postgres::tidyMessage(q.lastError().databaseText().isEmpty() ? q.lastError().text()
-                                                                                   : q.lastError().databaseText()),
+        throw DbError(postgres::tidyMessage(q.lastError().databaseText().isEmpty()
+                                                ? q.lastError().text()
+                                                : q.lastError().databaseText()),
                       q.lastError().nativeErrorCode());
 }
 
 } // namespace
 
-Transaction::Transaction(const QSqlDatabase& db) : m_db(db) {
-    begin(m_db);
+Transaction::Transaction(const QSqlDatabase& db, Mode mode) : m_db(db) {
+    m_joined = mode == Mode::JoinOpen && inTransaction(m_db);
+    if (m_joined)
+        run(m_db, QStringLiteral("SAVEPOINT ") + kJoined);
+    else
+        begin(m_db);
     m_open = true;
 }
 
@@ -33,7 +41,7 @@ Transaction::Transaction(const QString& connection) : Transaction(Connections::d
 Transaction::~Transaction() {
     if (m_open && inTransaction(m_db)) {
         try {
-            rollback(m_db);
+            rollback();
         } catch (...) {
         }
     }
@@ -43,18 +51,26 @@ void Transaction::commit() {
     if (!m_open)
         return;
     m_open = false;
-    // The server answers COMMIT outside a transaction with a mere warning: a transaction that an error
-    // already undid must not pass for saved.
-    if (Connections::engine(m_db) == Engine::PostgreSQL && !inTransaction(m_db))
-        throw DbError(QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado."));
-    commit(m_db);
+    // A transaction that something already undid must not pass for saved: PostgreSQL answers COMMIT
+    // outside a transaction with a mere warning, and COMMIT of a failed transaction with a rollback.
+    if (!inTransaction(m_db))
+        throw DbError(kUndone);
+    if (m_joined)
+        run(m_db, QStringLiteral("RELEASE SAVEPOINT ") + kJoined);
+    else
+        commit(m_db);
 }
 
 void Transaction::rollback() {
     if (!m_open)
         return;
     m_open = false;
-    if (inTransaction(m_db))
+    if (!inTransaction(m_db))
+        return;
+    if (m_joined) {
+        run(m_db, QStringLiteral("ROLLBACK TO SAVEPOINT ") + kJoined);
+        run(m_db, QStringLiteral("RELEASE SAVEPOINT ") + kJoined);
+    } else
         rollback(m_db);
 }
 
@@ -68,11 +84,21 @@ bool Transaction::inTransaction(const QSqlDatabase& db) {
 }
 
 void Transaction::begin(const QSqlDatabase& db) {
-    run(db, Connections::engine(db) == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    run(db, Connections::engine(db) == Engine::SQLite ? QStringLiteral("BEGIN IMMEDIATE")
+                                                      : QStringLiteral("BEGIN"));
 }
 
-void Transaction::commit(const QSqlDatabase& db) { run(db, QStringLiteral("COMMIT")); }
+void Transaction::commit(const QSqlDatabase& db) {
+    if (Connections::engine(db) == Engine::PostgreSQL &&
+        postgres::transactionState(db) == postgres::TransactionState::Failed) {
+        run(db, QStringLiteral("ROLLBACK"));
+        throw DbError(kUndone);
+    }
+    run(db, QStringLiteral("COMMIT"));
+}
 
-void Transaction::rollback(const QSqlDatabase& db) { run(db, QStringLiteral("ROLLBACK")); }
+void Transaction::rollback(const QSqlDatabase& db) {
+    run(db, QStringLiteral("ROLLBACK"));
+}
 
 } // namespace korva::platform

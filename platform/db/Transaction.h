@@ -7,9 +7,15 @@ namespace korva::platform {
 
 // An explicit transaction: BEGIN IMMEDIATE on SQLite (a write transaction from the start, so a read
 // followed by a write never fails on a concurrent commit). Rolls back when destroyed uncommitted.
+//
+// JoinOpen is for work that belongs to whatever transaction the caller has open (the host's, a screen's
+// save): with one open it only marks a savepoint; commit() releases it and leaves the commit to the
+// caller, a rollback undoes this work alone. With none open it is an ordinary transaction.
 class Transaction {
 public:
-    explicit Transaction(const QSqlDatabase& db);
+    enum class Mode { Begin, JoinOpen };
+
+    explicit Transaction(const QSqlDatabase& db, Mode mode = Mode::Begin);
     explicit Transaction(const QString& connection = QStringLiteral("Data_Base"));
     ~Transaction();
     Transaction(const Transaction&) = delete;
@@ -26,6 +32,7 @@ public:
 private:
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_joined = false;
 };
 
 } // namespace korva::platform

@@ -20,8 +20,9 @@ class TestQuery : public QObject {
     std::unique_ptr<TestDatabase> m_db;
 
     void createFixture() {
-        m_db->exec(QStringLiteral("CREATE TABLE korva.teste_query (id INTEGER PRIMARY KEY, nome TEXT, peso NUMERIC, "
-                                  "data TIMESTAMP)"));
+        m_db->exec(
+            QStringLiteral("CREATE TABLE korva.teste_query (id INTEGER PRIMARY KEY, nome TEXT, peso NUMERIC, "
+                           "data TIMESTAMP)"));
         hostdb::runScript(m_db->db(), QStringLiteral("CREATE SEQUENCE korva.sq_teste;"));
     }
 
@@ -37,8 +38,10 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("repeated, any case") << "SELECT :A, :a, :b" << QStringList{"a", "b"};
         QTest::newRow("literal and comment") << "SELECT ':x' /* :y */ -- :z\n, :w" << QStringList{"w"};
-        QTest::newRow("cast and doubled marker") << "SELECT 1::int, '::p', x::text /*S(R) ::q S(R)*/" << QStringList{};
-        QTest::newRow("numbered, quoted identifier") << "SELECT \":no\" FROM t WHERE a = :1" << QStringList{"1"};
+        QTest::newRow("cast and doubled marker")
+            << "SELECT 1::int, '::p', x::text /*S(R) ::q S(R)*/" << QStringList{};
+        QTest::newRow("numbered, quoted identifier")
+            << "SELECT \":no\" FROM t WHERE a = :1" << QStringList{"1"};
     }
     void placeholders() {
         QFETCH(QString, sql);
@@ -50,9 +53,11 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("bound");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unbound") << "INSERT INTO korva.teste_query (id, nome) VALUES (:id, :nome)" << "id"
+        QTest::newRow("unbound") << "INSERT INTO korva.teste_query (id, nome) VALUES (:id, :nome)"
+                                 << "id"
                                  << "Parâmetro sem valor no comando SQL: :nome";
-        QTest::newRow("misspelt") << "INSERT INTO korva.teste_query (id) VALUES (:id)" << "id,nmoe"
+        QTest::newRow("misspelt") << "INSERT INTO korva.teste_query (id) VALUES (:id)"
+                                  << "id,nmoe"
                                   << "Parâmetro :nmoe não existe no comando SQL";
     }
     void unboundOrUnknownNameFailsLoudly() {
@@ -73,30 +78,75 @@ private slots:
     }
 
     void repeatedNameTakesOneValue() {
-        m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, nome) VALUES (:v, :V || 'x')"), {{"v", 7}});
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT nome FROM korva.teste_query WHERE id = 7")).toString(), QStringLiteral("7x"));
+        m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, nome) VALUES (:v, :V || 'x')"),
+                   {{"v", 7}});
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT nome FROM korva.teste_query WHERE id = 7")).toString(),
+                 QStringLiteral("7x"));
     }
 
     void emptyTextIsStoredAsNull() {
-        m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, nome) VALUES (1, :nome)"), {{"nome", QString("")}});
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_query WHERE nome IS NULL")).toInt(), 1);
+        m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, nome) VALUES (1, :nome)"),
+                   {{"nome", QString("")}});
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_query WHERE nome IS NULL")).toInt(),
+            1);
     }
 
     void dateRoundTripAndComparison() {
         const QDateTime d(QDate(2026, 3, 29), QTime(23, 59, 58));
         m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, data) VALUES (1, :d)"), {{"d", d}});
-        m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, data) VALUES (2, :d)"), {{"d", d.addDays(1)}});
-        QCOMPARE(toDateTime(m_db->scalar(QStringLiteral("SELECT data FROM korva.teste_query WHERE id = 1"))), d);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT MAX(id) FROM korva.teste_query WHERE data < :d"), {{"d", d.addSecs(1)}}).toInt(), 1);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_query WHERE data >= :d"), {{"d", d.date()}}).toInt(), 2);
+        m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, data) VALUES (2, :d)"),
+                   {{"d", d.addDays(1)}});
+        QCOMPARE(toDateTime(m_db->scalar(QStringLiteral("SELECT data FROM korva.teste_query WHERE id = 1"))),
+                 d);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT MAX(id) FROM korva.teste_query WHERE data < :d"),
+                              {{"d", d.addSecs(1)}})
+                     .toInt(),
+                 1);
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_query WHERE data >= :d"),
+                              {{"d", d.date()}})
+                     .toInt(),
+                 2);
+    }
+
+    // Only columns the engine declares as dates come back as dates: a text shaped like a date stays the
+    // text the select returned (a label prints what its select gave).
+    void datesOnlyFromDateColumns_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("isDate");
+        QTest::newRow("text column") << "SELECT nome FROM korva.teste_query" << false;
+        QTest::newRow("text expression") << "SELECT nome || '' FROM korva.teste_query" << false;
+        QTest::newRow("date column") << "SELECT data FROM korva.teste_query" << true;
+        QTest::newRow("date column through a derived table")
+            << "SELECT x.data FROM (SELECT data FROM korva.teste_query) x" << true;
+    }
+    void datesOnlyFromDateColumns() {
+        QFETCH(QString, sql);
+        QFETCH(bool, isDate);
+        const QDateTime d(QDate(2026, 1, 2), QTime(3, 4, 5));
+        m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, nome, data) VALUES (1, :nome, :data)"),
+                   {{"nome", QStringLiteral("2026-01-02 03:04:05")}, {"data", d}});
+        const QVariant v = m_db->scalar(sql);
+        if (isDate) {
+            QCOMPARE(v.typeId(), int(QMetaType::QDateTime));
+            QCOMPARE(v.toDateTime(), d);
+        } else {
+            QCOMPARE(v.typeId(), int(QMetaType::QString));
+            QCOMPARE(v.toString(), QStringLiteral("2026-01-02 03:04:05"));
+        }
     }
 
     void weightsSummedCompareAfterRounding() {
         for (int i = 0; i < 10; ++i)
-            m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, peso) VALUES (:id, 0.1)"), {{"id", i}});
-        const double sum = m_db->scalar(QStringLiteral("SELECT ROUND(SUM(peso), 3) FROM korva.teste_query")).toDouble();
+            m_db->exec(QStringLiteral("INSERT INTO korva.teste_query (id, peso) VALUES (:id, 0.1)"),
+                       {{"id", i}});
+        const double sum =
+            m_db->scalar(QStringLiteral("SELECT ROUND(SUM(peso), 3) FROM korva.teste_query")).toDouble();
         QCOMPARE(sum, 1.0);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_query WHERE ROUND(peso * 3, 3) = 0.3")).toInt(), 10);
+        QCOMPARE(m_db->scalar(QStringLiteral(
+                                  "SELECT COUNT(*) FROM korva.teste_query WHERE ROUND(peso * 3, 3) = 0.3"))
+                     .toInt(),
+                 10);
     }
 
     void databaseErrorTextIsReported() {
@@ -130,7 +180,8 @@ private slots:
         for (int i = 0; i < 50; ++i) {
             for (const QSqlDatabase& db : {m_db->db(), other}) {
                 const qlonglong n = Query::scalar(db, QStringLiteral("SELECT nextval(:s)"),
-                                                  {{"s", QStringLiteral("korva.sq_teste")}}).toLongLong();
+                                                  {{"s", QStringLiteral("korva.sq_teste")}})
+                                        .toLongLong();
                 QVERIFY2(!seen.contains(n), qPrintable(QString::number(n)));
                 seen.insert(n);
             }
@@ -147,7 +198,8 @@ private slots:
         std::thread worker([&] {
             try {
                 {
-                    QSqlDatabase own = Connections::openLike(source, QStringLiteral("korva_test_worker"), state);
+                    QSqlDatabase own =
+                        Connections::openLike(source, QStringLiteral("korva_test_worker"), state);
                     company = Query::scalar(own, QStringLiteral("SELECT empresa_atual()"));
                 }
                 Connections::close(QStringLiteral("korva_test_worker"));
@@ -163,8 +215,13 @@ private slots:
     void scratchListIsPrivateToTheSession() {
         QSqlDatabase other = Connections::openLike(m_db->name(), QStringLiteral("korva_test_other"));
         m_db->exec(QStringLiteral("INSERT INTO KORVA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (99, 5)"));
-        QCOMPARE(Query::scalar(other, QStringLiteral("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 99")).toInt(), 0);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 99")).toInt(), 1);
+        QCOMPARE(
+            Query::scalar(other, QStringLiteral("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 99"))
+                .toInt(),
+            0);
+        QCOMPARE(
+            m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.clausula_in WHERE chave = 99")).toInt(),
+            1);
         QCOMPARE(Connections::sessionValue(other, QStringLiteral("empresa")).toInt(), 1);
         other = QSqlDatabase();
         Connections::close(QStringLiteral("korva_test_other"));
@@ -175,7 +232,8 @@ private slots:
         Connections::setSessionValue(m_db->db(), QStringLiteral("relogio"), pinned);
         QCOMPARE(toDateTime(m_db->scalar(QStringLiteral("SELECT sysdate()"))), pinned);
         Connections::setSessionValue(m_db->db(), QStringLiteral("relogio"), QVariant());
-        QVERIFY(qAbs(toDateTime(m_db->scalar(QStringLiteral("SELECT sysdate()"))).secsTo(QDateTime::currentDateTime())) < 5);
+        QVERIFY(qAbs(toDateTime(m_db->scalar(QStringLiteral("SELECT sysdate()")))
+                         .secsTo(QDateTime::currentDateTime())) < 5);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <db/Transaction.h>
 
 #include <QDateTime>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimeZone>
 
@@ -61,27 +62,30 @@ private slots:
         Connections::close(name);
     }
 
-    // An error inside a transaction undoes it on the server; a commit after that must not pass for saved.
-    void commitAfterAnErrorIsRefused() {
+    // A statement that failed outside the query layer (no savepoint) leaves the server's transaction
+    // unusable: a commit must not pass for saved (the server would answer it with a rollback).
+    void commitOfAFailedTransactionIsRefused() {
         Transaction tx(m_db->db());
         m_db->exec(QStringLiteral("INSERT INTO korva.teste_sessao (id) VALUES (1)"));
-        QVERIFY_THROWS_EXCEPTION(
-            DbError, m_db->exec(QStringLiteral("INSERT INTO korva.teste_sessao (id) VALUES (1)")));
-        QVERIFY(!Transaction::inTransaction(m_db->db()));
+        QSqlQuery raw(m_db->db());
+        QVERIFY(!raw.exec(QStringLiteral("INSERT INTO korva.teste_sessao (id) VALUES (1)")));
         try {
             tx.commit();
-            QFAIL("commit reported success after the transaction was undone");
+            QFAIL("commit reported success after the transaction failed");
         } catch (const DbError& e) {
             QCOMPARE(e.message(),
                      QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado."));
         }
+        QVERIFY(!Transaction::inTransaction(m_db->db()));
         QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_sessao")).toInt(), 0);
     }
 
-    // A transaction begun as plain SQL counts too, and the error text carries no statement position.
+    // A transaction begun as plain SQL (the host's) counts too: a failed statement in it undoes only
+    // itself, and the error text carries no statement position.
     void plainBeginIsSeenAndErrorTextIsTidy() {
         m_db->exec(QStringLiteral("BEGIN"));
         QVERIFY(Transaction::inTransaction(m_db->db()));
+        m_db->exec(QStringLiteral("INSERT INTO korva.teste_sessao (id) VALUES (1)"));
         try {
             m_db->exec(QStringLiteral("SELECT * FROM korva.nao_existe"));
             QFAIL("no error");
@@ -89,8 +93,9 @@ private slots:
             QCOMPARE(e.message(), QStringLiteral("relation \"korva.nao_existe\" does not exist"));
             QCOMPARE(e.nativeCode(), QStringLiteral("42P01"));
         }
-        QVERIFY(!Transaction::inTransaction(m_db->db()));
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+        QVERIFY(Transaction::inTransaction(m_db->db()));
+        m_db->exec(QStringLiteral("COMMIT"));
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva.teste_sessao")).toInt(), 1);
     }
 
     // Session values set to '' or reset read as unset, as before the first set.

@@ -29,6 +29,21 @@ bool inTransaction(const QSqlDatabase& db) {
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
+TransactionState transactionState(const QSqlDatabase& db) {
+    PGconn* conn = handleOf(db);
+    if (!conn)
+        return TransactionState::None;
+    switch (PQtransactionStatus(conn)) {
+    case PQTRANS_INTRANS:
+    case PQTRANS_ACTIVE:
+        return TransactionState::Open;
+    case PQTRANS_INERROR:
+        return TransactionState::Failed;
+    default:
+        return TransactionState::None;
+    }
+}
+
 QString encryptPassword(const QSqlDatabase& db, const QString& role, const QString& password) {
     PGconn* conn = handleOf(db);
     if (!conn)

@@ -11,6 +11,11 @@ namespace korva::platform::postgres {
 // its rollback.
 bool inTransaction(const QSqlDatabase& db);
 
+// The session's transaction as the server sees it between statements: none, open and usable, or failed
+// (an error undid it; only a rollback is accepted until then).
+enum class TransactionState { None, Open, Failed };
+TransactionState transactionState(const QSqlDatabase& db);
+
 // The SCRAM-SHA-256 verifier of a password, computed on the client: CREATE/ALTER ROLE receive the
 // verifier, so the password itself never reaches the server's statement log.
 QString encryptPassword(const QSqlDatabase& db, const QString& role, const QString& password);
