@@ -53,6 +53,14 @@
 <context>
     <name>korva::TF_DetailGrid5</name>
     <message>
+        <source>A gravação falhou e a transação não pôde ser desfeita: %1</source>
+        <translation>La grabación falló y la transacción no pudo deshacerse: %1</translation>
+    </message>
+    <message>
+        <source>Erro da gravação: %1</source>
+        <translation>Error de la grabación: %1</translation>
+    </message>
+    <message>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="59"/>
         <location filename="../src/forms/base/C_DetailGrid5.cpp" line="76"/>
         <source>&amp;Novo</source>
@@ -208,6 +216,10 @@
 </context>
 <context>
     <name>korva::TF_Erro</name>
+    <message>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
     <message>
         <location filename="../src/module/U_Erro.cpp" line="38"/>
         <source>&amp;OK</source>

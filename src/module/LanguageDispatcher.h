@@ -6,7 +6,8 @@
 
 namespace korva {
 
-// The language selector every screen follows: 1 Portuguese (the source texts), 2 Spanish, 3 English.
+// The language selector every screen follows: 1 Portuguese (the source texts), 2 Spanish, 3 English. Qt's
+// own texts follow too (Portuguese and Spanish from Qt's translations; English is Qt's source).
 class TLanguageDispatcher : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +24,8 @@ signals:
 
 private:
     int m_active = 1;
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<QTranslator> m_translator;   // the module's texts
+    std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own texts
 };
 
 } // namespace korva

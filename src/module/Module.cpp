@@ -6,6 +6,7 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 
 #include <db/Connections.h>
+#include <db/Field.h>
 #include <hostdb/HostDatabase.h>
 #include <widgets/EventGuard.h>
 #include <widgets/UiSeam.h>
@@ -14,6 +15,8 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QList>
+#include <memory>
+#include <utility>
 
 namespace korva {
 
@@ -34,10 +37,16 @@ std::function<QDateTime()>& relogio() {
 }
 } // namespace
 
-QDateTime relogioLocal() { return relogio() ? relogio()() : QDateTime::currentDateTime(); }
-void definirRelogioLocal(std::function<QDateTime()> r) { relogio() = std::move(r); }
+QDateTime relogioLocal() {
+    return relogio() ? relogio()() : QDateTime::currentDateTime();
+}
+void definirRelogioLocal(std::function<QDateTime()> r) {
+    relogio() = std::move(r);
+}
 
-bool moduloInicializado() { return DataModule_Library != nullptr; }
+bool moduloInicializado() {
+    return DataModule_Library != nullptr;
+}
 
 void inicializarModulo() {
     if (moduloInicializado())
@@ -46,8 +55,9 @@ void inicializarModulo() {
     createSharedLookupDialogs();
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
-    // Dates without an explicit format read and print as dd/mm/yyyy: the Brazilian locale's short format.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // The module's screens read and show numbers and dates the Brazilian way (dates dd/mm/yyyy), without
+    // touching the process-wide default locale, which is the host's.
+    platform::setFormatLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
 void sincronizarSessao(const QString& conexaoHost) {
@@ -72,10 +82,12 @@ void sincronizarSessao(const QString& conexaoHost) {
 }
 
 void ExibeTela(QDialog* form, bool modal) {
+    // Freed on every way out, the failed clock read included, unless the module keeps it open.
+    std::unique_ptr<QDialog> dono(form);
     const QDateTime servidor = DataHoraServidor();
     const QDateTime local = relogioLocal();
     if (!modal) {
-        adotarTela(form);
+        adotarTela(dono.release());
         form->show();
         return;
     }
@@ -83,12 +95,12 @@ void ExibeTela(QDialog* form, bool modal) {
     constexpr qint64 tresHoras = 3 * 3600 * 1000;
     const qint64 diferenca = servidor.msecsTo(local);
     if (diferenca > tresHoras || diferenca < -tresHoras)
-        platform::UiSeam::warning(QCoreApplication::translate("korva::Module", "Aviso"),
-                                  QCoreApplication::translate("korva::Module",
-                                                              "Data/hora do servidor é muito diferente do computador local."));
+        platform::UiSeam::warning(
+            QCoreApplication::translate("korva::Module", "Aviso"),
+            QCoreApplication::translate("korva::Module",
+                                        "Data/hora do servidor é muito diferente do computador local."));
     else
         platform::UiSeam::execModal(*form);
-    delete form;
 }
 
 void adotarTela(QDialog* form) {
@@ -98,6 +110,10 @@ void adotarTela(QDialog* form) {
 
 void finalizarModulo() {
     platform::EventGuard::setHandler({});
+    // The screens opened without waiting belong to the module and go with it.
+    const QList<QPointer<QDialog>> telas = std::exchange(telasModulo(), {});
+    for (const QPointer<QDialog>& tela : telas)
+        delete tela.data();
     freeSharedLookupDialogs();
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -26,8 +27,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Erro"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setMinimumSize(460, 240);
-    setStyleSheet(QStringLiteral("TF_Erro, korva--TF_Erro { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
-                                 "stop:0 #fdf3f3, stop:1 #f2d4d4); }"));
+    setStyleSheet(
+        QStringLiteral("TF_Erro, korva--TF_Erro { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+                       "stop:0 #fdf3f3, stop:1 #f2d4d4); }"));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -35,13 +37,13 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    SpeedButton1 = new QPushButton(tr("&OK"), this);
+    SpeedButton1 = new QPushButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
 
     PopupMenu1 = new QMenu(this);
-    Copiarinformaestcnicas1 = PopupMenu1->addAction(tr("Copiar informações técnicas"));
+    Copiarinformaestcnicas1 = PopupMenu1->addAction(QString());
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
-    Fechar1 = PopupMenu1->addAction(tr("Fechar"));
+    Fechar1 = PopupMenu1->addAction(QString());
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
     Memo1->addAction(Fechar1);
@@ -55,6 +57,21 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent) {
     connect(Copiarinformaestcnicas1, &QAction::triggered, this, &TF_Erro::Copiarinformaestcnicas1Click);
     connect(Memo1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { PopupMenu1->popup(Memo1->mapToGlobal(pos)); });
+    retranslateUi();
+}
+
+// Built when the module loads, before the host's language is known: the texts follow every change.
+void TF_Erro::retranslateUi() {
+    setWindowTitle(tr("Erro"));
+    SpeedButton1->setText(tr("&OK"));
+    Copiarinformaestcnicas1->setText(tr("Copiar informações técnicas"));
+    Fechar1->setText(tr("Fechar"));
+}
+
+void TF_Erro::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
 }
 
 void TF_Erro::Translate(const QString& mensagem) {
@@ -75,8 +92,10 @@ void TF_Erro::mostrarInconsistenciasContabeis() {
     const QSqlDatabase db = platform::Connections::database(QStringLiteral("Data_Base"));
     platform::hostdb::gravaInconsistencia(db);
     // Whatever happens while the list is shown, the inconsistencies are cleared before the error goes on.
+    // The clearing belongs to the session's transaction when one is open (the host's): it must neither
+    // commit that transaction nor fail because one is open.
     auto limpar = [&db] {
-        platform::Transaction tx(db);
+        platform::Transaction tx(db, platform::Transaction::Mode::JoinOpen);
         platform::hostdb::zeraInconsistencia(db);
         Query::execute(db, QStringLiteral("DELETE FROM korva_fis.inconsistencia_contabilizacao"));
         tx.commit();
@@ -99,6 +118,8 @@ QString TF_Erro::textoInformacoesTecnicas() const {
         .join(QLatin1Char('\n'));
 }
 
-void TF_Erro::Copiarinformaestcnicas1Click() { QGuiApplication::clipboard()->setText(textoInformacoesTecnicas()); }
+void TF_Erro::Copiarinformaestcnicas1Click() {
+    QGuiApplication::clipboard()->setText(textoInformacoesTecnicas());
+}
 
 } // namespace korva

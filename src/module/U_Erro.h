@@ -28,7 +28,11 @@ public:
     void Copiarinformaestcnicas1Click();
     QString textoInformacoesTecnicas() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslateUi();
     void mostrarInconsistenciasContabeis();
 };
 

@@ -37,11 +37,33 @@ Query consulta(const QString& sql, const QVariantMap& params = {}) {
 
 // Table and column names are pasted into the statement: only plain (optionally schema-qualified) names.
 QString identificador(const QString& nome) {
-    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
+    static const QRegularExpression re(
+        QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#]*(\\.[A-Za-z_][A-Za-z0-9_$#]*)?$"));
     const QString n = nome.trimmed();
     if (!re.match(n).hasMatch())
         throw DbError(QStringLiteral("Nome inválido no comando SQL: %1").arg(nome));
     return n;
+}
+
+// A table reference as the screens write it: a table, optionally schema-qualified, optionally followed by
+// an alias ("KORVA_VEN.LAYOUT_EXP L"). Anything else (a second table, a clause, a keyword) is refused.
+QString referenciaTabela(const QString& texto) {
+    static const QRegularExpression re(QStringLiteral(
+        "^([A-Za-z_][A-Za-z0-9_$#]*(?:\\.[A-Za-z_][A-Za-z0-9_$#]*)?)(?:\\s+([A-Za-z_][A-Za-z0-9_$#]*))?$"));
+    static const QStringList palavrasReservadas{
+        QStringLiteral("AS"),        QStringLiteral("CROSS"),  QStringLiteral("EXCEPT"),
+        QStringLiteral("FETCH"),     QStringLiteral("FOR"),    QStringLiteral("FULL"),
+        QStringLiteral("GROUP"),     QStringLiteral("HAVING"), QStringLiteral("INNER"),
+        QStringLiteral("INTERSECT"), QStringLiteral("JOIN"),   QStringLiteral("LEFT"),
+        QStringLiteral("LIMIT"),     QStringLiteral("MINUS"),  QStringLiteral("NATURAL"),
+        QStringLiteral("OFFSET"),    QStringLiteral("ON"),     QStringLiteral("ORDER"),
+        QStringLiteral("OUTER"),     QStringLiteral("RIGHT"),  QStringLiteral("UNION"),
+        QStringLiteral("USING"),     QStringLiteral("WHERE"),  QStringLiteral("WINDOW")};
+    const QString t = texto.trimmed();
+    const QRegularExpressionMatch m = re.match(t);
+    if (!m.hasMatch() || palavrasReservadas.contains(m.captured(2).toUpper()))
+        throw DbError(QStringLiteral("Nome inválido no comando SQL: %1").arg(texto));
+    return m.captured(2).isEmpty() ? m.captured(1) : m.captured(1) + QLatin1Char(' ') + m.captured(2);
 }
 
 } // namespace
@@ -61,8 +83,9 @@ int EmpresaAtual() {
 QString NomeEmpresa(double codigoEmpresa) {
     if (codigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
-    Query q = consulta(QStringLiteral("SELECT razao_social AS NOME FROM korva_fis.empresa WHERE codigo_empresa = :empresa"),
-                       {{QStringLiteral("empresa"), codigoEmpresa}});
+    Query q = consulta(
+        QStringLiteral("SELECT razao_social AS NOME FROM korva_fis.empresa WHERE codigo_empresa = :empresa"),
+        {{QStringLiteral("empresa"), codigoEmpresa}});
     return q.next() ? q.value(QStringLiteral("NOME")).toString().toUpper() : QString();
 }
 
@@ -102,15 +125,16 @@ QString NomeMaquinaCliente() {
 
 QStringList BuscaCampoSQL(const QString& tabela, const QString& campo, const QString& campoChave,
                           const QString& condicaoExtra) {
-    QStringList linhas{QStringLiteral("SELECT ") + identificador(campo) + QStringLiteral(" FROM ") + identificador(tabela) +
-                       QStringLiteral(" WHERE ") + identificador(campoChave) + QStringLiteral(" = :1")};
+    QStringList linhas{QStringLiteral("SELECT ") + identificador(campo) + QStringLiteral(" FROM ") +
+                       referenciaTabela(tabela) + QStringLiteral(" WHERE ") + identificador(campoChave) +
+                       QStringLiteral(" = :1")};
     if (!condicaoExtra.isEmpty())
         linhas << QStringLiteral("AND (") + condicaoExtra + QStringLiteral(")");
     return linhas;
 }
 
-QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave, const QVariant& valorChave,
-                    const QString& condicaoExtra) {
+QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,
+                    const QVariant& valorChave, const QString& condicaoExtra) {
     Query q(kDataBase);
     q.setSql(BuscaCampoSQL(tabela, campo, campoChave, condicaoExtra));
     q.bind(QStringLiteral("1"), valorChave.toString());
@@ -119,14 +143,16 @@ QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& 
 }
 
 QVariant LeConfiguracaoGeral(const QString& campo) {
-    Query q = consulta(QStringLiteral("SELECT ") + identificador(campo) + QStringLiteral(" FROM korva.config_korva"));
+    Query q = consulta(QStringLiteral("SELECT ") + identificador(campo) +
+                       QStringLiteral(" FROM korva.config_korva"));
     return q.next() ? q.value(0) : QVariant();
 }
 
 qint64 ProximaSequencia(const QString& sequencia) {
     const QString nome = sequencia.trimmed();
     try {
-        Query q = consulta(QStringLiteral("SELECT nextval(:sequencia) AS SEQUENCIAL"), {{QStringLiteral("sequencia"), nome}});
+        Query q = consulta(QStringLiteral("SELECT nextval(:sequencia) AS SEQUENCIAL"),
+                           {{QStringLiteral("sequencia"), nome}});
         if (!q.next() || q.value(0).isNull())
             throw DbError(QString());
         return q.value(QStringLiteral("SEQUENCIAL")).toLongLong();
@@ -140,7 +166,8 @@ void MarcaUsoLayout(const QString& conexao, double idLayoutExp) {
 }
 
 void LimpaClausulaIn(int chave) {
-    consulta(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = :Chave"), {{QStringLiteral("Chave"), chave}});
+    consulta(QStringLiteral("DELETE FROM korva.clausula_in WHERE chave = :Chave"),
+             {{QStringLiteral("Chave"), chave}});
 }
 
 void InsereClausulaIn(int chave, const QVariant& valor) {
@@ -172,7 +199,8 @@ void InsereClausulaIn(int chave, const QVariant& valor) {
     if (valor.isNull() && valor.typeId() != QMetaType::QString)
         throw DbError(QStringLiteral("Tipo de dado inválido!"));
     Query q(kDataBase);
-    q.sql() << QStringLiteral("INSERT INTO korva.clausula_in ( CHAVE , ") + coluna << QStringLiteral("VALUES ( :CHAVE , :DADOS )");
+    q.sql() << QStringLiteral("INSERT INTO korva.clausula_in ( CHAVE , ") + coluna
+            << QStringLiteral("VALUES ( :CHAVE , :DADOS )");
     q.bind(QStringLiteral("CHAVE"), chave);
     q.bind(QStringLiteral("DADOS"), dados);
     q.exec();
@@ -256,10 +284,12 @@ void HabilitaControles(QWidget* container, bool habilitar) {
     for (QWidget* filho : filhos) {
         if (!filho->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
             !qobject_cast<QAbstractItemView*>(filho) && !qobject_cast<QComboBox*>(filho) &&
-            !qobject_cast<QAbstractSpinBox*>(filho) && !qobject_cast<QTextEdit*>(filho) && !qobject_cast<QPlainTextEdit*>(filho))
+            !qobject_cast<QAbstractSpinBox*>(filho) && !qobject_cast<QTextEdit*>(filho) &&
+            !qobject_cast<QPlainTextEdit*>(filho))
             HabilitaControles(filho, habilitar);
         if (auto* edit = qobject_cast<QLineEdit*>(filho)) {
-            if (!qobject_cast<QComboBox*>(edit->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
+            if (!qobject_cast<QComboBox*>(edit->parentWidget()) &&
+                !qobject_cast<QAbstractSpinBox*>(edit->parentWidget()))
                 edit->setReadOnly(!habilitar);
         } else if (qobject_cast<QAbstractButton*>(filho) || qobject_cast<QComboBox*>(filho) ||
                    qobject_cast<QDateTimeEdit*>(filho) || qobject_cast<QAbstractItemView*>(filho) ||
@@ -293,10 +323,12 @@ QString HexParaTexto(const QString& hex) {
 
 QStringList LeParametrosSessao() {
     QStringList linhas;
-    Query q = consulta(QStringLiteral("SELECT * FROM korva.korva_session WHERE name LIKE '*BDE*%' ORDER BY n_value"));
+    Query q = consulta(
+        QStringLiteral("SELECT * FROM korva.korva_session WHERE name LIKE '*BDE*%' ORDER BY n_value"));
     while (q.next())
-        linhas << q.value(QStringLiteral("name")).toString().remove(QStringLiteral("*BDE*"), Qt::CaseSensitive) +
-                      QLatin1Char('=') + q.value(QStringLiteral("c_value")).toString();
+        linhas
+            << q.value(QStringLiteral("name")).toString().remove(QStringLiteral("*BDE*"), Qt::CaseSensitive) +
+                   QLatin1Char('=') + q.value(QStringLiteral("c_value")).toString();
     consulta(QStringLiteral("DELETE FROM korva.korva_session WHERE name LIKE '*BDE*%'"));
     return linhas;
 }

@@ -8,6 +8,7 @@
 
 #include <common/Abort.h>
 #include <db/Errors.h>
+#include <db/Transaction.h>
 #include <hostdb/Routines.h>
 #include <widgets/EventGuard.h>
 #include <widgets/UiSeam.h>
@@ -33,8 +34,10 @@ class TestErro : public QObject {
     std::unique_ptr<TestDatabase> m_db;
 
     void pendingInconsistency(const QString& chave) {
-        m_db->exec("INSERT INTO korva_fis.inconsistencia_contabil_pendente (usuario, codigo_empresa, data, chave, especie, "
-                   "documento, descricao_erro) VALUES ('TESTE', 1, sysdate(), :c, 'NF', '123', 'Conta sem centro de custo')",
+        m_db->exec("INSERT INTO korva_fis.inconsistencia_contabil_pendente (usuario, codigo_empresa, data, "
+                   "chave, especie, "
+                   "documento, descricao_erro) VALUES ('TESTE', 1, sysdate(), :c, 'NF', '123', 'Conta sem "
+                   "centro de custo')",
                    {{"c", chave}});
     }
 
@@ -57,7 +60,8 @@ private slots:
         EventGuard::run([this] { m_db->exec("INSERT INTO korva.teste_erro (id) VALUES (1)"); });
         QCOMPARE(script.shown.size(), 1);
         QCOMPARE(script.shown[0].kind, QStringLiteral("F_Erro"));
-        QVERIFY2(script.shown[0].text.startsWith(QStringLiteral("Registro duplicado: já existe um registro na tabela TESTE_ERRO")),
+        QVERIFY2(script.shown[0].text.startsWith(
+                     QStringLiteral("Registro duplicado: já existe um registro na tabela TESTE_ERRO")),
                  qPrintable(script.shown[0].text));
         QVERIFY(!F_Erro->sMensagemTecnica.isEmpty());
 
@@ -98,6 +102,24 @@ private slots:
         }
         QCOMPARE(m_db->scalar("SELECT COUNT(*) FROM korva_fis.inconsistencia_contabilizacao").toInt(), 0);
         QCOMPARE(m_db->scalar("SELECT COUNT(*) FROM korva_fis.inconsistencia_contabil_pendente").toInt(), 0);
+    }
+
+    // The host's transaction is open when its accounting fails: the clearing runs inside it and neither
+    // commits it nor fails because of it.
+    void inconsistencyClearingJoinsTheHostsTransaction() {
+        m_db->exec("CREATE TABLE korva.teste_host (id INTEGER PRIMARY KEY)");
+        pendingInconsistency(QStringLiteral("1"));
+        Transaction::begin(m_db->db());
+        m_db->exec("INSERT INTO korva.teste_host (id) VALUES (1)");
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        EventGuard::run([] { throw DbError(QStringLiteral("ORA-20001: CTB_ONLINE conta inválida")); });
+        QCOMPARE(script.shown.size(), 1);
+        QCOMPARE(script.shown[0].kind, QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+        QVERIFY(Transaction::inTransaction(m_db->db()));
+        QCOMPARE(m_db->scalar("SELECT COUNT(*) FROM korva_fis.inconsistencia_contabil_pendente").toInt(), 0);
+        Transaction::rollback(m_db->db()); // the host changes its mind: nothing of it was committed
+        QCOMPARE(m_db->scalar("SELECT COUNT(*) FROM korva.teste_host").toInt(), 0);
     }
 
     void inconsistencyReportPrints() {

@@ -44,10 +44,48 @@ private slots:
                  QStringList{"SELECT RAZAO_SOCIAL FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :1"});
         QCOMPARE(BuscaCampoSQL("KORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "1 = 1").value(1),
                  QStringLiteral("AND (1 = 1)"));
-        QCOMPARE(BuscaCampo("korva_fis.empresa", "razao_social", "codigo_empresa", 1).toString(), QStringLiteral("Empresa Teste"));
-        QVERIFY(BuscaCampo("korva_fis.empresa", "razao_social", "codigo_empresa", 1, "codigo_empresa > 5").isNull());
+        QCOMPARE(BuscaCampo("korva_fis.empresa", "razao_social", "codigo_empresa", 1).toString(),
+                 QStringLiteral("Empresa Teste"));
+        QVERIFY(BuscaCampo("korva_fis.empresa", "razao_social", "codigo_empresa", 1, "codigo_empresa > 5")
+                    .isNull());
         QVERIFY(BuscaCampo("korva_fis.empresa", "razao_social", "codigo_empresa", 2).isNull());
         QVERIFY_THROWS_EXCEPTION(DbError, BuscaCampo("korva_fis.empresa; DROP", "x", "y", 1));
+    }
+
+    // The line detail looks its label layout up under an alias.
+    void buscaCampoTableWithAlias() {
+        m_db->exec(
+            "INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, ativo) VALUES (7, 'Caixa', 1), "
+            "(8, 'Inativa', 0)");
+        QCOMPARE(BuscaCampoSQL("KORVA_VEN.LAYOUT_EXP L", "DESCRICAO", "ID_LAYOUT_EXP", "ATIVO = 1"),
+                 (QStringList{"SELECT DESCRICAO FROM KORVA_VEN.LAYOUT_EXP L WHERE ID_LAYOUT_EXP = :1",
+                              "AND (ATIVO = 1)"}));
+        QCOMPARE(
+            BuscaCampo("KORVA_VEN.LAYOUT_EXP L", "DESCRICAO", "ID_LAYOUT_EXP", 7, "ATIVO = 1").toString(),
+            QStringLiteral("Caixa"));
+        QCOMPARE(BuscaCampo("KORVA_VEN.LAYOUT_EXP L", "L.DESCRICAO", "L.ID_LAYOUT_EXP", 7).toString(),
+                 QStringLiteral("Caixa"));
+        QVERIFY(BuscaCampo("KORVA_VEN.LAYOUT_EXP L", "DESCRICAO", "ID_LAYOUT_EXP", 8, "ATIVO = 1").isNull());
+    }
+
+    void buscaCampoRefusesOtherTableTexts_data() {
+        QTest::addColumn<QString>("tabela");
+        QTest::newRow("statement after") << "korva_fis.empresa; DROP TABLE korva_fis.empresa";
+        QTest::newRow("second table") << "korva_fis.empresa e, korva.usuario u";
+        QTest::newRow("keyword as alias") << "korva_fis.empresa WHERE";
+        QTest::newRow("join") << "korva_fis.empresa e JOIN korva.usuario u ON 1 = 1";
+        QTest::newRow("three parts") << "a.b.c";
+        QTest::newRow("two aliases") << "korva_fis.empresa e x";
+        QTest::newRow("quoted") << "korva_fis.\"empresa\"";
+    }
+    void buscaCampoRefusesOtherTableTexts() {
+        QFETCH(QString, tabela);
+        try {
+            BuscaCampoSQL(tabela, "razao_social", "codigo_empresa", QString());
+            QFAIL("accepted");
+        } catch (const DbError& e) {
+            QCOMPARE(e.message(), QStringLiteral("Nome inválido no comando SQL: ") + tabela);
+        }
     }
 
     void proximaSequencia() {
@@ -70,14 +108,18 @@ private slots:
         InsereClausulaIn(99, QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
         InsereClausulaIn(1, 7);
         QCOMPARE(m_db->scalar("SELECT SUM(numero) FROM korva.clausula_in WHERE chave = 99").toDouble(), 7.5);
-        QCOMPARE(m_db->scalar("SELECT caracter FROM korva.clausula_in WHERE chave = 99 AND caracter IS NOT NULL").toString(),
-                 QStringLiteral("abc"));
+        QCOMPARE(
+            m_db->scalar("SELECT caracter FROM korva.clausula_in WHERE chave = 99 AND caracter IS NOT NULL")
+                .toString(),
+            QStringLiteral("abc"));
         QCOMPARE(toDateTime(m_db->scalar("SELECT data FROM korva.clausula_in WHERE data IS NOT NULL")),
                  QDateTime(QDate(2026, 2, 3), QTime(4, 5, 6)));
-        for (const QVariant& bad : {QVariant(true), QVariant(qlonglong(1)), QVariant(), QVariant::fromValue(ushort(1)), QVariant::fromValue(uint(1))}) {
+        for (const QVariant& bad : {QVariant(true), QVariant(qlonglong(1)), QVariant(),
+                                    QVariant::fromValue(ushort(1)), QVariant::fromValue(uint(1))}) {
             try {
                 InsereClausulaIn(99, bad);
-                QFAIL(qPrintable(QStringLiteral("accepted a value of type %1").arg(QString::fromLatin1(bad.typeName()))));
+                QFAIL(qPrintable(
+                    QStringLiteral("accepted a value of type %1").arg(QString::fromLatin1(bad.typeName()))));
             } catch (const DbError& e) {
                 QCOMPARE(e.message(), QStringLiteral("Tipo de dado inválido!"));
             }
@@ -89,7 +131,8 @@ private slots:
     void leConfiguracaoGeral() {
         QVERIFY(LeConfiguracaoGeral(QStringLiteral("arquivo_balanca")).isNull());
         m_db->exec("INSERT INTO korva.config_korva (id_config, arquivo_balanca) VALUES (1, '/tmp/peso.txt')");
-        QCOMPARE(LeConfiguracaoGeral(QStringLiteral("ARQUIVO_BALANCA")).toString(), QStringLiteral("/tmp/peso.txt"));
+        QCOMPARE(LeConfiguracaoGeral(QStringLiteral("ARQUIVO_BALANCA")).toString(),
+                 QStringLiteral("/tmp/peso.txt"));
     }
 
     void nomeMaquinaCliente_data() {
@@ -116,10 +159,14 @@ private slots:
     void textHelpers_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("textoAposIgual");
-        QTest::newRow("key=digits") << "COM1=12345" << "12345";
-        QTest::newRow("short, no =") << "abc" << "abc";
-        QTest::newRow("long, no =") << "0123456789012345678901234" << "0123456789012345678901";
-        QTest::newRow("second = kept") << "a=b=c" << "b=c";
+        QTest::newRow("key=digits") << "COM1=12345"
+                                    << "12345";
+        QTest::newRow("short, no =") << "abc"
+                                     << "abc";
+        QTest::newRow("long, no =") << "0123456789012345678901234"
+                                    << "0123456789012345678901";
+        QTest::newRow("second = kept") << "a=b=c"
+                                       << "b=c";
     }
     void textHelpers() {
         QFETCH(QString, input);
@@ -130,10 +177,13 @@ private slots:
     void hexParaTexto_data() {
         QTest::addColumn<QString>("hex");
         QTest::addColumn<QString>("text");
-        QTest::newRow("ascii") << "41004200" << "AB";
+        QTest::newRow("ascii") << "41004200"
+                               << "AB";
         QTest::newRow("accent") << "E700E300" << QString::fromUtf8("çã");
-        QTest::newRow("bad digit stops") << "4100ZZ42" << "A";
-        QTest::newRow("odd byte dropped") << "410042" << "A";
+        QTest::newRow("bad digit stops") << "4100ZZ42"
+                                         << "A";
+        QTest::newRow("odd byte dropped") << "410042"
+                                          << "A";
     }
     void hexParaTexto() {
         QFETCH(QString, hex);
