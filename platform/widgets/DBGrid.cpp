@@ -6,9 +6,12 @@
 #include <db/CachedDataSet.h>
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
 namespace korva::platform {
@@ -122,8 +125,13 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), m_link(*this) {
     verticalHeader()->setFixedWidth(14);
     horizontalHeader()->setSectionsClickable(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DBGrid::titleClicked);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (!m_fitting)
+            m_userSized.insert(column);
+    });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] {
-        applyColumnWidths();
+        m_userSized.clear(); // the header starts its sections afresh
+        fitColumns();
         syncFromDataSet();
     });
     connect(&m_model, &QAbstractItemModel::rowsInserted, this, [this] { syncFromDataSet(); });
@@ -174,10 +182,31 @@ QStringList DBGrid::pickList(int column) const {
     return m_pickLists.value(fieldAt(column).toLower());
 }
 
-void DBGrid::applyColumnWidths() {
-    for (int c = 0; c < m_widths.size() && c < m_model.columnCount(); ++c)
-        if (m_widths[c] > 0)
-            setColumnWidth(c, m_widths[c]);
+// Every column as wide as its title and values need (the first rows tell), never narrower than the width
+// the screen gave it, and never wider than two thirds of the grid, so that one long text leaves room for
+// the rest. Widths the operator dragged stay as they are.
+void DBGrid::fitColumns() {
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    const QFontMetrics metrics(font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 10;
+    const int widest = std::max(150, viewport()->width() * 2 / 3);
+    const int rows = std::min(m_model.rowCount(), 200);
+    for (int c = 0; c < m_model.columnCount(); ++c) {
+        if (isColumnHidden(c) || m_userSized.contains(c))
+            continue;
+        int wanted = horizontalHeader()->sectionSizeHint(c);
+        for (int r = 0; r < rows; ++r)
+            wanted =
+                std::max(wanted, metrics.horizontalAdvance(m_model.index(r, c).data().toString()) + padding);
+        const int given = c < m_widths.size() ? m_widths[c] : -1;
+        setColumnWidth(c, std::max(given, std::min(wanted, widest)));
+    }
+}
+
+void DBGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitColumns();
 }
 
 void DBGrid::setKind(Kind kind) {

@@ -4,6 +4,7 @@
 #include <db/DataSource.h>
 
 #include <QPointer>
+#include <QSet>
 #include <QTableView>
 
 namespace korva::platform {
@@ -70,6 +71,7 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     class Link : public DataLink {
@@ -85,7 +87,7 @@ private:
 
     void followDataSet();
     void syncFromDataSet();
-    void applyColumnWidths();
+    void fitColumns();
     void applyEditTriggers();
 
     Link m_link;
@@ -99,6 +101,8 @@ private:
     Kind m_kind = Kind::DataGrid;
     bool m_readOnly = false;
     bool m_syncing = false;
+    bool m_fitting = false;
+    QSet<int> m_userSized; // columns whose width was set from outside since the last reset
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };

@@ -62,12 +62,15 @@ TF_CadastroDetalhe::TF_CadastroDetalhe(QWidget* parent) : TF_DetailGrid5(parent)
     edtNome->setCharCase(platform::CharCase::Upper);
     edtValor = new platform::DBEdit(body());
     edtValor->setObjectName(QStringLiteral("edtValor"));
+    edtObservacao = new platform::LineEdit(body());
+    edtObservacao->setObjectName(QStringLiteral("edtObservacao"));
     DBGridItens = new platform::DBGrid(body());
     DBGridItens->setObjectName(QStringLiteral("DBGridItens"));
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Código"), edtId);
     form->addRow(QStringLiteral("Nome"), edtNome);
     form->addRow(QStringLiteral("Valor"), edtValor);
+    form->addRow(QStringLiteral("Observação"), edtObservacao);
     bodyLayout()->addLayout(form);
     bodyLayout()->addWidget(DBGridItens);
     UsaMenuDetalhe(DBGridItens);
@@ -77,6 +80,10 @@ TF_CadastroDetalhe::TF_CadastroDetalhe(QWidget* parent) : TF_DetailGrid5(parent)
     edtNome->setOnExit([](QWidget* sender) {
         if (static_cast<platform::DBEdit*>(sender)->text() == QLatin1String("INVALIDO"))
             throw platform::DbError(QStringLiteral("Nome não permitido."));
+    });
+    edtObservacao->setOnExit([](QWidget* sender) {
+        if (static_cast<platform::LineEdit*>(sender)->text() == QLatin1String("RECUSADO"))
+            throw platform::DbError(QStringLiteral("Observação recusada."));
     });
     OnShow = [this] {
         ++exibicoes;

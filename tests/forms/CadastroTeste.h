@@ -5,6 +5,7 @@
 
 #include <widgets/DBEdit.h>
 #include <widgets/DBGrid.h>
+#include <widgets/LineEdit.h>
 
 #include <QSqlDatabase>
 
@@ -28,6 +29,7 @@ public:
     platform::DBEdit* edtNome = nullptr;
     platform::DBEdit* edtValor = nullptr;
     platform::DBGrid* DBGridItens = nullptr;
+    platform::LineEdit* edtObservacao = nullptr; // not bound to a field, with an exit check
     QToolButton* b_Extra = nullptr;
     int exibicoes = 0; // how many times the show handler ran
 };

@@ -6,6 +6,7 @@
 
 #include <db/CachedDataSet.h>
 #include <db/Transaction.h>
+#include <db/sqlite/SqliteHandle.h>
 
 #include <QAction>
 #include <QHeaderView>
@@ -16,6 +17,13 @@ using namespace korva;
 using namespace korva::test;
 using korva::platform::CachedDataSet;
 using korva::platform::UiSeam;
+
+namespace {
+// A rollback the database refuses, as a failing disk or a lost server would.
+int negaRollback(void*, int acao, const char* arg1, const char*, const char*, const char*) {
+    return acao == SQLITE_TRANSACTION && arg1 && qstrcmp(arg1, "ROLLBACK") == 0 ? SQLITE_DENY : SQLITE_OK;
+}
+} // namespace
 
 // The list and detail editor pair: the rights gate, the consultation mode, saving, deleting, the close
 // question, the exit check before "&Novo" and the sort on a column title.
@@ -292,6 +300,56 @@ private slots:
         clica(m_lista.get(), "B_Novo");
         QCOMPARE(linhasNoBanco(), 5);
         QCOMPARE(tabela().recordCount(), 4);
+    }
+
+    // A control outside the record with an exit check stops the save as a bound one does.
+    void unboundExitCheckErrorBlocksGrava() {
+        abreLista();
+        TF_CadastroDetalhe* ed = m_lista->F_Detalhe;
+        aoAbrirModal(*m_script, [&](QDialog&) {
+            digita(ed->edtId, QStringLiteral("20"));
+            digita(ed->edtNome, QStringLiteral("novo"));
+            digita(ed->edtObservacao, QStringLiteral("RECUSADO"));
+            clica(ed, "B_Grava");
+            QCOMPARE(ultimoErro(), QStringLiteral("Observação recusada."));
+            QVERIFY(ed->isVisible());
+            QCOMPARE(tabela().state(), CachedDataSet::State::Insert);
+            QCOMPARE(linhasNoBanco(), 5);
+            QVERIFY(QTest::qWaitFor([&] { return ed->edtObservacao->hasFocus(); }, 2000));
+            ed->edtObservacao->clear();
+            m_script->answers << QMessageBox::No;
+            clica(ed, "B_Sair");
+            QVERIFY(!ed->isVisible());
+        });
+        clica(m_lista.get(), "B_Novo");
+        QCOMPARE(linhasNoBanco(), 5);
+    }
+
+    // A save whose rollback fails says so: the transaction it leaves open would go out with the next save.
+    void failedRollbackOfASaveIsReported() {
+        if (TestDatabase::isPostgres())
+            QSKIP("the server's rollback fails only with the connection, which takes the transaction along");
+        abreLista();
+        TF_CadastroDetalhe* ed = m_lista->F_Detalhe;
+        sqlite3* handle = platform::sqlite::handleOf(m_db->db());
+        aoAbrirModal(*m_script, [&](QDialog&) {
+            digita(ed->edtId, QStringLiteral("2")); // the key of Picanha
+            digita(ed->edtNome, QStringLiteral("duplicado"));
+            sqlite3_set_authorizer(handle, negaRollback, nullptr);
+            clica(ed, "B_Grava");
+            sqlite3_set_authorizer(handle, nullptr, nullptr);
+            QVERIFY2(ultimoErro().startsWith(QStringLiteral(
+                         "A gravação falhou e a transação não pôde ser desfeita: not authorized")),
+                     qPrintable(ultimoErro()));
+            QVERIFY2(ultimoErro().contains(QStringLiteral("\nErro da gravação: ")), qPrintable(ultimoErro()));
+            QVERIFY(platform::Transaction::inTransaction(m_db->db()));
+            platform::Transaction::rollback(m_db->db());
+            QCOMPARE(tabela().state(), CachedDataSet::State::Edit);
+            m_script->answers << QMessageBox::No;
+            clica(ed, "B_Sair");
+        });
+        clica(m_lista.get(), "B_Novo");
+        QCOMPARE(linhasNoBanco(), 5);
     }
 
     void titleClicksSortOnTheServer() {

@@ -94,6 +94,23 @@ private slots:
         QCOMPARE(dialogo().Open(m_select, 1, {}, TF_PesquisaGlobal5::Estilo::WordSearch, 1, 2).toInt(), 2);
     }
 
+    // Enter with nothing typed searches too: the previous search goes, every row is back, the grid
+    // takes the focus.
+    void enterInAnEmptySearchBringsEveryRowBack() {
+        aoAbrirModal(*m_script, [&](QDialog& d) {
+            pesquisa(QStringLiteral("picanha"), QStringLiteral("descricao"), QStringLiteral("Contendo"));
+            QCOMPARE(descricoes().size(), 3);
+            pesquisa(QString(), QStringLiteral("descricao"), QStringLiteral("Contendo"));
+            QCOMPARE(descricoes().size(), 6);
+            QCOMPARE(linhasQueComecam(QStringLiteral("WHERE ")), 0);
+            QVERIFY(QTest::qWaitFor([&] { return dialogo().DBGrid1->hasFocus(); }, 2000));
+            QVERIFY(d.isVisible());
+            QTest::keyClick(&d, Qt::Key_Escape);
+            m_script->answers << QDialog::Rejected;
+        });
+        QVERIFY(dialogo().Open(m_select, 1).isNull());
+    }
+
     void cancelGivesNull() {
         aoAbrirModal(*m_script, [&](QDialog& d) {
             QTest::keyClick(&d, Qt::Key_Escape);

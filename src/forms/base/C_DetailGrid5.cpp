@@ -6,7 +6,9 @@
 #include "C_TeclaEnter.h"
 #include "module/U_KORVA.h"
 
+#include <common/Abort.h>
 #include <db/CachedDataSet.h>
+#include <db/Errors.h>
 #include <db/Transaction.h>
 #include <widgets/DBGrid.h>
 #include <widgets/DBNavigator.h>
@@ -41,6 +43,20 @@ bool dentroDeNavegador(const QWidget* w) {
         if (qobject_cast<const platform::DBNavigator*>(p))
             return true;
     return false;
+}
+
+QString textoDoErro(const std::exception_ptr& erro) {
+    try {
+        std::rethrow_exception(erro);
+    } catch (const platform::Abort&) {
+        return {}; // already shown
+    } catch (const platform::DbError& e) {
+        return e.message();
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+    }
+    return {};
 }
 
 } // namespace
@@ -320,7 +336,8 @@ void TF_DetailGrid5::Grava() {
     if (!q)
         return;
     // On error the operator keeps his values and goes on editing.
-    AplicaEmTransacao(q, false, [q] { q->post(); }, [this] { Altera(); });
+    AplicaEmTransacao(
+        q, false, [q] { q->post(); }, [this] { Altera(); });
 }
 
 // Stores the dataset's cached change inside a transaction (begun here when none is open). On error the
@@ -339,11 +356,26 @@ void TF_DetailGrid5::AplicaEmTransacao(CachedDataSet* q, bool exclusao, const st
         if (Transaction::inTransaction(db))
             Transaction::commit(db);
     } catch (...) {
+        QString falhaDesfazer;
         try {
             if (Transaction::inTransaction(db))
                 Transaction::rollback(db);
+        } catch (const std::exception& e) {
+            falhaDesfazer = QString::fromStdString(e.what());
+        }
+        try {
             restaura();
         } catch (...) {
+        }
+        // A transaction left open would be committed by the next save with whatever it still holds: the
+        // operator must know.
+        if (!falhaDesfazer.isEmpty()) {
+            QString mensagem =
+                tr("A gravação falhou e a transação não pôde ser desfeita: %1").arg(falhaDesfazer);
+            const QString original = textoDoErro(std::current_exception());
+            if (!original.isEmpty())
+                mensagem += QLatin1Char('\n') + tr("Erro da gravação: %1").arg(original);
+            throw platform::DbError(mensagem);
         }
         throw;
     }
@@ -361,7 +393,8 @@ void TF_DetailGrid5::ExcluiRegistro(CachedDataSet* query, bool Pergunta,
                  : Retorno;
     if (resposta != QMessageBox::Yes)
         return;
-    AplicaEmTransacao(query, true, [query] { query->deleteRecord(); }, [this] { Cancela(); });
+    AplicaEmTransacao(
+        query, true, [query] { query->deleteRecord(); }, [this] { Cancela(); });
 }
 
 void TF_DetailGrid5::Cancela() {
@@ -376,7 +409,8 @@ void TF_DetailGrid5::ExecutaOnExit() {
     if (!focado)
         return;
     platform::ExitControl* controle = platform::ExitControl::of(focado);
-    if (controle && controle->isDataBound()) {
+    // Bound or not, a control with an exit check runs it here so that its failure stops the save.
+    if (controle) {
         platform::ExitControl::runExit(focado);
         return;
     }

@@ -13,7 +13,6 @@
 
 #include <QDate>
 #include <QHeaderView>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -44,11 +43,8 @@ QVariant valorDoCampo(const Field& campo, const QString& texto) {
     }
     case FieldType::Integer:
     case FieldType::Float: {
-        bool ok = false;
-        double n = QLocale().toDouble(t, &ok);
-        if (!ok)
-            n = QLocale::c().toDouble(t, &ok);
-        if (!ok) {
+        double n = 0;
+        if (!platform::parseNumber(t, n)) {
             platform::UiSeam::critical(QStringLiteral("Erro"),
                                        QObject::tr("Número Inválido!\n\rCampo %1 : %2").arg(campo.name, t));
             throw platform::Abort();

@@ -1,5 +1,7 @@
 #include "C_Global_Form5.h"
 
+#include <db/Field.h>
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,8 +11,10 @@
 namespace korva {
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QDialog(parent) {
+    setLocale(platform::formatLocale()); // the module's notation, for every control of the screen
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -52,22 +53,48 @@ const QStringList& TF_PesquisaGlobal5::Operadores() {
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : TF_Global_Form5(parent) {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
-    setWindowTitle(tr("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(640, 420);
     CriaControles();
     Dispoe();
     LigaDados();
     ConectaSinais();
+    retranslateUi();
+}
+
+// The shared lookups are built when the module loads, before the host's language is known: their texts
+// follow every change of language.
+void TF_PesquisaGlobal5::retranslateUi() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    B_Localiza->setText(tr("&Localizar"));
+    B_Localiza->setToolTip(tr("Localiza um registro"));
+    RadioMaiuscula->setText(tr("&Maiúsculas"));
+    RadioMinuscula->setText(tr("Mi&núsculas"));
+    RadioIdentico->setText(tr("&Idêntico"));
+    m_rotuloPesquisar->setText(tr("Pesquisar"));
+    m_rotuloCampo->setText(tr("Campo"));
+    m_rotuloOperador->setText(tr("Operador"));
+    Localizar1->setText(tr("&Localizar"));
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar2->setText(tr("Localizar"));
+}
+
+void TF_PesquisaGlobal5::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    TF_Global_Form5::changeEvent(event);
 }
 
 void TF_PesquisaGlobal5::CriaControles() {
     const auto botao = [this](const char* nome, const QString& texto, const QString& dica) {
         return AdicionaBotao(ToolBar1, nome, texto, dica);
     };
-    B_OK = botao("B_OK", tr("&OK"), {});
-    B_Cancela = botao("B_Cancela", tr("&Cancela"), {});
-    B_Localiza = botao("B_Localiza", tr("&Localizar"), tr("Localiza um registro"));
+    B_OK = botao("B_OK", {}, {});
+    B_Cancela = botao("B_Cancela", {}, {});
+    B_Localiza = botao("B_Localiza", {}, {});
     B_Localiza->setEnabled(false);
 
     Panel_Pesquisa = new QFrame(body());
@@ -79,11 +106,11 @@ void TF_PesquisaGlobal5::CriaControles() {
     ComboBox2 = new QComboBox(Panel_Pesquisa);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->addItems(Operadores());
-    RadioMaiuscula = new QRadioButton(tr("&Maiúsculas"), Panel_Pesquisa);
+    RadioMaiuscula = new QRadioButton(Panel_Pesquisa);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMinuscula = new QRadioButton(tr("Mi&núsculas"), Panel_Pesquisa);
+    RadioMinuscula = new QRadioButton(Panel_Pesquisa);
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(tr("&Idêntico"), Panel_Pesquisa);
+    RadioIdentico = new QRadioButton(Panel_Pesquisa);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
     RadioMaiuscula->setChecked(true);
     auto* grupo = new QButtonGroup(this);
@@ -96,17 +123,17 @@ void TF_PesquisaGlobal5::CriaControles() {
 
     PopupMenuGrade = new QMenu(this);
     PopupMenuGrade->setObjectName(QStringLiteral("PopupMenuGrade"));
-    Localizar1 = PopupMenuGrade->addAction(tr("&Localizar"));
+    Localizar1 = PopupMenuGrade->addAction(QString());
     Localizar1->setObjectName(QStringLiteral("Localizar1"));
     Localizar1->setShortcut(QKeySequence(Qt::Key_F3));
     Localizar1->setShortcutContext(Qt::WindowShortcut);
     addAction(Localizar1);
-    OK1 = PopupMenuGrade->addAction(tr("OK"));
+    OK1 = PopupMenuGrade->addAction(QString());
     OK1->setObjectName(QStringLiteral("OK1"));
     OK1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     OK1->setShortcutContext(Qt::WidgetShortcut);
     DBGrid1->addAction(OK1);
-    Cancela1 = PopupMenuGrade->addAction(tr("Cancela"));
+    Cancela1 = PopupMenuGrade->addAction(QString());
     Cancela1->setObjectName(QStringLiteral("Cancela1"));
     Cancela1->setShortcut(QKeySequence(Qt::Key_Escape));
     Cancela1->setShortcutContext(Qt::WindowShortcut);
@@ -114,7 +141,7 @@ void TF_PesquisaGlobal5::CriaControles() {
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenuPesquisa = new QMenu(this);
     PopupMenuPesquisa->setObjectName(QStringLiteral("PopupMenuPesquisa"));
-    Localizar2 = PopupMenuPesquisa->addAction(tr("Localizar"));
+    Localizar2 = PopupMenuPesquisa->addAction(QString());
     Localizar2->setObjectName(QStringLiteral("Localizar2"));
     Localizar2->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Localizar2->setShortcutContext(Qt::WidgetShortcut);
@@ -125,11 +152,14 @@ void TF_PesquisaGlobal5::CriaControles() {
 void TF_PesquisaGlobal5::Dispoe() {
     auto* painel = new QGridLayout(Panel_Pesquisa);
     painel->setContentsMargins(0, 0, 0, 0);
-    painel->addWidget(new QLabel(tr("Pesquisar"), Panel_Pesquisa), 0, 0);
+    m_rotuloPesquisar = new QLabel(Panel_Pesquisa);
+    m_rotuloCampo = new QLabel(Panel_Pesquisa);
+    m_rotuloOperador = new QLabel(Panel_Pesquisa);
+    painel->addWidget(m_rotuloPesquisar, 0, 0);
     painel->addWidget(Word_Search, 1, 0);
-    painel->addWidget(new QLabel(tr("Campo"), Panel_Pesquisa), 0, 1);
+    painel->addWidget(m_rotuloCampo, 0, 1);
     painel->addWidget(ComboBox1, 1, 1);
-    painel->addWidget(new QLabel(tr("Operador"), Panel_Pesquisa), 0, 2);
+    painel->addWidget(m_rotuloOperador, 0, 2);
     painel->addWidget(ComboBox2, 1, 2);
     auto* casos = new QHBoxLayout;
     casos->addWidget(RadioMaiuscula);
@@ -169,8 +199,7 @@ void TF_PesquisaGlobal5::ConectaSinais() {
     connect(OK1, &QAction::triggered, this, guarded([this](bool) { B_OKClick(); }));
     connect(Cancela1, &QAction::triggered, this, guarded([this](bool) { B_CancelaClick(); }));
     connect(Localizar2, &QAction::triggered, this, guarded([this](bool) {
-                if (!Word_Search->text().isEmpty())
-                    Localiza();
+                Localiza(); // an empty value brings every row back
                 if (isVisible())
                     DBGrid1->setFocus(Qt::OtherFocusReason);
             }));
@@ -271,9 +300,17 @@ void TF_PesquisaGlobal5::Localiza() {
         return;
     linhas.erase(linhas.begin() + where, linhas.begin() + orderBy); // the previous search
 
+    QString valor = Word_Search->text().trimmed();
+    if (valor.isEmpty()) {
+        // Nothing to look for: the previous search goes and every row is back.
+        linhas.insert(where, kClausulaWhere);
+        Reabre(linhas, {});
+        if (Query->recordCount() == 1)
+            B_OKClick();
+        return;
+    }
     const QString coluna = NomeEntreAspas(ComboBox1->currentText());
     const QString comoTexto = QStringLiteral("CAST(%1 AS VARCHAR(4000))").arg(coluna);
-    QString valor = Word_Search->text().trimmed();
     QString expressao;
     if (RadioMaiuscula->isChecked()) {
         expressao = QStringLiteral("UPPER(%1)").arg(comoTexto);

@@ -7,6 +7,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QMenu;
 class QRadioButton;
 class QToolButton;
@@ -66,8 +67,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslateUi();
     void CriaControles();
     void Dispoe();
     void LigaDados();
@@ -76,6 +79,9 @@ private:
     void OcultaRowid();
 
     Estilo m_estilo = Estilo::WordSearch;
+    QLabel* m_rotuloPesquisar = nullptr;
+    QLabel* m_rotuloCampo = nullptr;
+    QLabel* m_rotuloOperador = nullptr;
 };
 
 // The three sibling lookups the module keeps alongside (the same dialog under other names).
