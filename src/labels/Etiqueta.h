@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <db/CachedDataSet.h>
 #include <optional>
 
 class QProgressBar;
@@ -24,15 +25,16 @@ struct TLoteAbate {
 
 // The label request a station operation hands to the label generator: a plain record, copied into the
 // generator when it is created. Every field starts empty, zero, false or none; each caller sets what it
-// needs. "Variant" fields are QVariant (null when unset); the station's screen objects are pointers the
-// generator touches only through the user-interface thread.
+// needs. "Variant" fields are QVariant (null when unset); the station's screen objects are guarded
+// pointers (a list closed with its form is skipped) that the generator touches only through the
+// user-interface thread.
 struct TEtiqueta {
     QPointer<QProgressBar> BarraProgressao;
     QPointer<QStatusBar> BarraStatus;
-    korva::platform::CachedDataSet* Q_Rastreabilidade = nullptr;
-    korva::platform::CachedDataSet* Q_Resumo = nullptr;
-    korva::platform::CachedDataSet* Q_BuscaPallet = nullptr;
-    korva::platform::CachedDataSet* Q_SaldoProducao = nullptr;
+    QPointer<korva::platform::CachedDataSet> Q_Rastreabilidade;
+    QPointer<korva::platform::CachedDataSet> Q_Resumo;
+    QPointer<korva::platform::CachedDataSet> Q_BuscaPallet;
+    QPointer<korva::platform::CachedDataSet> Q_SaldoProducao;
     qint32 iteracaoEtiquetas = 0; // out: the label being made, 1 … qtdEtiquetas
     bool geraLoteEntrada = false;
     bool geraProducaoAutomatica = false;
@@ -129,9 +131,9 @@ struct TEtiqueta {
     double idRecipienteIndustrial = 0;
     double taraTotalVara = 0;
     double pesoRecipiente = 0;
-    korva::platform::CachedDataSet* Q_EtiquetaInterna = nullptr;
+    QPointer<korva::platform::CachedDataSet> Q_EtiquetaInterna;
     QString rastreabilidade;
-    korva::platform::CachedDataSet* Q_ParametrosAdicionais = nullptr;
+    QPointer<korva::platform::CachedDataSet> Q_ParametrosAdicionais;
     bool etiquetaInterna = false;
     bool atualizarQuantidadeEtiquetasInternasImpressas = false;
     QString dataBaseName; // empty = "data_base"

@@ -4,6 +4,7 @@
 #include "U_Erro.h"
 #include "U_KORVA.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 
 #include <db/Connections.h>
 #include <db/Field.h>
@@ -109,6 +110,8 @@ void adotarTela(QDialog* form) {
 }
 
 void finalizarModulo() {
+    // Label requests end first: they use the session's connection and show their messages here.
+    TGeraEtiquetaTesteira::encerrarGeradores();
     platform::EventGuard::setHandler({});
     // The screens opened without waiting belong to the module and go with it.
     const QList<QPointer<QDialog>> telas = std::exchange(telasModulo(), {});

@@ -1,0 +1,6 @@
+#include "TFixCriticalSection.h"
+
+TFixCriticalSection& secaoCriticaEtiquetas() {
+    static TFixCriticalSection secao;
+    return secao;
+}

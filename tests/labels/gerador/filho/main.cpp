@@ -1,0 +1,77 @@
+// A workstation that makes labels without end, for the crash test: it opens the test's database, then
+// asks for one box and its label after the other until it is killed. Usage:
+//   gerador-filho --sqlite FOLDER | --pg "host=... dbname=..."
+// The printer port LPT1 comes from the workstation settings named by KORVA_WORKSTATION_SETTINGS.
+#include "labels/U_GeraEtiquetaProducao.h"
+
+#include <db/Connections.h>
+#include <hostdb/HostDatabase.h>
+#include <hostdb/Routines.h>
+#include <widgets/UiSeam.h>
+
+#include <QApplication>
+#include <cstdio>
+
+using namespace korva::platform;
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) {
+        std::fprintf(stderr, "usage: gerador-filho --sqlite FOLDER | --pg CONNECTION\n");
+        return 2;
+    }
+    hostdb::initialise();
+    ConnectionSettings settings;
+    if (args.at(1) == QLatin1String("--pg")) {
+        settings.engine = Engine::PostgreSQL;
+        settings.postgresConnection = args.at(2);
+    } else {
+        settings.engine = Engine::SQLite;
+        settings.sqliteFolder = args.at(2);
+    }
+    QSqlDatabase db = Connections::open(QStringLiteral("filho"), settings);
+    Connections::setSessionValue(db, QStringLiteral("usuario"), QStringLiteral("TESTE"));
+    hostdb::setEmpresa(db, 1);
+    Connections::setAlias(QStringLiteral("Data_Base"), QStringLiteral("filho"));
+
+    // Nobody is at this workstation: messages are recorded, never waited for.
+    UiSeam::Script script;
+    UiSeam::ScriptGuard guarda(script);
+
+    TEtiqueta e;
+    e.geraLoteEntrada = true;
+    e.validaTesteira = true;
+    e.imprimeTesteira = true;
+    e.qtdEtiquetas = 1;
+    e.origemProcessoLinha = QStringLiteral("D");
+    e.sequencialProduto = 100;
+    e.codigoProduto = QStringLiteral("1010");
+    e.unidadeMedidaProduto = QStringLiteral("KG");
+    e.portaImpressora = QStringLiteral("LPT1");
+    e.qtdPC = 2;
+    e.validaPeso = true;
+    e.pesoLiquido = 12.345;
+    const QDate hoje = QDate::currentDate();
+    e.dataProducao = QDateTime(hoje, QTime(0, 0));
+    e.dataImpressa = e.dataProducao;
+    e.dataValidade = QDateTime(hoje.addDays(30), QTime(0, 0));
+    e.numeroLote = 7;
+    e.idParametroLote = 70;
+    e.idTabelaPcp = 50;
+    e.idItemTabelaPcp = 60;
+    e.idLinhaProducao = 10;
+    e.nomeTerminal = QStringLiteral("FILHO");
+    e.idLayoutImpressao = 1;
+    e.atualizaPrateleira = true;
+    e.tipoPrateleira = QStringLiteral("A");
+
+    std::printf("pronto\n");
+    std::fflush(stdout);
+    for (;;) {
+        const TGeraEtiquetaTesteiraPtr gerador = TGeraEtiquetaTesteira::CriarEtq(e, false);
+        gerador->aguardarTermino();
+    }
+}

@@ -1,0 +1,588 @@
+#include "CenarioGerador.h"
+#include "TestRegistry.h"
+
+#include "labels/NumeroCaixa.h"
+#include "labels/U_GeraEtiquetaProducao.h"
+
+#include <db/Connections.h>
+
+#include <QTcpServer>
+#include <QTest>
+#include <QWidget>
+
+using korva::test::TestDatabase;
+
+// The label generator driven with label requests, as the station would send them.
+class TestGerador : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recusas_data();
+    void recusas();
+    void numeroCaixa_data();
+    void numeroCaixa();
+    void numeracaoDaRequisicao();
+    void quantidadeDeEtiquetas_data();
+    void quantidadeDeEtiquetas();
+    void layoutSecundario_data();
+    void layoutSecundario();
+    void segundaVia_data();
+    void segundaVia();
+    void prateleiras_data();
+    void prateleiras();
+    void itemProgramadoCompleto_data();
+    void itemProgramadoCompleto();
+    void impressoraFora_data();
+    void impressoraFora();
+    void pararAposEtiquetaAtual();
+    void segundaRequisicaoEspera();
+    void lotesAbateEPreEtiqueta();
+};
+
+void TestGerador::recusas_data() {
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<int>("tamanho");
+    const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+    QTest::newRow("ordem") << 1 << "Ordem de Produção não informada!\rÉ necessário Informar!" << 24;
+    QTest::newRow("lote") << 2 << "Informe o Lote!" << 35;
+    QTest::newRow("produto") << 3 << "Informe o Produto!" << 35;
+    QTest::newRow("pecas") << 4 << "Informe a Quantidade de Peças!" << 35;
+    QTest::newRow("tara") << 5 << "Tara inválida, não pode ser negativa!" << 30;
+    QTest::newRow("peso zero") << 6 << "Peso inválido!\rPeso 0(zerado)!" << 30;
+    QTest::newRow("minimo")
+        << 7 << "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 3 )" << 20;
+    QTest::newRow("maximo")
+        << 8 << "Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: 1 )" << 20;
+    QTest::newRow("pausa") << 9 << "Item em Pausa!" << 35;
+    QTest::newRow("concluido") << 10 << "Item já concluído!" << 35;
+    QTest::newRow("manual")
+        << 11
+        << "Operação não permitida! Já existe lançamento de produção manual para este produto 1010 e OP 50 !"
+        << 18;
+    QTest::newRow("faixa") << 12 << "Peso inválido!\rDeve estar entre 1.000 Kg e 10.000 Kg" << 23;
+    QTest::newRow("validade") << 13 << "Data de Validade(" + hoje + ") inválida!!" << 20;
+    QTest::newRow("fabrica")
+        << 14
+        << "É necessário parametrizar o Código de Fábrica no Cadastro de Linhas de Produção! "
+           "Linha código => 10"
+        << 20;
+    QTest::newRow("rastreabilidade") << 15
+                                     << "Rastreabilidade Ativada para esta OP!\r\rQuantidade de Peças "
+                                        "informada (2) ultrapassou a quantidade restante "
+                                        "possível(1) em Relação a Matéria Prima que Entrou na Produção!"
+                                     << 18;
+    QTest::newRow("recepcao")
+        << 16
+        << "Atenção! Saldo a produzir insuficiente! Quantidade recepcionada: 10.00 Kg, Quantidade "
+           "Produzida 0.00 Kg. Ordem de Recebimento 81 de 02/01/2026 ID. Rastreio: 80"
+        << 18;
+    QTest::newRow("rendimento")
+        << 17
+        << "Rendimento ativado!!!\rProduto 1010 não possui \"parâmetro de rendimento\" "
+           "cadastrado.\rProcesso abortado!"
+        << 25;
+    QTest::newRow("retorno")
+        << 18
+        << "Atenção! Não há saldo para realizar o Retorno de Estoque. Para esta operação é necessário "
+           "que exista ao menos 1,234.500Kg lançados na Entrada da Produção !"
+        << 25;
+    QTest::newRow("retorno acima do item")
+        << 19 << "Peso do retorno Matéria-Prima, ultrapassou o item programado na OP!" << 35;
+}
+
+// Every refusal shows its own text at its size with the error sound, writes no box and prints nothing.
+void TestGerador::recusas() {
+    QFETCH(int, caso);
+    QFETCH(QString, mensagem);
+    QFETCH(int, tamanho);
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    TEtiqueta e = c.etiqueta();
+    switch (caso) {
+    case 1:
+        e.idTabelaPcp = 999;
+        break;
+    case 2:
+        e.numeroLote = 8;
+        break;
+    case 3:
+        e.codigoProduto.clear();
+        break;
+    case 4:
+        e.qtdPC = 0;
+        break;
+    case 5:
+        e.tara = -0.1;
+        break;
+    case 6:
+        e.pesoLiquido = 0.0004;
+        break;
+    case 7:
+        e.validaQtdMinima = true;
+        e.qtdPcMinima = 3;
+        break;
+    case 8:
+        e.validaQtdMaxima = true;
+        e.qtdPcMaxima = 1;
+        break;
+    case 9:
+        db.exec("UPDATE korva_pcp.item_tabela_pcp SET situacao = 'P'");
+        break;
+    case 10:
+        db.exec("UPDATE korva_pcp.item_tabela_pcp SET situacao = 'C'");
+        break;
+    case 11:
+        db.exec("UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzida = 5");
+        break;
+    case 12:
+        e.validaPesoMinimoMaximo = true;
+        e.pesoMinimo = 1;
+        e.pesoMaximo = 10;
+        break;
+    case 13:
+        e.dataValidade = QDateTime(QDate::currentDate(), QTime(0, 0));
+        break;
+    case 14:
+        db.exec("UPDATE korva_pcp.linha_producao SET codigo_fabrica = NULL");
+        e.origemProcessoLinha = "T";
+        e.imprimeCodigoFabricaCodBar = true;
+        break;
+    case 15:
+        // One head entered (a deboning weighing) against two pieces.
+        e.validaPcPrdRastreabilidade = true;
+        db.exec("UPDATE korva_pcp.item_tabela_pcp SET fator_rastreabilidade_desossa = 1");
+        db.exec("INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, id_linha_producao) "
+                "VALUES (90, 50, 10)");
+        db.exec("INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, peso) VALUES "
+                "(1, 90, 100)");
+        break;
+    case 16:
+        e.idRastreioOrigem = 80;
+        db.exec("INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao) "
+                "VALUES (81, 1, '2026-01-02 00:00:00')");
+        db.exec(
+            "INSERT INTO korva_pcp.recepcao_item_rastreado (id_recepcao_item_rastreado, id_recepcao_produto, "
+            "sequencial_produto) VALUES (80, 81, 100)");
+        db.exec(
+            "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, id_rastreio_origem, "
+            "id_item_recepcao_produto) VALUES (9001, 1, 10, 80, 1)");
+        break;
+    case 17:
+        e.utilizaRendimento = true;
+        break;
+    case 18:
+        // 0.5 kg entered in return pieces, 1,235 kg asked back.
+        e.etiquetaRetornoMateriaPrima = true;
+        e.pesoRetornoMateriaPrima = 1235;
+        e.qtdeEtiquetaRetorno = 1;
+        db.exec("INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp) VALUES (90, 50)");
+        db.exec("INSERT INTO korva_pcp.parametros (id_parametros, codigo_empresa) VALUES (1, 1)");
+        db.exec(
+            "INSERT INTO korva_pcp.parametros_produto_retorno (id_parametros_produto_retorno, id_parametros, "
+            "sequencial_produto, id_tipo_peca) VALUES (1, 1, 100, 4)");
+        db.exec("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, id_tipo_peca) VALUES "
+                "(101, 1011, 4)");
+        db.exec("INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, "
+                "sequencial_produto, peso) "
+                "VALUES (1, 90, 101, 0.5)");
+        break;
+    case 19:
+        // A programmed item of 20 kg that has a box of 10 kg: a return of 15 kg would pass it.
+        e.OrdemProducaoGenerica = true;
+        e.etiquetaRetornoMateriaPrima = true;
+        e.pesoRetornoMateriaPrima = 15;
+        e.qtdeEtiquetaRetorno = 1;
+        db.exec("UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzir = 20");
+        db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, id_tabela_pcp, "
+                "id_item_tabela_pcp, producao) VALUES (9001, 1, 10, 50, 60, 1)");
+        break;
+    }
+    const int antes = c.caixas();
+    QVERIFY(CenarioGerador::executar(e));
+
+    const QList<CenarioGerador::Mensagem> mensagens = c.mensagens();
+    QVERIFY2(!mensagens.isEmpty(), "no message");
+    QCOMPARE(mensagens.first().texto, mensagem);
+    QCOMPARE(mensagens.first().tamanho, tamanho);
+    QVERIFY(mensagens.first().som);
+    QCOMPARE(c.caixas(), antes);
+    QTest::qWait(50);
+    QVERIFY(c.impressora().trabalhos().isEmpty());
+}
+
+void TestGerador::numeroCaixa_data() {
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<bool>("imprimeEmpresa");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("picture") << "000000" << false << "001234";
+    QTest::newRow("picture and factory") << "000000" << true << "001234007";
+    QTest::newRow("eight digits") << "" << false << "00001234";
+    QTest::newRow("eight digits and factory") << "" << true << "00001234007";
+    QTest::newRow("# and literals") << "##-0000-00" << false << "-0012-34";
+    QTest::newRow("more digits than the picture") << "00" << false << "1234";
+}
+
+void TestGerador::numeroCaixa() {
+    QFETCH(QString, formato);
+    QFETCH(bool, imprimeEmpresa);
+    QFETCH(QString, esperado);
+    QCOMPARE(montarNumeroCaixa(1234, formato, imprimeEmpresa, "7"), esperado);
+}
+
+// The first label keeps the number it was given, later ones draw new numbers; a pallet label draws none.
+void TestGerador::numeracaoDaRequisicao() {
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    db.exec("UPDATE korva_pcp.parametro_numero_etiqueta SET imprime_empresa = 1");
+    TEtiqueta e = c.etiqueta();
+    e.numeroCaixa = "77";
+    e.qtdEtiquetas = 3;
+    QVERIFY(CenarioGerador::executar(e));
+    QVERIFY(c.impressora().aguardarTrabalhos(3));
+    const QStringList numeros = {"77", "00000001007", "00000002007"};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(c.impressora().trabalhos().at(i).contains("^FD" + numeros.at(i).toUtf8() + "^FS"));
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE numero_caixa = :n",
+                           {{"n", numeros.at(i).toLongLong()}})
+                     .toInt(),
+                 1);
+    }
+
+    TEtiqueta pallet = c.etiqueta();
+    pallet.numeroCaixa = "isento";
+    pallet.geraLoteEntrada = false;
+    pallet.validaTesteira = false;
+    QVERIFY(CenarioGerador::executar(pallet));
+    QVERIFY(c.impressora().aguardarTrabalhos(4));
+    QVERIFY(c.impressora().trabalhos().at(3).contains("^FDisento^FS"));
+    QCOMPARE(db.scalar("SELECT nextval('korva_pcp.sq_numero_caixa')").toInt(), 3);
+    QCOMPARE(c.caixas(), 3);
+}
+
+void TestGerador::quantidadeDeEtiquetas_data() {
+    QTest::addColumn<int>("pedidas");
+    QTest::addColumn<int>("feitas");
+    QTest::newRow("zero makes one") << 0 << 1;
+    QTest::newRow("three") << 3 << 3;
+}
+
+void TestGerador::quantidadeDeEtiquetas() {
+    QFETCH(int, pedidas);
+    QFETCH(int, feitas);
+    CenarioGerador c;
+    TEtiqueta e = c.etiqueta();
+    e.qtdEtiquetas = pedidas;
+    TEtiqueta final;
+    QVERIFY(CenarioGerador::executar(e, &final));
+    QVERIFY(c.impressora().aguardarTrabalhos(feitas));
+    QCOMPARE(c.impressora().trabalhos().size(), feitas);
+    QCOMPARE(c.caixas(), feitas);
+    QCOMPARE(final.iteracaoEtiquetas, feitas);
+    QVERIFY(final.retornoValidacaoTesteira);
+    // Every box carries its own number and its weight to three decimals.
+    QCOMPARE(c.banco().scalar("SELECT COUNT(DISTINCT numero_caixa) FROM korva_pcp.lote_entrada").toInt(),
+             feitas);
+    QCOMPARE(c.banco().scalar("SELECT MIN(peso) FROM korva_pcp.lote_entrada").toDouble(), 12.345);
+    QCOMPARE(c.banco().scalar("SELECT MIN(producao) FROM korva_pcp.lote_entrada").toInt(), 1);
+}
+
+void TestGerador::layoutSecundario_data() {
+    QTest::addColumn<double>("secundario");
+    QTest::addColumn<int>("trabalhos");
+    QTest::newRow("none") << 0.0 << 1;
+    QTest::newRow("layout 2") << 2.0 << 2;
+}
+
+void TestGerador::layoutSecundario() {
+    QFETCH(double, secundario);
+    QFETCH(int, trabalhos);
+    CenarioGerador c;
+    TEtiqueta e = c.etiqueta();
+    e.idLayoutImpressaoSecundaria = secundario;
+    QVERIFY(CenarioGerador::executar(e));
+    QVERIFY(c.impressora().aguardarTrabalhos(trabalhos));
+    QCOMPARE(c.impressora().trabalhos().size(), trabalhos);
+    QCOMPARE(c.impressora().trabalhos().last().contains("^FDSEC"), trabalhos == 2);
+    QCOMPARE(c.caixas(), 1);
+}
+
+void TestGerador::segundaVia_data() {
+    QTest::addColumn<bool>("imprime");
+    QTest::newRow("printed") << true;
+    QTest::newRow("print fails") << false;
+}
+
+// A second copy marks the box and records the copy; a copy that does not print takes the mark back and
+// keeps the record.
+void TestGerador::segundaVia() {
+    QFETCH(bool, imprime);
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, producao) VALUES (5, "
+            "4321, 3, 1)");
+    if (!imprime)
+        c.mapearLpt1("tcp://127.0.0.1:1");
+    TEtiqueta e;
+    e.seta2ViaImpressa = true;
+    e.imprimeTesteira = true;
+    e.qtdEtiquetas = 1;
+    e.numeroCaixa = "4321";
+    e.portaImpressora = "LPT1";
+    e.idLoteEntrada = 5;
+    e.idMotivoSegundaVia = 3;
+    e.nomeTerminal = "ESTACAO01";
+    e.idLayoutImpressao = 1;
+    QVERIFY(CenarioGerador::executar(e));
+    QCOMPARE(db.scalar("SELECT segunda_via FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 5").toInt(),
+             imprime ? 1 : 0);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.segunda_via WHERE id_lote_entrada = 5 AND "
+                       "id_motivo_segunda_via = 3 AND estacao = 'ESTACAO01'")
+                 .toInt(),
+             1);
+    QCOMPARE(c.caixas(), 1);
+    if (imprime) {
+        QVERIFY(c.impressora().aguardarTrabalhos(1));
+        QVERIFY(c.impressora().trabalhos().first().contains("^FD4321^FS"));
+    } else {
+        QCOMPARE(c.mensagens().value(0).texto,
+                 QString("Problemas ao abrir conexão com a porta LPT1 da impressora !"));
+    }
+}
+
+void TestGerador::prateleiras_data() {
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("ocupadas"); // occupied positions (ids)
+    QTest::addColumn<int>("esperada");     // position the box goes to
+    // Product shelves 1 (corridor 2: positions 11, 12, 13) and 2 (corridor 1: 21, 22, 23); general shelf 3
+    // (31, 32).
+    QTest::newRow("none occupied: ordem 1, first corridor") << "P"
+                                                            << "" << 21;
+    QTest::newRow("next ordem after the highest occupied") << "P"
+                                                           << "11,12" << 23;
+    QTest::newRow("a full shelf: lowest free of the first shelf") << "P"
+                                                                  << "11,12,13,21" << 22;
+    QTest::newRow("general shelves") << "A"
+                                     << "11,12,13,21,22,23" << 31;
+}
+
+void TestGerador::prateleiras() {
+    QFETCH(QString, tipo);
+    QFETCH(QString, ocupadas);
+    QFETCH(int, esperada);
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    db.exec("INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira, corredor, "
+            "sequencial_produto) VALUES (1, 1, 2, 100)");
+    db.exec("INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira, corredor, "
+            "sequencial_produto) VALUES (2, 2, 1, 100)");
+    db.exec("INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira, corredor) VALUES (3, 3, 1)");
+    for (int p : {1, 2})
+        for (int o = 1; o <= 3; ++o)
+            db.exec("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) VALUES "
+                    "(:id, :p, :o)",
+                    {{"id", p * 10 + o}, {"p", p}, {"o", o}});
+    for (int o = 1; o <= 2; ++o)
+        db.exec("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) VALUES "
+                "(:id, 3, :o)",
+                {{"id", 30 + o}, {"o", o}});
+    int caixa = 8000;
+    for (const QString& id : ocupadas.split(',', Qt::SkipEmptyParts)) {
+        db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES (:c, :c)",
+                {{"c", ++caixa}});
+        db.exec("UPDATE korva_pcp.item_prateleira SET id_lote_entrada = :c WHERE id_item_prateleira = :id",
+                {{"c", caixa}, {"id", id.toInt()}});
+    }
+    TEtiqueta e = c.etiqueta();
+    e.atualizaPrateleira = true;
+    e.tipoPrateleira = tipo;
+    TEtiqueta final;
+    QVERIFY(CenarioGerador::executar(e, &final));
+    QCOMPARE(db.scalar("SELECT id_item_prateleira FROM korva_pcp.item_prateleira WHERE id_lote_entrada = :c",
+                       {{"c", final.idLoteEntradaGerado}})
+                 .toInt(),
+             esperada);
+}
+
+void TestGerador::itemProgramadoCompleto_data() {
+    QTest::addColumn<bool>("retorno");
+    QTest::newRow("box") << false;
+    QTest::newRow("return") << true;
+}
+
+// A box that takes a programmed item past its quantity plus tolerance closes it and is itself made; a
+// return that would do so is refused (and closes the item as well).
+void TestGerador::itemProgramadoCompleto() {
+    QFETCH(bool, retorno);
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    db.exec("UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzir = 20, tolerancia = 10");
+    db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, id_tabela_pcp, "
+            "id_item_tabela_pcp, "
+            "producao) VALUES (9001, 1, 10, 50, 60, 1)");
+    TEtiqueta e = c.etiqueta();
+    e.OrdemProducaoGenerica = true;
+    e.pesoLiquido = 12.001; // 22.001 > 20 + 10 %
+    if (retorno) {
+        e.etiquetaRetornoMateriaPrima = true;
+        e.pesoRetornoMateriaPrima = 12.001;
+        e.qtdeEtiquetaRetorno = 1;
+    }
+    TEtiqueta final;
+    QVERIFY(CenarioGerador::executar(e, &final));
+    QCOMPARE(
+        db.scalar("SELECT situacao FROM korva_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 60").toString(),
+        QString("C"));
+    QCOMPARE(c.caixas(), retorno ? 1 : 2);
+    if (retorno) {
+        QCOMPARE(final.pesoRetornoMateriaPrima, 0.0);
+        QCOMPARE(final.qtdeEtiquetaRetorno, 0.0);
+    } else {
+        QVERIFY(c.impressora().aguardarTrabalhos(1));
+    }
+
+    // Exactly at quantity plus tolerance the item stays open.
+    db.exec("UPDATE korva_pcp.item_tabela_pcp SET situacao = 'A'");
+    db.exec("DELETE FROM korva_pcp.lote_entrada WHERE id_lote_entrada <> 9001");
+    TEtiqueta exato = c.etiqueta();
+    exato.OrdemProducaoGenerica = true;
+    exato.pesoLiquido = 12.0;
+    QVERIFY(CenarioGerador::executar(exato));
+    QCOMPARE(
+        db.scalar("SELECT situacao FROM korva_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 60").toString(),
+        QString("A"));
+}
+
+void TestGerador::impressoraFora_data() {
+    QTest::addColumn<bool>("noMeio");
+    QTest::newRow("nothing listening") << false;
+    QTest::newRow("refused from the second label on") << true;
+}
+
+// A printer that does not take the label leaves no box; the undo is recorded with its reason, the
+// operator is told, and the next request works.
+void TestGerador::impressoraFora() {
+    QFETCH(bool, noMeio);
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    TEtiqueta e = c.etiqueta();
+    if (noMeio) {
+        e.qtdEtiquetas = 3;
+        c.impressora().pararAposTrabalhos(1);
+    } else {
+        QTcpServer fechado;
+        fechado.listen(QHostAddress::LocalHost, 0);
+        const quint16 porta = fechado.serverPort();
+        fechado.close();
+        c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(porta));
+    }
+    const int impressas = noMeio ? 1 : 0;
+
+    TEtiqueta final;
+    QVERIFY(CenarioGerador::executar(e, &final));
+    QCOMPARE(c.caixas(), impressas);
+    QVERIFY(!final.retornoValidacaoTesteira);
+    QVERIFY(final.idLoteEntradaGerado.isNull());
+    const int falhas = e.qtdEtiquetas - impressas;
+    QCOMPARE(c.mensagens().size(), falhas);
+    for (const CenarioGerador::Mensagem& m : c.mensagens()) {
+        QCOMPARE(m.texto, QString("Problemas ao abrir conexão com a porta LPT1 da impressora !"));
+        QCOMPARE(m.tamanho, 20);
+        QVERIFY(m.som);
+    }
+    if (c.registraEstornos())
+        QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado "
+                           "WHERE motivo = '04-Falha na impressão'")
+                     .toInt(),
+                 falhas);
+    else
+        qWarning("this database does not record undone boxes yet");
+
+    c.impressora().religar();
+    c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(c.impressora().porta()));
+    QVERIFY(CenarioGerador::executar(c.etiqueta(), &final));
+    QVERIFY(final.retornoValidacaoTesteira);
+    QVERIFY(c.impressora().aguardarTrabalhos(impressas + 1));
+    QCOMPARE(c.caixas(), impressas + 1);
+}
+
+// Asked to stop while its first label is being confirmed, a request finishes that label and makes no more.
+void TestGerador::pararAposEtiquetaAtual() {
+    CenarioGerador c;
+    QWidget painel;
+    TEtiqueta e = c.etiqueta();
+    e.qtdEtiquetas = 3;
+    e.pnlConfirmaPesagem = &painel;
+    const TGeraEtiquetaTesteiraPtr gerador = TGeraEtiquetaTesteira::CriarEtq(e, false);
+    QTRY_VERIFY_WITH_TIMEOUT(painel.isVisible(), 20000);
+    QVERIFY(!gerador->processoTerminado());
+    gerador->Terminate();
+    QVERIFY(gerador->aguardarTermino(20000));
+    QVERIFY(!painel.isVisible());
+    QVERIFY(c.impressora().aguardarTrabalhos(1));
+    QCOMPARE(c.impressora().trabalhos().size(), 1);
+    QCOMPARE(c.caixas(), 1);
+}
+
+// A request from a second station connection waits for the one under way; the labels come out in order.
+void TestGerador::segundaRequisicaoEspera() {
+    CenarioGerador c;
+    QSqlDatabase outra = korva::platform::Connections::openLike(c.banco().name(), "korva_teste_segunda");
+    QWidget painel;
+    TEtiqueta primeira = c.etiqueta();
+    primeira.numeroCaixa = "111";
+    primeira.pnlConfirmaPesagem = &painel;
+    TEtiqueta segunda = c.etiqueta();
+    segunda.numeroCaixa = "222";
+    segunda.dataBaseName = "korva_teste_segunda";
+    const TGeraEtiquetaTesteiraPtr a = TGeraEtiquetaTesteira::CriarEtq(primeira, false);
+    QTRY_VERIFY_WITH_TIMEOUT(painel.isVisible(), 20000);
+    const TGeraEtiquetaTesteiraPtr b = TGeraEtiquetaTesteira::CriarEtq(segunda, false);
+    // The first holds the lock for its whole request, its confirmation pause included.
+    while (painel.isVisible()) {
+        QVERIFY(!b->processoTerminado() && c.impressora().trabalhos().size() <= 1 && c.caixas() == 1);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    QVERIFY(b->aguardarTermino(20000));
+    QVERIFY(a->processoTerminado());
+    QVERIFY(c.impressora().aguardarTrabalhos(2));
+    QVERIFY(c.impressora().trabalhos().at(0).contains("^FD111^FS"));
+    QVERIFY(c.impressora().trabalhos().at(1).contains("^FD222^FS"));
+    QCOMPARE(c.caixas(), 2);
+    TGeraEtiquetaTesteira::encerrarGeradores();
+    outra = QSqlDatabase();
+    korva::platform::Connections::close("korva_teste_segunda");
+}
+
+// Slaughter lots are added to the box (the same lot twice sums its pieces), only for the first label of
+// the request; a pre-label leaves its automatic production record.
+void TestGerador::lotesAbateEPreEtiqueta() {
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    TEtiqueta e = c.etiqueta();
+    e.qtdEtiquetas = 2;
+    e.atualizaLoteAbate = 1;
+    e.listaLoteAbate = QList<TLoteAbate>{{31, 2}, {32, 1}, {31, 3}};
+    e.geraProducaoAutomatica = true;
+    e.PreEtiquetaID = 444;
+    e.PreEtiquetasLeitura = "PRE444";
+    e.PreEtiquetaQtdePecas = 2;
+    QVERIFY(CenarioGerador::executar(e));
+    QCOMPARE(c.caixas(), 2);
+    const QVariant primeira = db.scalar("SELECT MIN(id_lote_entrada) FROM korva_pcp.lote_entrada");
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada_lote_abate").toInt(), 2);
+    QCOMPARE(
+        db.scalar("SELECT quantidade_peca FROM korva_pcp.lote_entrada_lote_abate WHERE id_lote_entrada = :c "
+                  "AND id_lote_abate = 31",
+                  {{"c", primeira}})
+            .toInt(),
+        5);
+    QCOMPARE(db.scalar("SELECT string_plc FROM korva_pcp.producao_automatica WHERE id_lote_entrada = :c",
+                       {{"c", primeira}})
+                 .toString(),
+             QString("PRE444%02%12345g"));
+}
+
+KORVA_TEST_CLASS(TestGerador);
+
+#include "test_gerador.moc"
