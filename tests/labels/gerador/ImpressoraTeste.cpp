@@ -48,7 +48,13 @@ void ImpressoraTeste::fechar(QTcpSocket* s) {
 
 bool ImpressoraTeste::aguardarTrabalhos(int n, int ms) {
     QDeadlineTimer prazo(ms);
-    while ((m_trabalhos.size() < n || !m_abertas.isEmpty()) && !prazo.hasExpired())
+    for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        // A connection the system has completed but not yet handed over counts as open too.
+        if (m_servidor.isListening() && m_servidor.waitForNewConnection(0))
+            continue;
+        if ((m_trabalhos.size() >= n && m_abertas.isEmpty()) || prazo.hasExpired())
+            break;
+    }
     return m_trabalhos.size() >= n && m_abertas.isEmpty();
 }

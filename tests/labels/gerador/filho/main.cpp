@@ -68,10 +68,11 @@ int main(int argc, char** argv) {
     e.atualizaPrateleira = true;
     e.tipoPrateleira = QStringLiteral("A");
 
-    std::printf("pronto\n");
-    std::fflush(stdout);
+    // One line per request made, so the test knows the station is at work.
     for (;;) {
         const TGeraEtiquetaTesteiraPtr gerador = TGeraEtiquetaTesteira::CriarEtq(e, false);
         gerador->aguardarTermino();
+        std::printf("ok\n");
+        std::fflush(stdout);
     }
 }
