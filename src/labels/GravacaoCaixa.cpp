@@ -3,11 +3,10 @@
 #include "Etiqueta.h"
 #include "Pesos.h"
 
-#include <db/Connections.h>
 #include <db/Errors.h>
 #include <db/Query.h>
+#include <hostdb/ProductionRoutines.h>
 
-using korva::platform::Connections;
 using korva::platform::DbError;
 using korva::platform::Query;
 
@@ -243,24 +242,7 @@ bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& e) {
 }
 
 void desfazerCaixa(const QSqlDatabase& db, qint64 idLoteEntrada, const QString& motivo) {
-    // The host package's variables, read by the box row's delete trigger.
-    Connections::setSessionValue(db, QStringLiteral("v_cancelando_impressao"), QStringLiteral("1"));
-    Connections::setSessionValue(db, QStringLiteral("v_motivo_nao_impressao"), motivo);
-    try {
-        Query::execute(
-            db,
-            kTag +
-                QStringLiteral("DELETE FROM korva_pcp.lote_entrada WHERE id_lote_entrada = :id_lote_entrada"),
-            {{QStringLiteral("id_lote_entrada"), idLoteEntrada}});
-    } catch (...) {
-        try {
-            Connections::setSessionValue(db, QStringLiteral("v_cancelando_impressao"), QStringLiteral("0"));
-        } catch (...) {
-            // The rollback that follows restores it.
-        }
-        throw;
-    }
-    Connections::setSessionValue(db, QStringLiteral("v_cancelando_impressao"), QStringLiteral("0"));
+    korva::platform::hostdb::cancelarImpressaoLoteEntrada(db, double(idLoteEntrada), motivo);
 }
 
 void marcarSegundaVia(const QSqlDatabase& db, const QString& numeroCaixa, int segundaVia) {

@@ -413,3 +413,40 @@ SELECT r.id_recepcao_produto, COALESCE(SUM(CASE WHEN l.id_item_recepcao_produto 
 -- S37: Pre-label already used
 -- params: id_pre_etiqueta=1
 SELECT id_lote_entrada FROM korva_pcp.producao_automatica WHERE id_pre_etiqueta = :id_pre_etiqueta AND id_lote_entrada IS NOT NULL;
+
+-- S38: Pieces of an order's boxes per product (remaining pieces of piece traceability)
+-- params: id_tabela_pcp=1
+SELECT l.sequencial_produto, SUM(l.quantidade) AS pecas
+  FROM korva_pcp.lote_entrada l
+ WHERE l.id_tabela_pcp = :id_tabela_pcp
+ GROUP BY l.sequencial_produto;
+
+-- S39: Pieces of the other products of a group, each through its own order item's factor
+-- params: id_tabela_pcp=1 id_grupo=1 produto=10
+SELECT COALESCE(SUM(l.quantidade * 1.0 / CASE WHEN COALESCE(i2.fator_rastreabilidade_desossa, 0) = 0
+                                             THEN 1 ELSE i2.fator_rastreabilidade_desossa END), 0)
+  FROM korva_pcp.lote_entrada l
+  JOIN korva_ven.produto p2 ON p2.sequencial_produto = l.sequencial_produto
+  JOIN korva_pcp.item_tabela_pcp i2 ON i2.id_item_tabela_pcp = l.id_item_tabela_pcp
+                                   AND i2.sequencial_produto = l.sequencial_produto
+ WHERE l.id_tabela_pcp = :id_tabela_pcp
+   AND p2.id_grupo_pcp = :id_grupo
+   AND l.sequencial_produto <> :produto;
+
+-- S40: Received-goods balance of a traced item with its receiving date and unit (consultarSaldoRecepcao)
+-- params: id_rastreio_origem=1
+SELECT r.id_recepcao_produto, rp.data_recepcao, r.id_recepcao_item_rastreado, p.codigo_unidade_medida,
+       COALESCE(SUM(CASE WHEN l.id_item_recepcao_produto IS NOT NULL THEN l.peso ELSE 0 END), 0) AS recepcionado,
+       COALESCE(SUM(CASE WHEN l.id_item_recepcao_produto IS NULL AND l.id_tabela_pcp IS NOT NULL
+                          AND l.id_item_lote_devolucao IS NULL THEN l.peso ELSE 0 END), 0) AS produzido
+  FROM korva_pcp.recepcao_item_rastreado r
+  JOIN korva_ven.recepcao_produto rp ON rp.id_recepcao_produto = r.id_recepcao_produto
+  LEFT JOIN korva_ven.produto p ON p.sequencial_produto = r.sequencial_produto
+  LEFT JOIN korva_pcp.lote_entrada l ON l.id_rastreio_origem = r.id_recepcao_item_rastreado
+ WHERE r.id_recepcao_item_rastreado = :id_rastreio_origem
+   AND COALESCE(r.ignorar_recepcao, 0) = 0
+ GROUP BY r.id_recepcao_produto, rp.data_recepcao, r.id_recepcao_item_rastreado, p.codigo_unidade_medida;
+
+-- S41: The label's order exists (label check 3)
+-- params: id_tabela_pcp=1
+SELECT 1 FROM korva_pcp.tabela_pcp WHERE id_tabela_pcp = :id_tabela_pcp;
