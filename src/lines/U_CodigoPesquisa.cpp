@@ -124,8 +124,9 @@ QString ListaIn(ListaLookup chave, const QVariantList& valores, bool texto) {
 
 QString EmpresasDaLinha(const QVariant& empresa) {
     const QString lista = ListaIn(ListaEmpresaLinha, {empresa});
-    return QStringLiteral("(SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial IN %1 "
-                          "UNION SELECT ci2.numero FROM korva.clausula_in ci2 WHERE ci2.chave = %2)")
+    return QStringLiteral(
+               "(SELECT f.codigo_empresa FROM korva_fis.filial f WHERE f.codigo_empresa_filial IN %1 "
+               "UNION SELECT ci2.numero FROM korva.clausula_in ci2 WHERE ci2.chave = %2)")
         .arg(lista)
         .arg(int(ListaEmpresaLinha));
 }

@@ -50,7 +50,15 @@ void Avisa(const QString& texto, QMessageBox::Icon icone = QMessageBox::Warning)
 
 namespace korva::linhas {
 // Scratch-list keys of korva.clausula_in used by the line setup's lookups.
-enum ListaLookup { ListaEmpresaLinha = 70, ListaEstacoes = 71, ListaProdutos = 72, ListaUsuarios = 73, ListaGrupos = 74, ListaFamilia = 75, ListaIndicadores = 76 };
+enum ListaLookup {
+    ListaEmpresaLinha = 70,
+    ListaEstacoes = 71,
+    ListaProdutos = 72,
+    ListaUsuarios = 73,
+    ListaGrupos = 74,
+    ListaFamilia = 75,
+    ListaIndicadores = 76
+};
 // Fills the scratch list and returns the subselect of its numbers (texts with texto), for a lookup's IN.
 QString ListaIn(ListaLookup chave, const QVariantList& valores, bool texto = false);
 // The line's company and the companies that keep their books under it.

@@ -45,9 +45,10 @@ void TF_DetalheFilho::done(int resultado) {
         platform::EventGuard::run([&] {
             ExecutaOnExit();
             if (RegistroAlterado(MainTable)) {
-                const auto resposta = UiSeam::message(QMessageBox::Question, tr("Confirmação"),
-                                                      tr("Dados alterados. Deseja gravar o registro?"),
-                                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                const auto resposta =
+                    UiSeam::message(QMessageBox::Question, tr("Confirmação"),
+                                    tr("Dados alterados. Deseja gravar o registro?"),
+                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 if (resposta == QMessageBox::Cancel)
                     return;
                 if (resposta == QMessageBox::Yes)
@@ -67,8 +68,8 @@ void TF_DetalheFilho::done(int resultado) {
 bool TF_DetalheFilho::ExcluiFilho(platform::CachedDataSet* query, const QString& pergunta) {
     if (!query || !query->isActive() || query->isEmpty())
         return false;
-    if (UiSeam::message(QMessageBox::Question, tr("Confirmação"), pergunta, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+    if (UiSeam::message(QMessageBox::Question, tr("Confirmação"), pergunta,
+                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     query->deleteRecord();
     return true;

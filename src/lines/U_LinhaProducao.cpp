@@ -23,12 +23,15 @@ namespace {
 
 const QString kListaSql = QStringLiteral(
     "/*PRG#7200*/ SELECT * FROM (SELECT l.*, e.razao_social, o.descricao AS desc_objeto_custo,\n"
-    "       p.nome AS nome_almoxarifado_producao, m.nome AS nome_almoxarifado_mp, i.nome AS nome_almoxarifado_insumo,\n"
+    "       p.nome AS nome_almoxarifado_producao, m.nome AS nome_almoxarifado_mp, i.nome AS "
+    "nome_almoxarifado_insumo,\n"
     "       ea.descricao AS desc_endereco_almoxarifado, mo.descricao AS desc_tipo_movimentacao,\n"
     "       cc.conta AS conta, cc.descricao AS desc_conta_contabil_consumo,\n"
     "       tmr.descricao AS desc_mov_entrada_retorno_des, le.descricao AS descricao_etiqueta,\n"
-    "       lepr.descricao AS descricao_etqprod, lepq.descricao AS descricao_etqqtd, lepe.descricao AS descricao_etqerro,\n"
-    "       pl.numero_lote AS numero_lote, pl.descricao AS descricao_lote, pd.descricao AS descricao_procedencia,\n"
+    "       lepr.descricao AS descricao_etqprod, lepq.descricao AS descricao_etqqtd, lepe.descricao AS "
+    "descricao_etqerro,\n"
+    "       pl.numero_lote AS numero_lote, pl.descricao AS descricao_lote, pd.descricao AS "
+    "descricao_procedencia,\n"
     "       dbmo.conta AS conta_debito_mo, dbmo.descricao AS desc_debito_mo,\n"
     "       crmo.conta AS conta_credito_mo, crmo.descricao AS desc_credito_mo,\n"
     "       dbcif.conta AS conta_debito_cif, dbcif.descricao AS desc_debito_cif,\n"
@@ -48,10 +51,13 @@ const QString kListaSql = QStringLiteral(
     "  LEFT JOIN korva_mat.almoxarifado p ON p.codigo_almoxarifado = l.codigo_almoxarifado_producao\n"
     "  LEFT JOIN korva_mat.almoxarifado m ON m.codigo_almoxarifado = l.codigo_almoxarifado_mp\n"
     "  LEFT JOIN korva_mat.almoxarifado i ON i.codigo_almoxarifado = l.codigo_almoxarifado_insumo\n"
-    "  LEFT JOIN korva_mat.endereco_almoxarifado ea ON ea.id_endereco_almoxarifado = l.id_endereco_almoxarifado\n"
-    "  LEFT JOIN korva_mat.tipo_movimentacao mo ON mo.codigo_tipo_movimentacao = l.tipo_movimentacao_requisicao\n"
+    "  LEFT JOIN korva_mat.endereco_almoxarifado ea ON ea.id_endereco_almoxarifado = "
+    "l.id_endereco_almoxarifado\n"
+    "  LEFT JOIN korva_mat.tipo_movimentacao mo ON mo.codigo_tipo_movimentacao = "
+    "l.tipo_movimentacao_requisicao\n"
     "  LEFT JOIN korva_fis.conta_contabil cc ON cc.codigo_conta_contabil = l.codigo_conta_contabil_consumo\n"
-    "  LEFT JOIN korva_mat.tipo_movimentacao tmr ON tmr.codigo_tipo_movimentacao = l.tp_mov_entrada_retorno_des\n"
+    "  LEFT JOIN korva_mat.tipo_movimentacao tmr ON tmr.codigo_tipo_movimentacao = "
+    "l.tp_mov_entrada_retorno_des\n"
     "  LEFT JOIN korva_ven.layout_exp le ON le.id_layout_exp = l.id_layout_etq_entrada_desossa\n"
     "  LEFT JOIN korva_ven.layout_exp lepr ON lepr.id_layout_exp = l.id_layout_pre_etq_produto\n"
     "  LEFT JOIN korva_ven.layout_exp lepq ON lepq.id_layout_exp = l.id_layout_pre_etq_quantidade\n"
@@ -60,16 +66,21 @@ const QString kListaSql = QStringLiteral(
     "  LEFT JOIN korva_pcp.procedencia pd ON pd.id_procedencia = l.id_procedencia\n"
     "  LEFT JOIN korva_fis.conta_contabil dbmo ON dbmo.codigo_conta_contabil = l.conta_debito_mao_obra\n"
     "  LEFT JOIN korva_fis.conta_contabil crmo ON crmo.codigo_conta_contabil = l.conta_credito_mao_obra\n"
-    "  LEFT JOIN korva_fis.conta_contabil dbcif ON dbcif.codigo_conta_contabil = l.conta_debito_custos_indiretos\n"
-    "  LEFT JOIN korva_fis.conta_contabil crcif ON crcif.codigo_conta_contabil = l.conta_credito_custos_indiretos\n"
-    "  LEFT JOIN korva_fis.conta_contabil crpa ON crpa.codigo_conta_contabil = l.conta_credito_produto_acabado\n"
+    "  LEFT JOIN korva_fis.conta_contabil dbcif ON dbcif.codigo_conta_contabil = "
+    "l.conta_debito_custos_indiretos\n"
+    "  LEFT JOIN korva_fis.conta_contabil crcif ON crcif.codigo_conta_contabil = "
+    "l.conta_credito_custos_indiretos\n"
+    "  LEFT JOIN korva_fis.conta_contabil crpa ON crpa.codigo_conta_contabil = "
+    "l.conta_credito_produto_acabado\n"
     "  LEFT JOIN korva_fis.historico hmo ON hmo.id_historico = l.id_historico_mao_obra\n"
     "  LEFT JOIN korva_fis.historico hcif ON hcif.id_historico = l.id_historico_custos_indiretos\n"
     "  LEFT JOIN korva_fis.historico hpa ON hpa.id_historico = l.id_historico_produto_acabado\n"
     "  LEFT JOIN korva_fis.historico hins ON hins.id_historico = l.id_historico_insumos\n"
     "  LEFT JOIN korva_mat.integracao_api api ON api.id_integracao_api = l.id_integracao_api\n"
-    "  LEFT JOIN korva_fis.conta_contabil crela ON crela.codigo_conta_contabil = l.conta_credito_produto_elabora\n"
-    "  LEFT JOIN korva_fis.conta_contabil dbela ON dbela.codigo_conta_contabil = l.conta_debito_produto_elabora\n"
+    "  LEFT JOIN korva_fis.conta_contabil crela ON crela.codigo_conta_contabil = "
+    "l.conta_credito_produto_elabora\n"
+    "  LEFT JOIN korva_fis.conta_contabil dbela ON dbela.codigo_conta_contabil = "
+    "l.conta_debito_produto_elabora\n"
     "  LEFT JOIN korva_fis.historico hela ON hela.id_historico = l.id_historico_produto_elabora\n"
     " WHERE l.ativa = :ativa) T\n"
     "/* Clausula WHERE */\n"
@@ -152,32 +163,47 @@ bool Nulo(const CachedDataSet& ds, const char* campo) {
 } // namespace
 
 const QStringList& TF_LinhaProducao::ColunasGravadas() {
-    static const QStringList colunas = QStringLiteral(
-        "id_linha_producao codigo_empresa descricao tipo_processo ativa codigo_objeto_custo tipo_abate "
-        "utiliza_plano_armazenagem codigo_almoxarifado_producao id_endereco_almoxarifado sif dias_producao "
-        "reabertura_producao local_producao codigo_fabrica valida_data_encerramento_op identifica_produto_produzir "
-        "dias_futuro_data_etiqueta desativar_controle_pc_produz permite_selecionar_op data_producao_igual_program "
-        "informar_qtde_pecas possui_etapas_producao localiza_op_said_prod_codbarra id_layout_etq_entrada_desossa "
-        "utiliza_turno_producao operacao_producao operacao_reprocesso operacao_reclassificacao "
-        "permite_alt_dt_impres_sd_prd ativar_controle_qtd_etq_int permite_informar_dias_validade "
-        "lote_abate_condenacoes ativa_recebimento_producao utiliza_mix_corte editar_modificar_tara "
-        "utiliza_retorno_materia_prima tp_mov_entrada_retorno_des forma_entrada_padrao tipo_movimentacao_requisicao "
-        "codigo_conta_contabil_consumo codigo_almoxarifado_insumo controlar_insumo gera_requisicao_automatica "
-        "pesagem producao_conjunta inicio_producao_conjunta utiliza_un_medida_insumo_cons gera_materia_prima_produto "
-        "id_parametro_lote id_procedencia exibir_qntd_prog_ent_prod permitir_subst_mp_ent_prod "
-        "bloqueia_materia_prima_vencida ativar_validacao_procedencia dias_limite_data_abate "
-        "obriga_ordem_recebimento_op local_recebimento_animais codigo_almoxarifado_mp lote_abate_etiqueta "
-        "lote_abate_etiqueta_op lote_abate_etiqueta_op_default lote_abate_etiqueta_op_destino conta_debito_mao_obra "
-        "conta_credito_mao_obra id_historico_mao_obra conta_debito_custos_indiretos conta_credito_custos_indiretos "
-        "id_historico_custos_indiretos id_historico_insumos conta_credito_produto_acabado "
-        "id_historico_produto_acabado conta_debito_produto_elabora conta_credito_produto_elabora "
-        "id_historico_produto_elabora permite_fechar_op_elaboracao utiliza_integ_api_brivanta id_integracao_api "
-        "modo_operacao_integracao utiliza_esteira_automatizada fornecedor_esteira_automat timeout_pesagem "
-        "host_automatizacao port_automatizacao id_layout_pre_etq_produto id_layout_pre_etq_quantidade "
-        "id_layout_pre_etq_erro pre_etiqueta_linhaproducao imprime_etiqueta_erro pre_etiqueta_saida_producao "
-        "pre_etiqueta_qtd_produtos utiliza_pre_etq_quantidade pre_etiqueta_idalfanumerico pre_etiqueta_id_tabela_pcp "
-        "formacao_lote_peso_liquido confirmar_pecas_secundaria")
-                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QStringList colunas =
+        QStringLiteral(
+            "id_linha_producao codigo_empresa descricao tipo_processo ativa codigo_objeto_custo tipo_abate "
+            "utiliza_plano_armazenagem codigo_almoxarifado_producao id_endereco_almoxarifado sif "
+            "dias_producao "
+            "reabertura_producao local_producao codigo_fabrica valida_data_encerramento_op "
+            "identifica_produto_produzir "
+            "dias_futuro_data_etiqueta desativar_controle_pc_produz permite_selecionar_op "
+            "data_producao_igual_program "
+            "informar_qtde_pecas possui_etapas_producao localiza_op_said_prod_codbarra "
+            "id_layout_etq_entrada_desossa "
+            "utiliza_turno_producao operacao_producao operacao_reprocesso operacao_reclassificacao "
+            "permite_alt_dt_impres_sd_prd ativar_controle_qtd_etq_int permite_informar_dias_validade "
+            "lote_abate_condenacoes ativa_recebimento_producao utiliza_mix_corte editar_modificar_tara "
+            "utiliza_retorno_materia_prima tp_mov_entrada_retorno_des forma_entrada_padrao "
+            "tipo_movimentacao_requisicao "
+            "codigo_conta_contabil_consumo codigo_almoxarifado_insumo controlar_insumo "
+            "gera_requisicao_automatica "
+            "pesagem producao_conjunta inicio_producao_conjunta utiliza_un_medida_insumo_cons "
+            "gera_materia_prima_produto "
+            "id_parametro_lote id_procedencia exibir_qntd_prog_ent_prod permitir_subst_mp_ent_prod "
+            "bloqueia_materia_prima_vencida ativar_validacao_procedencia dias_limite_data_abate "
+            "obriga_ordem_recebimento_op local_recebimento_animais codigo_almoxarifado_mp "
+            "lote_abate_etiqueta "
+            "lote_abate_etiqueta_op lote_abate_etiqueta_op_default lote_abate_etiqueta_op_destino "
+            "conta_debito_mao_obra "
+            "conta_credito_mao_obra id_historico_mao_obra conta_debito_custos_indiretos "
+            "conta_credito_custos_indiretos "
+            "id_historico_custos_indiretos id_historico_insumos conta_credito_produto_acabado "
+            "id_historico_produto_acabado conta_debito_produto_elabora conta_credito_produto_elabora "
+            "id_historico_produto_elabora permite_fechar_op_elaboracao utiliza_integ_api_brivanta "
+            "id_integracao_api "
+            "modo_operacao_integracao utiliza_esteira_automatizada fornecedor_esteira_automat "
+            "timeout_pesagem "
+            "host_automatizacao port_automatizacao id_layout_pre_etq_produto id_layout_pre_etq_quantidade "
+            "id_layout_pre_etq_erro pre_etiqueta_linhaproducao imprime_etiqueta_erro "
+            "pre_etiqueta_saida_producao "
+            "pre_etiqueta_qtd_produtos utiliza_pre_etq_quantidade pre_etiqueta_idalfanumerico "
+            "pre_etiqueta_id_tabela_pcp "
+            "formacao_lote_peso_liquido confirmar_pecas_secundaria")
+            .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return colunas;
 }
 
@@ -202,13 +228,14 @@ void TF_LinhaProducao::CriaDados() {
         if (c != QLatin1String("id_linha_producao") && c != QLatin1String("codigo_empresa"))
             atribuicoes << c + QStringLiteral(" = :") + c;
     }
-    UPD_MainTable->setInsertSql(QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO (") + colunas.join(QStringLiteral(", ")) +
-                                QStringLiteral(")\nVALUES (") + parametros.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    UPD_MainTable->setInsertSql(QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO (") +
+                                colunas.join(QStringLiteral(", ")) + QStringLiteral(")\nVALUES (") +
+                                parametros.join(QStringLiteral(", ")) + QLatin1Char(')'));
     UPD_MainTable->setModifySql(QStringLiteral("UPDATE KORVA_PCP.LINHA_PRODUCAO SET ") +
                                 atribuicoes.join(QStringLiteral(",\n  ")) +
                                 QStringLiteral("\nWHERE ID_LINHA_PRODUCAO = :OLD_ID_LINHA_PRODUCAO"));
-    UPD_MainTable->setDeleteSql(
-        QStringLiteral("DELETE FROM KORVA_PCP.LINHA_PRODUCAO where ID_LINHA_PRODUCAO = :OLD_ID_LINHA_PRODUCAO"));
+    UPD_MainTable->setDeleteSql(QStringLiteral(
+        "DELETE FROM KORVA_PCP.LINHA_PRODUCAO where ID_LINHA_PRODUCAO = :OLD_ID_LINHA_PRODUCAO"));
 
     MainTable->afterInsert = [this](CachedDataSet& ds) { MainTableAfterInsert(ds); };
     MainTable->beforePost = [this](CachedDataSet& ds) { MainTableBeforePost(ds); };
@@ -269,7 +296,8 @@ void TF_LinhaProducao::B_ExcluiClick() {
 }
 
 void TF_LinhaProducao::MainTableAfterInsert(CachedDataSet& ds) {
-    ds.setValue(QStringLiteral("id_linha_producao"), ProximaSequencia(QStringLiteral("korva_pcp.sq_linha_producao")));
+    ds.setValue(QStringLiteral("id_linha_producao"),
+                ProximaSequencia(QStringLiteral("korva_pcp.sq_linha_producao")));
     for (const auto& [campo, valor] : Padroes())
         ds.setValue(QLatin1String(campo), valor);
     if (F_LinhaProducaoDetalhe)
@@ -286,8 +314,10 @@ void TF_LinhaProducao::MainTableBeforePost(CachedDataSet& ds) {
                                "   from korva_mat.endereco_almoxarifado e \n"
                                "  where e.id_endereco_almoxarifado = :id_endereco_almoxarifado \n"
                                "    and e.codigo_almoxarifado = :codigo_almoxarifado "),
-                {{QStringLiteral("id_endereco_almoxarifado"), ds.value(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))},
-                 {QStringLiteral("codigo_almoxarifado"), ds.value(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))}}))
+                {{QStringLiteral("id_endereco_almoxarifado"),
+                  ds.value(QStringLiteral("ID_ENDERECO_ALMOXARIFADO"))},
+                 {QStringLiteral("codigo_almoxarifado"),
+                  ds.value(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO"))}}))
         Erro(tr("Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado"));
     // 3 to 6. Required values.
     if (Nulo(ds, "CODIGO_FABRICA"))
@@ -303,8 +333,10 @@ void TF_LinhaProducao::MainTableBeforePost(CachedDataSet& ds) {
         Erro(tr("Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da "
                 "produção quando Controle de Lote Abate na OP estiver ativado!"));
     // 8. A raw-material return needs its movement type.
-    if (Flag(ds, "UTILIZA_RETORNO_MATERIA_PRIMA") == 1 && Vazio(ds.value(QStringLiteral("TP_MOV_ENTRADA_RETORNO_DES")))) {
-        Avisa(tr("É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! "),
+    if (Flag(ds, "UTILIZA_RETORNO_MATERIA_PRIMA") == 1 &&
+        Vazio(ds.value(QStringLiteral("TP_MOV_ENTRADA_RETORNO_DES")))) {
+        Avisa(tr("É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de "
+                 "Materiais)! "),
               QMessageBox::Critical);
         if (F_LinhaProducaoDetalhe)
             F_LinhaProducaoDetalhe->MostraTipoMovimentoRetorno();

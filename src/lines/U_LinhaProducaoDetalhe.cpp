@@ -101,7 +101,7 @@ TF_LinhaProducaoDetalhe::TF_LinhaProducaoDetalhe(QWidget* parent) : TF_DetailGri
     OnShow = [this] { FormShowLinha(); };
     OnCommit = [this](bool excluindo) { GravaFilhos(excluindo); };
     OnCancel = [this] { Filhos->Cancela(); };
-    resize(1180, 700);
+    resize(1330, 700);
 }
 
 // --- factories -----------------------------------------------------------------------------------------
@@ -148,7 +148,8 @@ DBRadioGroup* TF_LinhaProducaoDetalhe::Radio(QWidget* pai, const QString& nome, 
 QToolButton* TF_LinhaProducaoDetalhe::BotaoPesquisa(QWidget* pai, const char* nome) {
     auto* b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
-    b->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    b->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+                                style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     b->setToolTip(tr("Pesquisa (F3)"));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -162,7 +163,8 @@ QToolButton* TF_LinhaProducaoDetalhe::BotaoAcao(QWidget* pai, const char* nome, 
     return b;
 }
 
-QWidget* TF_LinhaProducaoDetalhe::LinhaCodigo(QWidget* pai, DBEdit* edit, QToolButton* botao, DBEdit* descricao) {
+QWidget* TF_LinhaProducaoDetalhe::LinhaCodigo(QWidget* pai, DBEdit* edit, QToolButton* botao,
+                                              DBEdit* descricao) {
     auto* w = new QWidget(pai);
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
@@ -210,6 +212,9 @@ void TF_LinhaProducaoDetalhe::CriaCabecalho() {
     DBEditLinha = Edit(cab, QStringLiteral("DBEditLinha"), "ID_LINHA_PRODUCAO", 80);
     DBEditLinha->setReadOnly(true);
     DBEditLinha->setFocusPolicy(Qt::NoFocus);
+    QPalette cinza = DBEditLinha->palette();
+    cinza.setColor(QPalette::Base, palette().color(QPalette::Window));
+    DBEditLinha->setPalette(cinza);
     DBEdit2 = Edit(cab, QStringLiteral("DBEdit2"), "CODIGO_EMPRESA", 60);
     b_empresa = BotaoPesquisa(cab, "b_empresa");
     DBEditDescricao = Edit(cab, QStringLiteral("DBEditDescricao"), "DESCRICAO", 360);
@@ -228,8 +233,8 @@ void TF_LinhaProducaoDetalhe::CriaCabecalho() {
     rgTipoProcesso = Radio(cab, QStringLiteral("rgTipoProcesso"), tr("Tipo Processo"), "TIPO_PROCESSO",
                            {tr("Desossa"), tr("Abate/Miúdos"), tr("Tendal"), tr("Industrializado"),
                             tr("Beneficiamento Externo")},
-                           {QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("T"), QStringLiteral("I"),
-                            QStringLiteral("B")},
+                           {QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("T"),
+                            QStringLiteral("I"), QStringLiteral("B")},
                            5);
     chkAtiva = Check(cab, tr("Ativa"), "ATIVA");
     pnlTipoAbate = new QWidget(cab);
@@ -257,15 +262,18 @@ void TF_LinhaProducaoDetalhe::CriaGeral() {
     auto* f = formulario(esquerda);
     DBEdit5 = Edit(esquerda, QStringLiteral("DBEdit5"), "CODIGO_ALMOXARIFADO_PRODUCAO", 70);
     SpeedButton2 = BotaoPesquisa(esquerda, "SpeedButton2");
-    f->addRow(tr("Almoxarifado Produção"),
-              LinhaCodigo(esquerda, DBEdit5, SpeedButton2, Descricao(esquerda, "NOME_ALMOXARIFADO_PRODUCAO", 240)));
+    f->addRow(
+        tr("Almoxarifado Produção"),
+        LinhaCodigo(esquerda, DBEdit5, SpeedButton2, Descricao(esquerda, "NOME_ALMOXARIFADO_PRODUCAO", 240)));
     DBEdit7 = Edit(esquerda, QStringLiteral("DBEdit7"), "ID_ENDERECO_ALMOXARIFADO", 70);
     SpeedButton7 = BotaoPesquisa(esquerda, "SpeedButton7");
-    f->addRow(tr("Endereço Almoxarifado"),
-              LinhaCodigo(esquerda, DBEdit7, SpeedButton7, Descricao(esquerda, "DESC_ENDERECO_ALMOXARIFADO", 240)));
+    f->addRow(
+        tr("Endereço Almoxarifado"),
+        LinhaCodigo(esquerda, DBEdit7, SpeedButton7, Descricao(esquerda, "DESC_ENDERECO_ALMOXARIFADO", 240)));
     DBEdit6 = Edit(esquerda, QStringLiteral("DBEdit6"), "SIF", 90);
     f->addRow(tr("S.I.F."), DBEdit6);
-    f->addRow(tr("Dias de duração da Produção"), Edit(esquerda, QStringLiteral("edtDiasProducao"), "DIAS_PRODUCAO", 60));
+    f->addRow(tr("Dias de duração da Produção"),
+              Edit(esquerda, QStringLiteral("edtDiasProducao"), "DIAS_PRODUCAO", 60));
     f->addRow(tr("Limite Dias Reabertura Produção"),
               Edit(esquerda, QStringLiteral("edtReaberturaProducao"), "REABERTURA_PRODUCAO", 60));
     DBEdit10 = Edit(esquerda, QStringLiteral("DBEdit10"), "LOCAL_PRODUCAO", 60);
@@ -274,14 +282,16 @@ void TF_LinhaProducaoDetalhe::CriaGeral() {
     f->addRow(tr("Código Fábrica (uso código barras)"), DBEditCodigoFabrica);
     f->addRow(tr("Limite Dias Futuro para Data Etiqueta"),
               Edit(esquerda, QStringLiteral("edtDiasFuturoDataEtiqueta"), "DIAS_FUTURO_DATA_ETIQUETA", 60));
-    rgDataEncerramento = Radio(esquerda, QStringLiteral("rgDataEncerramento"), tr("Data Encerramento Produção"),
-                               "VALIDA_DATA_ENCERRAMENTO_OP",
-                               {tr("Igual Data Última Movimentação"), tr("Maior ou Igual Data Última Movimentação")},
-                               {QStringLiteral("I"), QStringLiteral("M")}, 1);
+    rgDataEncerramento =
+        Radio(esquerda, QStringLiteral("rgDataEncerramento"), tr("Data Encerramento Produção"),
+              "VALIDA_DATA_ENCERRAMENTO_OP",
+              {tr("Igual Data Última Movimentação"), tr("Maior ou Igual Data Última Movimentação")},
+              {QStringLiteral("I"), QStringLiteral("M")}, 1);
     f->addRow(rgDataEncerramento);
-    rgIdentificaProduto = Radio(esquerda, QStringLiteral("rgIdentificaProduto"),
-                                tr("Identif. Produto (Saída Produção)"), "IDENTIFICA_PRODUTO_PRODUZIR",
-                                {tr("Manual"), tr("Código de Barras EAN")}, {QStringLiteral("P"), QStringLiteral("B")}, 2);
+    rgIdentificaProduto =
+        Radio(esquerda, QStringLiteral("rgIdentificaProduto"), tr("Identif. Produto (Saída Produção)"),
+              "IDENTIFICA_PRODUTO_PRODUZIR", {tr("Manual"), tr("Código de Barras EAN")},
+              {QStringLiteral("P"), QStringLiteral("B")}, 2);
     f->addRow(rgIdentificaProduto);
     auto* operacoes = grupo(esquerda, tr("Executa Operação"), "grpExecutaOperacao");
     auto* ho = new QHBoxLayout(operacoes);
@@ -306,16 +316,18 @@ void TF_LinhaProducaoDetalhe::CriaGeral() {
              {tr("Permite informar dias de validade nos itens a produzir na Ordem de Produção"),
               "PERMITE_INFORMAR_DIAS_VALIDADE"},
              {tr("Informar Lote Abate no Lançamento de Condenações"), "LOTE_ABATE_CONDENACOES"},
-             {tr("Obrigatório Recebimento da Produção - Checagem de caixas produzidas"), "ATIVA_RECEBIMENTO_PRODUCAO"},
+             {tr("Obrigatório Recebimento da Produção - Checagem de caixas produzidas"),
+              "ATIVA_RECEBIMENTO_PRODUCAO"},
              {tr("Utiliza Mix Corte"), "UTILIZA_MIX_CORTE"},
              {tr("Permite Alterar \"Modificar Tara\" nos Itens a Produduzir"), "EDITAR_MODIFICAR_TARA"},
-             {tr("Permite Localizar O.P na Saída da Produção com Código de Barras"), "LOCALIZA_OP_SAID_PROD_CODBARRA"}})
+             {tr("Permite Localizar O.P na Saída da Produção com Código de Barras"),
+              "LOCALIZA_OP_SAID_PROD_CODBARRA"}})
         v->addWidget(Check(direita, texto, coluna));
     auto* fl = new QFormLayout;
     edtLayoutEtq = Edit(direita, QStringLiteral("edtLayoutEtq"), "ID_LAYOUT_ETQ_ENTRADA_DESOSSA", 60);
     btnEtiqueta = BotaoPesquisa(direita, "btnEtiqueta");
-    fl->addRow(tr("LayOut Etiqueta"),
-               LinhaCodigo(direita, edtLayoutEtq, btnEtiqueta, Descricao(direita, "DESCRICAO_ETIQUETA", 240)));
+    fl->addRow(tr("LayOut Etiqueta"), LinhaCodigo(direita, edtLayoutEtq, btnEtiqueta,
+                                                  Descricao(direita, "DESCRICAO_ETIQUETA", 240)));
     v->addLayout(fl);
     v->addStretch(1);
     h->addWidget(direita, 1);
@@ -331,8 +343,10 @@ void TF_LinhaProducaoDetalhe::CriaMateriaPrima() {
     auto* retorno = new QWidget(esquerda);
     auto* fr = formulario(retorno);
     fr->setContentsMargins(0, 0, 0, 0);
-    fr->addRow(Check(retorno, tr("Utiliza Retorno de Matéria-Prima ao Estoque"), "UTILIZA_RETORNO_MATERIA_PRIMA"));
-    edtTipoMovEstoqueRetorno = Edit(retorno, QStringLiteral("edtTipoMovEstoqueRetorno"), "TP_MOV_ENTRADA_RETORNO_DES", 60);
+    fr->addRow(
+        Check(retorno, tr("Utiliza Retorno de Matéria-Prima ao Estoque"), "UTILIZA_RETORNO_MATERIA_PRIMA"));
+    edtTipoMovEstoqueRetorno =
+        Edit(retorno, QStringLiteral("edtTipoMovEstoqueRetorno"), "TP_MOV_ENTRADA_RETORNO_DES", 60);
     btnRetornoMateriaPrima = BotaoPesquisa(retorno, "btnRetornoMateriaPrima");
     fr->addRow(tr("Tipo de Movimento Entrada"),
                LinhaCodigo(retorno, edtTipoMovEstoqueRetorno, btnRetornoMateriaPrima,
@@ -343,9 +357,10 @@ void TF_LinhaProducaoDetalhe::CriaMateriaPrima() {
     pnlFormaEntrada->setObjectName(QStringLiteral("pnlFormaEntrada"));
     auto* hf = new QHBoxLayout(pnlFormaEntrada);
     hf->setContentsMargins(0, 0, 0, 0);
-    rgFormaEntrada = Radio(pnlFormaEntrada, QStringLiteral("rgFormaEntrada"), tr("Forma Entrada Padrão"),
-                           "FORMA_ENTRADA_PADRAO", {tr("Balança"), tr("Manual"), tr("Leitor"), tr("Leitor e Balança")},
-                           {QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("L"), QStringLiteral("A")}, 4);
+    rgFormaEntrada =
+        Radio(pnlFormaEntrada, QStringLiteral("rgFormaEntrada"), tr("Forma Entrada Padrão"),
+              "FORMA_ENTRADA_PADRAO", {tr("Balança"), tr("Manual"), tr("Leitor"), tr("Leitor e Balança")},
+              {QStringLiteral("B"), QStringLiteral("M"), QStringLiteral("L"), QStringLiteral("A")}, 4);
     hf->addWidget(rgFormaEntrada);
     v->addWidget(pnlFormaEntrada);
 
@@ -353,19 +368,20 @@ void TF_LinhaProducaoDetalhe::CriaMateriaPrima() {
     auto* fi = formulario(insumos);
     edtTipoMov = Edit(insumos, QStringLiteral("edtTipoMov"), "TIPO_MOVIMENTACAO_REQUISICAO", 60);
     btnTipoMov = BotaoPesquisa(insumos, "btnTipoMov");
-    fi->addRow(tr("Tipo Movimentação"),
-               LinhaCodigo(insumos, edtTipoMov, btnTipoMov, Descricao(insumos, "DESC_TIPO_MOVIMENTACAO", 220)));
+    fi->addRow(tr("Tipo Movimentação"), LinhaCodigo(insumos, edtTipoMov, btnTipoMov,
+                                                    Descricao(insumos, "DESC_TIPO_MOVIMENTACAO", 220)));
     edtContaContabilConsumo = Edit(insumos, QStringLiteral("edtContaContabilConsumo"), "CONTA", 90);
     btnContaContabilConsumo = BotaoPesquisa(insumos, "btnContaContabilConsumo");
     fi->addRow(tr("Conta Contabil"), LinhaCodigo(insumos, edtContaContabilConsumo, btnContaContabilConsumo,
-                                                  Descricao(insumos, "DESC_CONTA_CONTABIL_CONSUMO", 190)));
+                                                 Descricao(insumos, "DESC_CONTA_CONTABIL_CONSUMO", 190)));
     edtAlmInsumos = Edit(insumos, QStringLiteral("edtAlmInsumos"), "CODIGO_ALMOXARIFADO_INSUMO", 60);
     btnAlmInsumos = BotaoPesquisa(insumos, "btnAlmInsumos");
-    fi->addRow(tr("Almoxarifado"),
-               LinhaCodigo(insumos, edtAlmInsumos, btnAlmInsumos, Descricao(insumos, "NOME_ALMOXARIFADO_INSUMO", 220)));
-    auto* nota = new QLabel(tr("Caso a Conta Contábil não seja informada aqui o sistema utilizará as definições de "
-                               "contabilização dentro do grupo do material"),
-                            insumos);
+    fi->addRow(tr("Almoxarifado"), LinhaCodigo(insumos, edtAlmInsumos, btnAlmInsumos,
+                                               Descricao(insumos, "NOME_ALMOXARIFADO_INSUMO", 220)));
+    auto* nota =
+        new QLabel(tr("Caso a Conta Contábil não seja informada aqui o sistema utilizará as definições de "
+                      "contabilização dentro do grupo do material"),
+                   insumos);
     nota->setWordWrap(true);
     fi->addRow(nota);
     v->addWidget(insumos);
@@ -376,11 +392,12 @@ void TF_LinhaProducaoDetalhe::CriaMateriaPrima() {
                      "GERA_MATERIA_PRIMA_PRODUTO"));
     edtLote = Edit(fichaTecnica, QStringLiteral("edtLote"), "NUMERO_LOTE", 60);
     btnLote = BotaoPesquisa(fichaTecnica, "btnLote");
-    ff->addRow(tr("Lote"), LinhaCodigo(fichaTecnica, edtLote, btnLote, Descricao(fichaTecnica, "DESCRICAO_LOTE", 220)));
+    ff->addRow(tr("Lote"),
+               LinhaCodigo(fichaTecnica, edtLote, btnLote, Descricao(fichaTecnica, "DESCRICAO_LOTE", 220)));
     edtProcedencia = Edit(fichaTecnica, QStringLiteral("edtProcedencia"), "ID_PROCEDENCIA", 60);
     btnProcedencia = BotaoPesquisa(fichaTecnica, "btnProcedencia");
     ff->addRow(tr("Procedência"), LinhaCodigo(fichaTecnica, edtProcedencia, btnProcedencia,
-                                               Descricao(fichaTecnica, "DESCRICAO_PROCEDENCIA", 220)));
+                                              Descricao(fichaTecnica, "DESCRICAO_PROCEDENCIA", 220)));
     v->addWidget(fichaTecnica);
     v->addStretch(1);
     h->addWidget(esquerda);
@@ -391,8 +408,9 @@ void TF_LinhaProducaoDetalhe::CriaMateriaPrima() {
     auto* conjunta = new QWidget(direita);
     auto* hc = new QHBoxLayout(conjunta);
     hc->setContentsMargins(0, 0, 0, 0);
-    auto* chkConjunta = Check(conjunta, tr("Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de "
-                                           "Produção)"),
+    auto* chkConjunta = Check(conjunta,
+                              tr("Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de "
+                                 "Produção)"),
                               "PRODUCAO_CONJUNTA");
     hc->addWidget(chkConjunta);
     vd->addWidget(conjunta);
@@ -411,11 +429,13 @@ void TF_LinhaProducaoDetalhe::CriaMateriaPrima() {
              {tr("Permitir Substituir Matéria Prima na Entrada de Produção"), "PERMITIR_SUBST_MP_ENT_PROD"},
              {tr("Bloqueia Matéria-Prima vencida na Entrada de Produção"), "BLOQUEIA_MATERIA_PRIMA_VENCIDA"},
              {tr("Ativar validação Procedência da Matéria-Prima"), "ATIVAR_VALIDACAO_PROCEDENCIA"},
-             {tr("Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)"), "OBRIGA_ORDEM_RECEBIMENTO_OP"}})
+             {tr("Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)"),
+              "OBRIGA_ORDEM_RECEBIMENTO_OP"}})
         vd->addWidget(Check(direita, texto, coluna));
     auto* fd2 = new QFormLayout;
     lblDiasLimiteDataAbate = new QLabel(tr("Limite dias Data Abate"), direita);
-    edtDiasLimiteDataAbate = Edit(direita, QStringLiteral("edtDiasLimiteDataAbate"), "DIAS_LIMITE_DATA_ABATE", 60);
+    edtDiasLimiteDataAbate =
+        Edit(direita, QStringLiteral("edtDiasLimiteDataAbate"), "DIAS_LIMITE_DATA_ABATE", 60);
     fd2->addRow(lblDiasLimiteDataAbate, edtDiasLimiteDataAbate);
     fd2->addRow(tr("Local Recebimento de Animais"),
                 Edit(direita, QStringLiteral("edtLocalRecebimentoAnimais"), "LOCAL_RECEBIMENTO_ANIMAIS", 60));
@@ -448,8 +468,11 @@ void TF_LinhaProducaoDetalhe::CriaProcessos() {
     DBGridProcessos->addColumn(QStringLiteral("AGRUPAR"), tr("Agrupar"), 70);
     DBGridProcessos->addColumn(QStringLiteral("IMPRIMIR_ETIQUETA"), tr("Imprimir Etiqueta"), 110);
     DBGridProcessos->addColumn(QStringLiteral("GERAR_RESULTADO_CUSTO"), tr("Análise Resultado"), 120);
-    DBGridProcessos->setBands({{QString(), 0, 3}, {tr("Pesagem"), 3, 2}, {QString(), 5, 1},
-                               {tr("Ordem Produção"), 6, 1}, {tr("Custeio"), 7, 1}});
+    DBGridProcessos->setBands({{QString(), 0, 3},
+                               {tr("Pesagem"), 3, 2},
+                               {QString(), 5, 1},
+                               {tr("Ordem Produção"), 6, 1},
+                               {tr("Custeio"), 7, 1}});
     v->addWidget(DBGridProcessos, 3);
     auto* terminais = new QHBoxLayout;
     for (auto [grade, nome, titulo, ds] :
@@ -471,7 +494,8 @@ void TF_LinhaProducaoDetalhe::CriaProcessos() {
 }
 
 void TF_LinhaProducaoDetalhe::CriaLoteAbate() {
-    TabSheetControleLoteAbate = pagina(PageControl1, "TabSheetControleLoteAbate", tr("Controle de Lote Abate na OP"));
+    TabSheetControleLoteAbate =
+        pagina(PageControl1, "TabSheetControleLoteAbate", tr("Controle de Lote Abate na OP"));
     auto* v = new QVBoxLayout(TabSheetControleLoteAbate);
     grpLoteAbate = grupo(TabSheetControleLoteAbate, tr("Controle de Lote Abate na OP"), "grpLoteAbate");
     auto* vg = new QVBoxLayout(grpLoteAbate);
@@ -486,9 +510,9 @@ void TF_LinhaProducaoDetalhe::CriaLoteAbate() {
     hc->addWidget(Radio(grpComportamentoPadrao, QStringLiteral("rgComportamentoPadrao"), QString(),
                         "LOTE_ABATE_ETIQUETA_OP_DEFAULT", {tr("Ativo"), tr("Inativo")}, {1, 0}, 2));
     vi->addWidget(grpComportamentoPadrao);
-    vi->addWidget(Check(interno,
-                        tr("Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino"),
-                        "LOTE_ABATE_ETIQUETA_OP_DESTINO"));
+    vi->addWidget(Check(
+        interno, tr("Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino"),
+        "LOTE_ABATE_ETIQUETA_OP_DESTINO"));
     vg->addWidget(interno);
     v->addWidget(grpLoteAbate);
     v->addStretch(1);
@@ -515,8 +539,8 @@ void TF_LinhaProducaoDetalhe::CriaUsuarios() {
         DBGridUsuarios->setPickList(campo, {QStringLiteral("0"), QStringLiteral("1")});
     }
     Filhos->Q_Usuarios->setFieldReadOnly(QStringLiteral("USUARIO"), true);
-    auto* legenda = new QLabel(tr("Tipo: O = Operacional, G = Gerencial. Turnos: 1 marca o turno do usuário."),
-                               TabSheet1);
+    auto* legenda = new QLabel(
+        tr("Tipo: O = Operacional, G = Gerencial. Turnos: 1 marca o turno do usuário."), TabSheet1);
     v->addWidget(DBGridUsuarios);
     v->addWidget(legenda);
     UsaMenuDetalhe(DBGridUsuarios);
@@ -525,8 +549,8 @@ void TF_LinhaProducaoDetalhe::CriaUsuarios() {
 void TF_LinhaProducaoDetalhe::CriaContabilidade() {
     TabSheetContabil = pagina(PageControl1, "TabSheetContabil", tr("Contabilidade"));
     auto* g = new QGridLayout(TabSheetContabil);
-    const auto conta = [this](QWidget* pai, DBEdit*& edit, const char* nome, const char* coluna, const char* botao,
-                              const char* descricao, QToolButton** guarda = nullptr) {
+    const auto conta = [this](QWidget* pai, DBEdit*& edit, const char* nome, const char* coluna,
+                              const char* botao, const char* descricao, QToolButton** guarda = nullptr) {
         edit = Edit(pai, QLatin1String(nome), coluna, 90);
         QToolButton* b = BotaoPesquisa(pai, botao);
         if (guarda)
@@ -535,15 +559,21 @@ void TF_LinhaProducaoDetalhe::CriaContabilidade() {
     };
     auto* mo = grupo(TabSheetContabil, tr("Mão de Obra (M.O)"));
     auto* fmo = formulario(mo);
-    fmo->addRow(tr("Conta Débito"), conta(mo, DBEditContaDebMo, "DBEditContaDebMo", "CONTA_DEBITO_MO", "btnContaDbMO", "DESC_DEBITO_MO"));
-    fmo->addRow(tr("Conta Crédito"), conta(mo, DBEditContaCrMo, "DBEditContaCrMo", "CONTA_CREDITO_MO", "btnContaCrMo", "DESC_CREDITO_MO"));
-    fmo->addRow(tr("Histórico"), conta(mo, DBEditHistMo, "DBEditHistMo", "CODIGO_HISTORICO_MO", "btnHistMo", "DESC_HIST_MO"));
+    fmo->addRow(tr("Conta Débito"), conta(mo, DBEditContaDebMo, "DBEditContaDebMo", "CONTA_DEBITO_MO",
+                                          "btnContaDbMO", "DESC_DEBITO_MO"));
+    fmo->addRow(tr("Conta Crédito"), conta(mo, DBEditContaCrMo, "DBEditContaCrMo", "CONTA_CREDITO_MO",
+                                           "btnContaCrMo", "DESC_CREDITO_MO"));
+    fmo->addRow(tr("Histórico"),
+                conta(mo, DBEditHistMo, "DBEditHistMo", "CODIGO_HISTORICO_MO", "btnHistMo", "DESC_HIST_MO"));
     g->addWidget(mo, 0, 0);
     auto* cif = grupo(TabSheetContabil, tr("Custos Indiretos (C.I.F)"));
     auto* fcif = formulario(cif);
-    fcif->addRow(tr("Conta Débito"), conta(cif, DBEdit1DbCIF, "DBEdit1DbCIF", "CONTA_DEBITO_CIF", "btnDBCIf", "DESC_DEBITO_CIF"));
-    fcif->addRow(tr("Conta Crédito"), conta(cif, DBEditCRCIF, "DBEditCRCIF", "CONTA_CREDITO_CIF", "btnCRCIF", "DESC_CREDITO_CIF"));
-    fcif->addRow(tr("Histórico"), conta(cif, DBEditHisCIF, "DBEditHisCIF", "CODIGO_HISTORICO_CIF", "btnHisCIF", "DESC_HIST_CIF"));
+    fcif->addRow(tr("Conta Débito"),
+                 conta(cif, DBEdit1DbCIF, "DBEdit1DbCIF", "CONTA_DEBITO_CIF", "btnDBCIf", "DESC_DEBITO_CIF"));
+    fcif->addRow(tr("Conta Crédito"),
+                 conta(cif, DBEditCRCIF, "DBEditCRCIF", "CONTA_CREDITO_CIF", "btnCRCIF", "DESC_CREDITO_CIF"));
+    fcif->addRow(tr("Histórico"), conta(cif, DBEditHisCIF, "DBEditHisCIF", "CODIGO_HISTORICO_CIF",
+                                        "btnHisCIF", "DESC_HIST_CIF"));
     g->addWidget(cif, 0, 1);
 
     auto* abas = new QTabWidget(TabSheetContabil);
@@ -551,19 +581,25 @@ void TF_LinhaProducaoDetalhe::CriaContabilidade() {
     auto* acabado = new QWidget(abas);
     auto* fpa = formulario(acabado);
     fpa->addRow(new QLabel(tr("(Conta Débito parametrizada no Grupo de Família)"), acabado));
-    fpa->addRow(tr("Conta Crédito"), conta(acabado, DBEditCRAcab, "DBEditCRAcab", "CONTA_CREDITO_PA", "btnCredProdAcab", "DESC_CREDITO_PA"));
-    fpa->addRow(tr("Histórico"), conta(acabado, DBEdithistAcab, "DBEdithistAcab", "CODIGO_HISTORICO_PA", "btnHistProdAcab", "DESC_HIST_PA"));
+    fpa->addRow(tr("Conta Crédito"), conta(acabado, DBEditCRAcab, "DBEditCRAcab", "CONTA_CREDITO_PA",
+                                           "btnCredProdAcab", "DESC_CREDITO_PA"));
+    fpa->addRow(tr("Histórico"), conta(acabado, DBEdithistAcab, "DBEdithistAcab", "CODIGO_HISTORICO_PA",
+                                       "btnHistProdAcab", "DESC_HIST_PA"));
     abas->addTab(acabado, tr("Produto Acabado"));
     auto* elabora = new QWidget(abas);
     auto* fel = formulario(elabora);
-    fel->addRow(Check(elabora, tr("Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)"),
+    fel->addRow(Check(elabora,
+                      tr("Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)"),
                       "PERMITE_FECHAR_OP_ELABORACAO"));
-    fel->addRow(tr("Conta Débito"), conta(elabora, edtContaDebitoElabo, "edtContaDebitoElabo", "CONTA_DEBITO_ELABORA",
-                                          "btnContaDebitoEla", "DESC_DEBITO_ELABORA", &btnContaDebitoEla));
-    fel->addRow(tr("Conta Crédito"), conta(elabora, edtContaCreditoElabo, "edtContaCreditoElabo", "CONTA_CREDITO_ELABORA",
-                                           "btnContaCreditoEla", "DESC_CREDITO_ELABORA", &btnContaCreditoEla));
-    fel->addRow(tr("Histórico"), conta(elabora, edtHistoricoElabo, "edtHistoricoElabo", "CODIGO_HISTORICO_ELABORA",
-                                       "btnHistoricoEla", "DESC_HIST_ELABORA", &btnHistoricoEla));
+    fel->addRow(tr("Conta Débito"),
+                conta(elabora, edtContaDebitoElabo, "edtContaDebitoElabo", "CONTA_DEBITO_ELABORA",
+                      "btnContaDebitoEla", "DESC_DEBITO_ELABORA", &btnContaDebitoEla));
+    fel->addRow(tr("Conta Crédito"),
+                conta(elabora, edtContaCreditoElabo, "edtContaCreditoElabo", "CONTA_CREDITO_ELABORA",
+                      "btnContaCreditoEla", "DESC_CREDITO_ELABORA", &btnContaCreditoEla));
+    fel->addRow(tr("Histórico"),
+                conta(elabora, edtHistoricoElabo, "edtHistoricoElabo", "CODIGO_HISTORICO_ELABORA",
+                      "btnHistoricoEla", "DESC_HIST_ELABORA", &btnHistoricoEla));
     abas->addTab(elabora, tr("Produção em Elaboração"));
     g->addWidget(abas, 1, 0);
 
@@ -586,11 +622,11 @@ void TF_LinhaProducaoDetalhe::CriaContabilidade() {
     DBGridContabil->setReadOnly(true);
     DBGridContabil->setRowSelect(true);
     DBGridContabil->addColumn(QStringLiteral("CODIGO_FAMILIA"), tr("Família"), 55);
-    DBGridContabil->addColumn(QStringLiteral("DESC_FAMILIA"), tr("Descrição"), 120);
+    DBGridContabil->addColumn(QStringLiteral("DESC_FAMILIA"), tr("Descrição"), 110);
     DBGridContabil->addColumn(QStringLiteral("CODIGO_GRUPO"), tr("Grupo"), 50);
-    DBGridContabil->addColumn(QStringLiteral("DESC_GRUPO"), tr("Descrição"), 120);
-    DBGridContabil->addColumn(QStringLiteral("CONTA"), tr("Conta Débito"), 90);
-    DBGridContabil->addColumn(QStringLiteral("DESC_CONTA"), tr("Descrição"), 130);
+    DBGridContabil->addColumn(QStringLiteral("DESC_GRUPO"), tr("Descrição"), 110);
+    DBGridContabil->addColumn(QStringLiteral("CONTA"), tr("Conta Débito"), 85);
+    DBGridContabil->addColumn(QStringLiteral("DESC_CONTA"), tr("Descrição"), 150);
     vi->addWidget(DBGridContabil);
     g->addWidget(insumos, 1, 1);
     g->setRowStretch(1, 1);
@@ -621,7 +657,8 @@ void TF_LinhaProducaoDetalhe::CriaApi() {
     tabApiIntegracao = pagina(PageControl1, "tabApiIntegracao", tr("API Integração"));
     auto* v = new QVBoxLayout(tabApiIntegracao);
     auto* f = formulario(nullptr);
-    f->addRow(Check(tabApiIntegracao, tr("Utiliza API de Integração Brivanta"), "UTILIZA_INTEG_API_BRIVANTA"));
+    f->addRow(
+        Check(tabApiIntegracao, tr("Utiliza API de Integração Brivanta"), "UTILIZA_INTEG_API_BRIVANTA"));
     edtApiBrivanta = Edit(tabApiIntegracao, QStringLiteral("edtApiBrivanta"), "ID_INTEGRACAO_API", 60);
     btnApiBrivanta = BotaoPesquisa(tabApiIntegracao, "btnApiBrivanta");
     f->addRow(tr("API"), LinhaCodigo(tabApiIntegracao, edtApiBrivanta, btnApiBrivanta,
@@ -643,10 +680,11 @@ void TF_LinhaProducaoDetalhe::CriaAutomacao() {
     f->addRow(Check(esquerda, tr("Utiliza Esteira Automatizada"), "UTILIZA_ESTEIRA_AUTOMATIZADA"));
     DBLookupComboBox1forne = new platform::DBComboBox(esquerda);
     DBLookupComboBox1forne->setObjectName(QStringLiteral("DBLookupComboBox1forne"));
-    DBLookupComboBox1forne->setItems({tr("Aplipack"), tr("Asuan"), tr("Conexão Balança/Leitor Serial"), tr("Torfresma"),
-                                      tr("WR Automação"), tr("Nenhum")},
-                                     {QStringLiteral("Aplipack"), QStringLiteral("Asuan"), QStringLiteral("Serial"),
-                                      QStringLiteral("Torfresma"), QStringLiteral("WR Automação"), QVariant()});
+    DBLookupComboBox1forne->setItems({tr("Aplipack"), tr("Asuan"), tr("Conexão Balança/Leitor Serial"),
+                                      tr("Torfresma"), tr("WR Automação"), tr("Nenhum")},
+                                     {QStringLiteral("Aplipack"), QStringLiteral("Asuan"),
+                                      QStringLiteral("Serial"), QStringLiteral("Torfresma"),
+                                      QStringLiteral("WR Automação"), QVariant()});
     DBLookupComboBox1forne->setMinimumWidth(240);
     m_ligacoes.append({DBLookupComboBox1forne, QStringLiteral("FORNECEDOR_ESTEIRA_AUTOMAT")});
     f->addRow(tr("Esteira"), DBLookupComboBox1forne);
@@ -675,19 +713,21 @@ void TF_LinhaProducaoDetalhe::CriaAutomacao() {
     ht->addWidget(new QLabel(tr("Milisegundos"), timeout));
     f->addRow(lblTimeout, timeout);
 
-    const auto layout = [this, esquerda](DBEdit*& edit, const char* nome, const char* coluna, QToolButton*& botao,
-                                         const char* nomeBotao, const char* descricao) {
+    const auto layout = [this, esquerda](DBEdit*& edit, const char* nome, const char* coluna,
+                                         QToolButton*& botao, const char* nomeBotao, const char* descricao) {
         edit = Edit(esquerda, QLatin1String(nome), coluna, 60);
         botao = BotaoPesquisa(esquerda, nomeBotao);
         return LinhaCodigo(esquerda, edit, botao, Descricao(esquerda, descricao, 220));
     };
-    f->addRow(tr("Modelo Pré-Etiqueta Produto"), layout(DBEdit1etqprod, "DBEdit1etqprod", "ID_LAYOUT_PRE_ETQ_PRODUTO",
-                                                         SpeedButton10etqprod, "SpeedButton10etqprod", "DESCRICAO_ETQPROD"));
+    f->addRow(tr("Modelo Pré-Etiqueta Produto"),
+              layout(DBEdit1etqprod, "DBEdit1etqprod", "ID_LAYOUT_PRE_ETQ_PRODUTO", SpeedButton10etqprod,
+                     "SpeedButton10etqprod", "DESCRICAO_ETQPROD"));
     f->addRow(tr("Modelo Pré-Etiqueta Quantidade"),
-              layout(DBEdit1etqquantd, "DBEdit1etqquantd", "ID_LAYOUT_PRE_ETQ_QUANTIDADE", SpeedButtonbtetqquantd,
-                     "SpeedButtonbtetqquantd", "DESCRICAO_ETQQTD"));
-    f->addRow(tr("Modelo Etiqueta de Erro"), layout(DBEdit1etqerro, "DBEdit1etqerro", "ID_LAYOUT_PRE_ETQ_ERRO",
-                                                     SpeedButtonetqerro, "SpeedButtonetqerro", "DESCRICAO_ETQERRO"));
+              layout(DBEdit1etqquantd, "DBEdit1etqquantd", "ID_LAYOUT_PRE_ETQ_QUANTIDADE",
+                     SpeedButtonbtetqquantd, "SpeedButtonbtetqquantd", "DESCRICAO_ETQQTD"));
+    f->addRow(tr("Modelo Etiqueta de Erro"),
+              layout(DBEdit1etqerro, "DBEdit1etqerro", "ID_LAYOUT_PRE_ETQ_ERRO", SpeedButtonetqerro,
+                     "SpeedButtonetqerro", "DESCRICAO_ETQERRO"));
     dbeCodigoLinha = Edit(esquerda, QStringLiteral("dbeCodigoLinha"), "PRE_ETIQUETA_LINHAPRODUCAO", 80);
     f->addRow(tr("Código Linha"), dbeCodigoLinha);
     h->addWidget(esquerda);
@@ -710,7 +750,8 @@ void TF_LinhaProducaoDetalhe::CriaAutomacao() {
 void TF_LinhaProducaoDetalhe::CriaFormacaoLote() {
     TbFormacaoLote = pagina(PageControl1, "TbFormacaoLote", tr("Controle Formação Lote "));
     auto* v = new QVBoxLayout(TbFormacaoLote);
-    v->addWidget(Check(TbFormacaoLote, tr("Utilizar Peso Líquido do Produto na Pré Etiqueta"), "FORMACAO_LOTE_PESO_LIQUIDO"));
+    v->addWidget(Check(TbFormacaoLote, tr("Utilizar Peso Líquido do Produto na Pré Etiqueta"),
+                       "FORMACAO_LOTE_PESO_LIQUIDO"));
     v->addWidget(Check(TbFormacaoLote, tr("Confirmar Quantidade de Peças na Pesagem Secundária"),
                        "CONFIRMAR_PECAS_SECUNDARIA"));
     v->addStretch(1);

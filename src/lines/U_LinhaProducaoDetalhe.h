@@ -247,12 +247,14 @@ private:
     platform::DBEdit* Edit(QWidget* pai, const QString& nome, const char* coluna, int largura = 90);
     platform::DBEdit* Descricao(QWidget* pai, const char* coluna, int largura = 260);
     platform::DBCheckBox* Check(QWidget* pai, const QString& texto, const char* coluna);
-    platform::DBRadioGroup* Radio(QWidget* pai, const QString& nome, const QString& titulo, const char* coluna,
-                                  const QStringList& textos, const QVariantList& valores, int colunas);
+    platform::DBRadioGroup* Radio(QWidget* pai, const QString& nome, const QString& titulo,
+                                  const char* coluna, const QStringList& textos, const QVariantList& valores,
+                                  int colunas);
     QToolButton* BotaoPesquisa(QWidget* pai, const char* nome);
     QToolButton* BotaoAcao(QWidget* pai, const char* nome, const QString& texto);
     // A row "label: code [..] description" of a code field.
-    QWidget* LinhaCodigo(QWidget* pai, platform::DBEdit* edit, QToolButton* botao, platform::DBEdit* descricao);
+    QWidget* LinhaCodigo(QWidget* pai, platform::DBEdit* edit, QToolButton* botao,
+                         platform::DBEdit* descricao);
     platform::DBGrid* Grade(QWidget* pai, const char* nome, platform::DataSource* ds);
 
     void clicaSeHabilitado(QToolButton* b);

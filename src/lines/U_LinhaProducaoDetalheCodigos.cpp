@@ -30,7 +30,8 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
     const auto V = [L](const char* coluna) { return L() ? L()->value(QLatin1String(coluna)) : QVariant(); };
     const auto A = [L](const char* coluna, const QVariant& v) { Atribui(L(), QLatin1String(coluna), v); };
     // A pick lands in the column and the edit's exit check runs.
-    const auto escolhe = [this](DBEdit* edit, const char* coluna, std::function<QString()> select, int op, int col) {
+    const auto escolhe = [this](DBEdit* edit, const char* coluna, std::function<QString()> select, int op,
+                                int col) {
         return [this, edit, coluna, select, op, col] {
             const QVariant v = Pesquisa(select(), op, col);
             if (v.isNull())
@@ -42,21 +43,24 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
 
     // Company: only the companies the user may work for.
     LigaPesquisa(DBEdit2, b_empresa,
-                 escolhe(DBEdit2, "CODIGO_EMPRESA",
-                         [] {
-                             return QStringLiteral("SELECT codigo_empresa AS \"Código\", razao_social AS \"Razão Social\"\n"
-                                                   "  FROM korva_fis.empresa WHERE permissao_empresa(codigo_empresa) = 1");
-                         },
-                         1, 2));
+                 escolhe(
+                     DBEdit2, "CODIGO_EMPRESA",
+                     [] {
+                         return QStringLiteral(
+                             "SELECT codigo_empresa AS \"Código\", razao_social AS \"Razão Social\"\n"
+                             "  FROM korva_fis.empresa WHERE permissao_empresa(codigo_empresa) = 1");
+                     },
+                     1, 2));
     DBEdit2->setOnExit([V, A](QWidget*) {
         const QVariant codigo = V("CODIGO_EMPRESA");
         if (codigo.isNull()) {
             A("RAZAO_SOCIAL", QVariant());
             return;
         }
-        const QVariant nome = Consulta(QStringLiteral("SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = :c "
-                                                      "AND permissao_empresa(codigo_empresa) = 1"),
-                                       P({{"c", codigo}}));
+        const QVariant nome =
+            Consulta(QStringLiteral("SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = :c "
+                                    "AND permissao_empresa(codigo_empresa) = 1"),
+                     P({{"c", codigo}}));
         A("RAZAO_SOCIAL", nome);
         if (!nome.isValid())
             Recusa(tr("Empresa não cadastrada ou não permitida para o usuário."));
@@ -64,12 +68,14 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
 
     // Cost object.
     LigaPesquisa(DBEdit3, SpeedButton6,
-                 escolhe(DBEdit3, "CODIGO_OBJETO_CUSTO",
-                         [] {
-                             return QStringLiteral("SELECT codigo_objeto_custo AS \"Código\", descricao AS \"Objeto de Custo\"\n"
-                                                   "  FROM korva_ger.objeto_custo WHERE ativo = 1");
-                         },
-                         1, 2));
+                 escolhe(
+                     DBEdit3, "CODIGO_OBJETO_CUSTO",
+                     [] {
+                         return QStringLiteral(
+                             "SELECT codigo_objeto_custo AS \"Código\", descricao AS \"Objeto de Custo\"\n"
+                             "  FROM korva_ger.objeto_custo WHERE ativo = 1");
+                     },
+                     1, 2));
     DBEdit3->setOnExit([V, A](QWidget*) {
         const QVariant codigo = V("CODIGO_OBJETO_CUSTO");
         if (Vazio(codigo)) {
@@ -79,8 +85,10 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
         const QVariant d = Consulta(QStringLiteral("SELECT descricao FROM korva_ger.objeto_custo "
                                                    "WHERE codigo_objeto_custo = :c AND ativo = 1"),
                                     P({{"c", codigo}}));
-        if (!d.isValid())
+        if (!d.isValid()) {
+            A("CODIGO_OBJETO_CUSTO", QVariant());
             Recusa(tr("Objeto de Custo inválido ou não cadastrado."));
+        }
         A("DESC_OBJETO_CUSTO", d);
     });
 
@@ -90,16 +98,18 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
                               "  FROM korva_mat.v_almoxarifado WHERE codigo_empresa IN ") +
                ListaIn(ListaEmpresaLinha, {V("CODIGO_EMPRESA")});
     };
-    LigaPesquisa(DBEdit5, SpeedButton2, escolhe(DBEdit5, "CODIGO_ALMOXARIFADO_PRODUCAO", almoxarifados, 1, 2));
+    LigaPesquisa(DBEdit5, SpeedButton2,
+                 escolhe(DBEdit5, "CODIGO_ALMOXARIFADO_PRODUCAO", almoxarifados, 1, 2));
     DBEdit5->setOnExit([V, A](QWidget*) {
         const QVariant codigo = V("CODIGO_ALMOXARIFADO_PRODUCAO");
         if (Vazio(codigo)) {
             A("NOME_ALMOXARIFADO_PRODUCAO", QVariant());
             return;
         }
-        const QVariant nome = Consulta(QStringLiteral("SELECT nome FROM korva_mat.v_almoxarifado "
-                                                      "WHERE codigo_almoxarifado = :c AND codigo_empresa = :e"),
-                                       P({{"c", codigo}, {"e", V("CODIGO_EMPRESA")}}));
+        const QVariant nome =
+            Consulta(QStringLiteral("SELECT nome FROM korva_mat.v_almoxarifado "
+                                    "WHERE codigo_almoxarifado = :c AND codigo_empresa = :e"),
+                     P({{"c", codigo}, {"e", V("CODIGO_EMPRESA")}}));
         if (!nome.isValid()) {
             A("CODIGO_ALMOXARIFADO_PRODUCAO", QVariant());
             A("NOME_ALMOXARIFADO_PRODUCAO", QVariant());
@@ -124,12 +134,14 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
             DBEdit5->setFocus(Qt::OtherFocusReason);
             return;
         }
-        const QVariant d = Consulta(QStringLiteral("SELECT descricao FROM korva_mat.endereco_almoxarifado "
-                                                   "WHERE id_endereco_almoxarifado = :id AND codigo_almoxarifado = :a"),
-                                    P({{"id", endereco}, {"a", V("CODIGO_ALMOXARIFADO_PRODUCAO")}}));
+        const QVariant d =
+            Consulta(QStringLiteral("SELECT descricao FROM korva_mat.endereco_almoxarifado "
+                                    "WHERE id_endereco_almoxarifado = :id AND codigo_almoxarifado = :a"),
+                     P({{"id", endereco}, {"a", V("CODIGO_ALMOXARIFADO_PRODUCAO")}}));
         A("DESC_ENDERECO_ALMOXARIFADO", d);
         if (!d.isValid())
-            Recusa(tr("Endereço almoxarifado não cadastrado ou não pertence ao Almoxarifado Produção informado!"));
+            Recusa(tr(
+                "Endereço almoxarifado não cadastrado ou não pertence ao Almoxarifado Produção informado!"));
     };
     DBEdit7->setOnExit(saidaEndereco);
     for (DBEdit* e : {DBEdit6, DBEdit10}) {
@@ -155,12 +167,16 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
             const QVariant d = Consulta(QStringLiteral("SELECT L.DESCRICAO FROM KORVA_VEN.LAYOUT_EXP L "
                                                        "WHERE L.ID_LAYOUT_EXP = :id AND L.ATIVO = 1"),
                                         P({{"id", id}}));
-            if (!d.isValid())
+            if (!d.isValid()) {
+                // A refused code never reaches the line, even when the save skips this check.
+                A(coluna, QVariant());
                 Recusa(tr("Etiqueta não Cadastrada no Sistema!"));
+            }
             A(descricao, d);
         };
     };
-    LigaPesquisa(edtLayoutEtq, btnEtiqueta, escolhe(edtLayoutEtq, "ID_LAYOUT_ETQ_ENTRADA_DESOSSA", layouts(false), 3, 2));
+    LigaPesquisa(edtLayoutEtq, btnEtiqueta,
+                 escolhe(edtLayoutEtq, "ID_LAYOUT_ETQ_ENTRADA_DESOSSA", layouts(false), 3, 2));
     edtLayoutEtq->setOnExit(saidaLayout("ID_LAYOUT_ETQ_ENTRADA_DESOSSA", "DESCRICAO_ETIQUETA"));
     LigaPesquisa(DBEdit1etqprod, SpeedButton10etqprod,
                  escolhe(DBEdit1etqprod, "ID_LAYOUT_PRE_ETQ_PRODUTO", layouts(true), 3, 2));
@@ -168,7 +184,8 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
     LigaPesquisa(DBEdit1etqquantd, SpeedButtonbtetqquantd,
                  escolhe(DBEdit1etqquantd, "ID_LAYOUT_PRE_ETQ_QUANTIDADE", layouts(true), 3, 2));
     DBEdit1etqquantd->setOnExit(saidaLayout("ID_LAYOUT_PRE_ETQ_QUANTIDADE", "DESCRICAO_ETQQTD"));
-    LigaPesquisa(DBEdit1etqerro, SpeedButtonetqerro, escolhe(DBEdit1etqerro, "ID_LAYOUT_PRE_ETQ_ERRO", layouts(true), 3, 2));
+    LigaPesquisa(DBEdit1etqerro, SpeedButtonetqerro,
+                 escolhe(DBEdit1etqerro, "ID_LAYOUT_PRE_ETQ_ERRO", layouts(true), 3, 2));
     DBEdit1etqerro->setOnExit(saidaLayout("ID_LAYOUT_PRE_ETQ_ERRO", "DESCRICAO_ETQERRO"));
     // "Código Linha" and "Porta Automação" share the checks and F3 of the error and quantity layouts.
     dbeCodigoLinha->setOnExit(saidaLayout("ID_LAYOUT_PRE_ETQ_ERRO", "DESCRICAO_ETQERRO"));
@@ -178,14 +195,16 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
 
     // Lot parameter, typed by its number.
     LigaPesquisa(edtLote, btnLote,
-                 escolhe(edtLote, "NUMERO_LOTE",
-                         [V] {
-                             return QStringLiteral("SELECT numero_lote AS \"Número do Lote\", descricao AS \"Descrição\", "
-                                                   "origem AS \"Origem\", operacao AS \"Operação\"\n"
-                                                   "  FROM korva_pcp.parametro_lote WHERE codigo_empresa IN ") +
-                                    ListaIn(ListaEmpresaLinha, {V("CODIGO_EMPRESA")});
-                         },
-                         3, 2),
+                 escolhe(
+                     edtLote, "NUMERO_LOTE",
+                     [V] {
+                         return QStringLiteral(
+                                    "SELECT numero_lote AS \"Número do Lote\", descricao AS \"Descrição\", "
+                                    "origem AS \"Origem\", operacao AS \"Operação\"\n"
+                                    "  FROM korva_pcp.parametro_lote WHERE codigo_empresa IN ") +
+                                ListaIn(ListaEmpresaLinha, {V("CODIGO_EMPRESA")});
+                     },
+                     3, 2),
                  true);
     edtLote->setOnExit([V, A](QWidget*) {
         const QVariant numero = V("NUMERO_LOTE");
@@ -203,12 +222,14 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
 
     // Origin.
     LigaPesquisa(edtProcedencia, btnProcedencia,
-                 escolhe(edtProcedencia, "ID_PROCEDENCIA",
-                         [] {
-                             return QStringLiteral("SELECT id_procedencia AS \"Código\", descricao AS \"Descrição\"\n"
-                                                   "  FROM KORVA_PCP.PROCEDENCIA");
-                         },
-                         1, 1),
+                 escolhe(
+                     edtProcedencia, "ID_PROCEDENCIA",
+                     [] {
+                         return QStringLiteral(
+                             "SELECT id_procedencia AS \"Código\", descricao AS \"Descrição\"\n"
+                             "  FROM KORVA_PCP.PROCEDENCIA");
+                     },
+                     1, 1),
                  true);
     edtProcedencia->setOnExit([V, A](QWidget*) {
         const QVariant id = V("ID_PROCEDENCIA");
@@ -217,7 +238,8 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
             return;
         }
         const QVariant d = Consulta(
-            QStringLiteral("SELECT DESCRICAO FROM KORVA_PCP.PROCEDENCIA WHERE ID_PROCEDENCIA = :ID_PROCEDENCIA"),
+            QStringLiteral(
+                "SELECT DESCRICAO FROM KORVA_PCP.PROCEDENCIA WHERE ID_PROCEDENCIA = :ID_PROCEDENCIA"),
             P({{"ID_PROCEDENCIA", id}}));
         A("DESCRICAO_PROCEDENCIA", d.isValid() ? d : QVariant());
         if (!d.isValid())
@@ -226,12 +248,14 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
 
     // Integration settings.
     LigaPesquisa(edtApiBrivanta, btnApiBrivanta,
-                 escolhe(edtApiBrivanta, "ID_INTEGRACAO_API",
-                         [] {
-                             return QStringLiteral("SELECT id_integracao_api AS \"Código\", nome AS \"Descrição\"\n"
-                                                   "  FROM korva_mat.integracao_api");
-                         },
-                         1, 2));
+                 escolhe(
+                     edtApiBrivanta, "ID_INTEGRACAO_API",
+                     [] {
+                         return QStringLiteral(
+                             "SELECT id_integracao_api AS \"Código\", nome AS \"Descrição\"\n"
+                             "  FROM korva_mat.integracao_api");
+                     },
+                     1, 2));
     edtApiBrivanta->setOnExit([V, A](QWidget*) {
         const QVariant id = V("ID_INTEGRACAO_API");
         A("DESCRICAO_API", id.isNull() ? QVariant()
@@ -242,13 +266,15 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
 
     // Stock movements of the inputs and of a raw-material return.
     LigaPesquisa(edtTipoMov, btnTipoMov,
-                 escolhe(edtTipoMov, "TIPO_MOVIMENTACAO_REQUISICAO",
-                         [] {
-                             return QStringLiteral("SELECT codigo_tipo_movimentacao AS \"Código\", descricao AS \"Descrição\"\n"
-                                                   "  FROM korva_mat.tipo_movimentacao\n"
-                                                   " WHERE classificacao = 'R' AND operacao = 'S' ORDER BY descricao");
-                         },
-                         1, 2),
+                 escolhe(
+                     edtTipoMov, "TIPO_MOVIMENTACAO_REQUISICAO",
+                     [] {
+                         return QStringLiteral(
+                             "SELECT codigo_tipo_movimentacao AS \"Código\", descricao AS \"Descrição\"\n"
+                             "  FROM korva_mat.tipo_movimentacao\n"
+                             " WHERE classificacao = 'R' AND operacao = 'S' ORDER BY descricao");
+                     },
+                     1, 2),
                  true);
     edtTipoMov->setOnExit([V, A](QWidget*) {
         const QVariant codigo = V("TIPO_MOVIMENTACAO_REQUISICAO");
@@ -265,14 +291,16 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
         }
         A("DESC_TIPO_MOVIMENTACAO", d);
     });
-    LigaPesquisa(edtAlmInsumos, btnAlmInsumos, escolhe(edtAlmInsumos, "CODIGO_ALMOXARIFADO_INSUMO", almoxarifados, 1, 2));
+    LigaPesquisa(edtAlmInsumos, btnAlmInsumos,
+                 escolhe(edtAlmInsumos, "CODIGO_ALMOXARIFADO_INSUMO", almoxarifados, 1, 2));
     edtAlmInsumos->setOnExit([V, A](QWidget*) {
         const QVariant codigo = V("CODIGO_ALMOXARIFADO_INSUMO");
         if (codigo.isNull())
             return;
-        const QVariant nome = Consulta(QStringLiteral("SELECT nome FROM korva_mat.v_almoxarifado "
-                                                      "WHERE codigo_almoxarifado = :c AND CODIGO_EMPRESA = :e"),
-                                       P({{"c", codigo}, {"e", V("CODIGO_EMPRESA")}}));
+        const QVariant nome =
+            Consulta(QStringLiteral("SELECT nome FROM korva_mat.v_almoxarifado "
+                                    "WHERE codigo_almoxarifado = :c AND CODIGO_EMPRESA = :e"),
+                     P({{"c", codigo}, {"e", V("CODIGO_EMPRESA")}}));
         if (!nome.isValid()) {
             A("CODIGO_ALMOXARIFADO_INSUMO", QVariant());
             A("NOME_ALMOXARIFADO_INSUMO", QVariant());
@@ -281,13 +309,15 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
         A("NOME_ALMOXARIFADO_INSUMO", nome);
     });
     LigaPesquisa(edtTipoMovEstoqueRetorno, btnRetornoMateriaPrima,
-                 escolhe(edtTipoMovEstoqueRetorno, "TP_MOV_ENTRADA_RETORNO_DES",
-                         [] {
-                             return QStringLiteral("SELECT codigo_tipo_movimentacao AS \"Código\", descricao AS \"Descrição\", "
-                                                   "especie_relacionada AS \"Espécie\"\n"
-                                                   "  FROM KORVA_MAT.TIPO_MOVIMENTACAO WHERE operacao = 'E'");
-                         },
-                         3, 2),
+                 escolhe(
+                     edtTipoMovEstoqueRetorno, "TP_MOV_ENTRADA_RETORNO_DES",
+                     [] {
+                         return QStringLiteral(
+                             "SELECT codigo_tipo_movimentacao AS \"Código\", descricao AS \"Descrição\", "
+                             "especie_relacionada AS \"Espécie\"\n"
+                             "  FROM KORVA_MAT.TIPO_MOVIMENTACAO WHERE operacao = 'E'");
+                     },
+                     3, 2),
                  true);
     edtTipoMovEstoqueRetorno->setOnExit([V, A](QWidget*) {
         const QVariant codigo = V("TP_MOV_ENTRADA_RETORNO_DES");
@@ -300,6 +330,8 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
                                     P({{"c", codigo}}));
         A("DESC_MOV_ENTRADA_RETORNO_DES", d.isValid() ? d : QVariant());
         if (!d.isValid())
+            A("TP_MOV_ENTRADA_RETORNO_DES", QVariant());
+        if (!d.isValid())
             Recusa(tr("Tipo de Movimentação não Cadastrado no Sistema ou não Informada como Entrada!"));
     });
 }
@@ -311,10 +343,11 @@ void TF_LinhaProducaoDetalhe::LigaContas() {
     const auto V = [L](const QString& coluna) { return L() ? L()->value(coluna) : QVariant(); };
     const auto A = [L](const QString& coluna, const QVariant& v) { Atribui(L(), coluna, v); };
 
-    const auto conta = [this, V, A](DBEdit* edit, QToolButton* botao, const QString& mostrada, const QString& gravada,
-                                    const QString& descricao, const QString& mensagem, bool ultimoNivel,
-                                    bool soHabilitado) {
-        const QString semFilhos = ultimoNivel ? QStringLiteral(" AND possui_filhos(c.codigo_conta_contabil) = 0") : QString();
+    const auto conta = [this, V, A](DBEdit* edit, QToolButton* botao, const QString& mostrada,
+                                    const QString& gravada, const QString& descricao, const QString& mensagem,
+                                    bool ultimoNivel, bool soHabilitado) {
+        const QString semFilhos =
+            ultimoNivel ? QStringLiteral(" AND possui_filhos(c.codigo_conta_contabil) = 0") : QString();
         LigaPesquisa(
             edit, botao,
             [this, edit, V, A, mostrada, gravada, semFilhos] {
@@ -323,8 +356,10 @@ void TF_LinhaProducaoDetalhe::LigaContas() {
                                    "c.descricao AS \"Descrição\", c.codigo_empresa AS \"Empresa\"\n"
                                    "  FROM korva_fis.conta_contabil c\n"
                                    " WHERE c.ativa = 1") +
-                    (semFilhos.isEmpty() ? QString() : QStringLiteral(" AND c.visivel_financeiro = 1") + semFilhos) +
-                    QStringLiteral(" AND c.codigo_empresa IN ") + EmpresasDaLinha(V(QStringLiteral("CODIGO_EMPRESA")));
+                    (semFilhos.isEmpty() ? QString()
+                                         : QStringLiteral(" AND c.visivel_financeiro = 1") + semFilhos) +
+                    QStringLiteral(" AND c.codigo_empresa IN ") +
+                    EmpresasDaLinha(V(QStringLiteral("CODIGO_EMPRESA")));
                 const QVariant codigo = Pesquisa(select, 1, 2);
                 if (codigo.isNull())
                     return;
@@ -346,9 +381,11 @@ void TF_LinhaProducaoDetalhe::LigaContas() {
             bool ok = false;
             const qlonglong n = numero.toString().trimmed().toLongLong(&ok);
             platform::Query q(Base());
-            q.setSql(QStringLiteral("SELECT c.CODIGO_CONTA_CONTABIL, c.CONTA, c.DESCRICAO FROM KORVA_FIS.CONTA_CONTABIL c\n"
-                                    " WHERE c.CONTA = :conta AND c.ATIVA = 1 AND c.CODIGO_EMPRESA IN ") +
-                     EmpresasDaLinha(V(QStringLiteral("CODIGO_EMPRESA"))) + semFilhos);
+            q.setSql(
+                QStringLiteral(
+                    "SELECT c.CODIGO_CONTA_CONTABIL, c.CONTA, c.DESCRICAO FROM KORVA_FIS.CONTA_CONTABIL c\n"
+                    " WHERE c.CONTA = :conta AND c.ATIVA = 1 AND c.CODIGO_EMPRESA IN ") +
+                EmpresasDaLinha(V(QStringLiteral("CODIGO_EMPRESA"))) + semFilhos);
             q.bind(QStringLiteral("conta"), ok ? QVariant(n) : QVariant(-1));
             q.exec();
             if (!ok || !q.next()) {
@@ -365,30 +402,36 @@ void TF_LinhaProducaoDetalhe::LigaContas() {
           QStringLiteral("CODIGO_CONTA_CONTABIL_CONSUMO"), QStringLiteral("DESC_CONTA_CONTABIL_CONSUMO"),
           tr("Conta Contabil não é de ultimo nível ou não cadastrada."), true, true);
     const auto botao = [this](const char* nome) { return findChild<QToolButton*>(QLatin1String(nome)); };
-    conta(DBEditContaDebMo, botao("btnContaDbMO"), QStringLiteral("CONTA_DEBITO_MO"), QStringLiteral("CONTA_DEBITO_MAO_OBRA"),
-          QStringLiteral("DESC_DEBITO_MO"), inativa, false, false);
+    conta(DBEditContaDebMo, botao("btnContaDbMO"), QStringLiteral("CONTA_DEBITO_MO"),
+          QStringLiteral("CONTA_DEBITO_MAO_OBRA"), QStringLiteral("DESC_DEBITO_MO"), inativa, false, false);
     conta(DBEditContaCrMo, botao("btnContaCrMo"), QStringLiteral("CONTA_CREDITO_MO"),
           QStringLiteral("CONTA_CREDITO_MAO_OBRA"), QStringLiteral("DESC_CREDITO_MO"), inativa, false, false);
     conta(DBEdit1DbCIF, botao("btnDBCIf"), QStringLiteral("CONTA_DEBITO_CIF"),
-          QStringLiteral("CONTA_DEBITO_CUSTOS_INDIRETOS"), QStringLiteral("DESC_DEBITO_CIF"), inativa, false, true);
+          QStringLiteral("CONTA_DEBITO_CUSTOS_INDIRETOS"), QStringLiteral("DESC_DEBITO_CIF"), inativa, false,
+          true);
     conta(DBEditCRCIF, botao("btnCRCIF"), QStringLiteral("CONTA_CREDITO_CIF"),
-          QStringLiteral("CONTA_CREDITO_CUSTOS_INDIRETOS"), QStringLiteral("DESC_CREDITO_CIF"), inativa, false, true);
+          QStringLiteral("CONTA_CREDITO_CUSTOS_INDIRETOS"), QStringLiteral("DESC_CREDITO_CIF"), inativa,
+          false, true);
     conta(DBEditCRAcab, botao("btnCredProdAcab"), QStringLiteral("CONTA_CREDITO_PA"),
-          QStringLiteral("CONTA_CREDITO_PRODUTO_ACABADO"), QStringLiteral("DESC_CREDITO_PA"), inativa, false, false);
+          QStringLiteral("CONTA_CREDITO_PRODUTO_ACABADO"), QStringLiteral("DESC_CREDITO_PA"), inativa, false,
+          false);
     conta(edtContaDebitoElabo, btnContaDebitoEla, QStringLiteral("CONTA_DEBITO_ELABORA"),
-          QStringLiteral("CONTA_DEBITO_PRODUTO_ELABORA"), QStringLiteral("DESC_DEBITO_ELABORA"), inativa, false, true);
+          QStringLiteral("CONTA_DEBITO_PRODUTO_ELABORA"), QStringLiteral("DESC_DEBITO_ELABORA"), inativa,
+          false, true);
     conta(edtContaCreditoElabo, btnContaCreditoEla, QStringLiteral("CONTA_CREDITO_ELABORA"),
-          QStringLiteral("CONTA_CREDITO_PRODUTO_ELABORA"), QStringLiteral("DESC_CREDITO_ELABORA"), inativa, false, true);
+          QStringLiteral("CONTA_CREDITO_PRODUTO_ELABORA"), QStringLiteral("DESC_CREDITO_ELABORA"), inativa,
+          false, true);
 
-    const auto historico = [V, A](DBEdit* edit, QToolButton* botao, const QString& mostrada, const QString& gravada,
-                                  const QString& descricao, bool soHabilitado) {
+    const auto historico = [V, A](DBEdit* edit, QToolButton* botao, const QString& mostrada,
+                                  const QString& gravada, const QString& descricao, bool soHabilitado) {
         LigaPesquisa(
             edit, botao,
             [edit, A, mostrada, gravada] {
-                const QVariant id = Pesquisa(QStringLiteral("SELECT id_historico AS \"Código\", codigo_historico AS "
-                                                            "\"Histórico\", descricao AS \"Descrição\"\n"
-                                                            "  FROM korva_fis.historico ORDER BY descricao"),
-                                             1, 2);
+                const QVariant id =
+                    Pesquisa(QStringLiteral("SELECT id_historico AS \"Código\", codigo_historico AS "
+                                            "\"Histórico\", descricao AS \"Descrição\"\n"
+                                            "  FROM korva_fis.historico ORDER BY descricao"),
+                             1, 2);
                 if (id.isNull())
                     return;
                 A(gravada, id);
@@ -407,8 +450,9 @@ void TF_LinhaProducaoDetalhe::LigaContas() {
                 return;
             }
             platform::Query q(Base());
-            q.setSql(QStringLiteral("SELECT CODIGO_HISTORICO, ID_HISTORICO, DESCRICAO FROM KORVA_FIS.HISTORICO "
-                                    "WHERE CODIGO_HISTORICO = :codigo"));
+            q.setSql(
+                QStringLiteral("SELECT CODIGO_HISTORICO, ID_HISTORICO, DESCRICAO FROM KORVA_FIS.HISTORICO "
+                               "WHERE CODIGO_HISTORICO = :codigo"));
             bool ok = false;
             const qlonglong n = codigo.toString().trimmed().toLongLong(&ok);
             q.bind(QStringLiteral("codigo"), ok ? QVariant(n) : QVariant(-1));
@@ -422,8 +466,8 @@ void TF_LinhaProducaoDetalhe::LigaContas() {
             A(gravada, q.value(1));
         });
     };
-    historico(DBEditHistMo, botao("btnHistMo"), QStringLiteral("CODIGO_HISTORICO_MO"), QStringLiteral("ID_HISTORICO_MAO_OBRA"),
-              QStringLiteral("DESC_HIST_MO"), false);
+    historico(DBEditHistMo, botao("btnHistMo"), QStringLiteral("CODIGO_HISTORICO_MO"),
+              QStringLiteral("ID_HISTORICO_MAO_OBRA"), QStringLiteral("DESC_HIST_MO"), false);
     historico(DBEditHisCIF, botao("btnHisCIF"), QStringLiteral("CODIGO_HISTORICO_CIF"),
               QStringLiteral("ID_HISTORICO_CUSTOS_INDIRETOS"), QStringLiteral("DESC_HIST_CIF"), true);
     historico(DBEdithistInsumos, botao("btnhistInsumos"), QStringLiteral("CODIGO_HISTORICO_INS"),

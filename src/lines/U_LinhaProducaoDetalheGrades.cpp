@@ -48,7 +48,8 @@ void TF_LinhaProducaoDetalhe::ConectaGrades() {
             guarded([this](const QModelIndex&) { clicaSeHabilitado(B_AlteraIndicador); }));
     connect(Filhos->Q_Processos, &CachedDataSet::currentChanged, this,
             guarded([this](int) { MostraTerminaisProcesso(); }));
-    connect(Filhos->Q_Indicadores, &CachedDataSet::rowsReset, this, guarded([this] { AtualizaBotaoIndicador(); }));
+    connect(Filhos->Q_Indicadores, &CachedDataSet::rowsReset, this,
+            guarded([this] { AtualizaBotaoIndicador(); }));
 
     // The detail pop-up acts on the grid that has the focus; the users' "&Modifica" is not offered.
     const auto grade = [this] { return qobject_cast<platform::DBGrid*>(focusWidget()); };
@@ -115,13 +116,17 @@ void TF_LinhaProducaoDetalhe::IncluiUsuario() {
         QStringLiteral("SELECT u.username AS \"Usuário\"\n"
                        "  FROM korva.all_users u\n"
                        " WHERE EXISTS (SELECT 1 FROM korva_rh.funcionario f\n"
-                       "                 JOIN korva_rh.funcionario_empresa fe ON fe.codigo_funcionario = f.codigo_funcionario\n"
+                       "                 JOIN korva_rh.funcionario_empresa fe ON fe.codigo_funcionario = "
+                       "f.codigo_funcionario\n"
                        "                WHERE f.username = u.username AND fe.codigo_empresa IN ") +
         ListaIn(ListaEmpresaLinha, {MainTable->value(QStringLiteral("CODIGO_EMPRESA"))}) +
         QStringLiteral(")\n   AND u.username NOT IN ") + ListaIn(ListaUsuarios, atuais, true);
     const QVariant usuario = Pesquisa(select, 1, 1);
     if (usuario.isNull())
         return;
+    // The name comes only from the lookup: the grid may not change it.
+    u->setFieldReadOnly(QStringLiteral("USUARIO"), false);
+    const auto protege = qScopeGuard([u] { u->setFieldReadOnly(QStringLiteral("USUARIO"), true); });
     u->append();
     u->setValue(QStringLiteral("ID_USUARIO_LINHA_PRODUCAO"),
                 ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_USUARIO_LINHA_PRODUCAO")));
@@ -141,7 +146,8 @@ void TF_LinhaProducaoDetalhe::ExcluiUsuario() {
 
 void TF_LinhaProducaoDetalhe::MostraTerminaisProcesso() {
     CachedDataSet* p = Filhos->Q_Processos;
-    const bool temProcesso = p->isActive() && p->currentRow() >= 0 && p->state() != CachedDataSet::State::Insert;
+    const bool temProcesso =
+        p->isActive() && p->currentRow() >= 0 && p->state() != CachedDataSet::State::Insert;
     if (!temProcesso) {
         DS_TerminalEntrada->setDataSet(nullptr);
         DS_TerminalSaida->setDataSet(nullptr);
@@ -236,9 +242,10 @@ void TF_LinhaProducaoDetalhe::done(int resultado) {
                 ExecutaOnExit();
             const bool linhaAlterada = MainTable->updatesPending() || RegistroAlterado(MainTable);
             if (linhaAlterada || Filhos->Pendentes()) {
-                const auto resposta = platform::UiSeam::message(
-                    QMessageBox::Question, tr("Confirmação"), tr("Dados alterados. Deseja gravar o registro?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                const auto resposta =
+                    platform::UiSeam::message(QMessageBox::Question, tr("Confirmação"),
+                                              tr("Dados alterados. Deseja gravar o registro?"),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
                 if (resposta == QMessageBox::Cancel)
                     return;
                 if (resposta == QMessageBox::Yes)
@@ -271,11 +278,14 @@ bool TF_LinhaProducaoDetalhe::VerificaPesagensProcessos() {
     QList<Etapa> etapas;
     const auto col = [p](const char* c) { return p->fieldIndex(QLatin1String(c)); };
     for (int r = 0; r < p->recordCount(); ++r)
-        etapas.append({p->valueAt(r, col("SEQUENCIA")).toInt(), p->valueAt(r, col("PESAGEM_ENTRADA")).toString(),
-                       p->valueAt(r, col("PESAGEM_SAIDA")).toString(), p->valueAt(r, col("AGRUPAR")).toString()});
-    std::sort(etapas.begin(), etapas.end(), [](const Etapa& a, const Etapa& b) { return a.sequencia < b.sequencia; });
+        etapas.append(
+            {p->valueAt(r, col("SEQUENCIA")).toInt(), p->valueAt(r, col("PESAGEM_ENTRADA")).toString(),
+             p->valueAt(r, col("PESAGEM_SAIDA")).toString(), p->valueAt(r, col("AGRUPAR")).toString()});
+    std::sort(etapas.begin(), etapas.end(),
+              [](const Etapa& a, const Etapa& b) { return a.sequencia < b.sequencia; });
     const auto temPosterior = [&etapas](const Etapa& e) {
-        return std::any_of(etapas.begin(), etapas.end(), [&e](const Etapa& o) { return o.sequencia > e.sequencia; });
+        return std::any_of(etapas.begin(), etapas.end(),
+                           [&e](const Etapa& o) { return o.sequencia > e.sequencia; });
     };
     // The last step may weigh its input by hand and its output automatically.
     const auto manualAutomatica = std::find_if(etapas.begin(), etapas.end(), [](const Etapa& e) {
@@ -292,8 +302,9 @@ bool TF_LinhaProducaoDetalhe::VerificaPesagensProcessos() {
     });
     if (seguinte != etapas.end() && seguinte->entrada == QLatin1String("A"))
         return true;
-    Avisa(tr("Atenção! Para existir uma pesagem de saída marcada como Automática, é necessário ter um processo "
-             "seguinte agrupado, cuja a Pesagem de Entrada seja Automática."));
+    Avisa(
+        tr("Atenção! Para existir uma pesagem de saída marcada como Automática, é necessário ter um processo "
+           "seguinte agrupado, cuja a Pesagem de Entrada seja Automática."));
     return false;
 }
 

@@ -52,7 +52,8 @@ TF_LinhaProducaoDetalheIndicadores::TF_LinhaProducaoDetalheIndicadores(TF_LinhaP
     cmbIndicadores = new platform::DBLookupComboBox(body());
     cmbIndicadores->setObjectName(QStringLiteral("cmbIndicadores"));
     cmbIndicadores->setMinimumWidth(320);
-    cmbIndicadores->setListSource(Q_Disponiveis, QStringLiteral("ID_INDICADOR"), QStringLiteral("DESCRICAO_INDICADOR"));
+    cmbIndicadores->setListSource(Q_Disponiveis, QStringLiteral("ID_INDICADOR"),
+                                  QStringLiteral("DESCRICAO_INDICADOR"));
     cmbIndicadores->bind(DS_Indicador, QStringLiteral("ID_INDICADOR"));
     f->addRow(tr("Indicador"), cmbIndicadores);
     bodyLayout()->addLayout(f);
@@ -104,7 +105,8 @@ TF_LinhaProducaoDetalheIndicadores::TF_LinhaProducaoDetalheIndicadores(TF_LinhaP
     ind->afterInsert = [this](CachedDataSet& ds) {
         ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_INDICADOR"),
                     ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_LINHA_PRODUCAO_INDICADOR")));
-        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO"), m_linha->MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO")));
+        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO"),
+                    m_linha->MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO")));
     };
     ind->beforePost = [](CachedDataSet& ds) {
         if (ds.value(QStringLiteral("ID_INDICADOR")).isNull())
@@ -146,7 +148,8 @@ void TF_LinhaProducaoDetalheIndicadores::FormShowIndicador() {
 // The chosen indicator's name and type go with the row (the grid of the line shows them).
 void TF_LinhaProducaoDetalheIndicadores::IndicadorEscolhido() {
     CachedDataSet* ind = MainTable;
-    if (!ind || !Q_Disponiveis->locate(QStringLiteral("ID_INDICADOR"), ind->value(QStringLiteral("ID_INDICADOR"))))
+    if (!ind ||
+        !Q_Disponiveis->locate(QStringLiteral("ID_INDICADOR"), ind->value(QStringLiteral("ID_INDICADOR"))))
         return;
     if (ind->isEditing()) {
         for (const char* c : {"DESCRICAO_INDICADOR", "DESCRICAO_TIPO", "TIPO"})
@@ -171,14 +174,17 @@ void TF_LinhaProducaoDetalheIndicadores::PreparaItens(CachedDataSet* itens) {
             const int f = ds.fieldIndex(QStringLiteral("LIMITE_FINAL"));
             for (int r = 0; r < ds.recordCount(); ++r)
                 if (r != ds.currentRow() && !ds.valueAt(r, f).isNull()) {
-                    maior = algum ? std::max(maior, ds.valueAt(r, f).toDouble()) : ds.valueAt(r, f).toDouble();
+                    maior =
+                        algum ? std::max(maior, ds.valueAt(r, f).toDouble()) : ds.valueAt(r, f).toDouble();
                     algum = true;
                 }
-            ds.setValue(QStringLiteral("LIMITE_INICIAL"), algum ? std::round((maior + 0.001) * 1000.0) / 1000.0 : 0.0);
+            ds.setValue(QStringLiteral("LIMITE_INICIAL"),
+                        algum ? std::round((maior + 0.001) * 1000.0) / 1000.0 : 0.0);
         }
         ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_INDICADOR_IT"),
                     ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_LINHA_PRODUCAO_INDICADOR_IT")));
-        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_INDICADOR"), MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_INDICADOR")));
+        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_INDICADOR"),
+                    MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO_INDICADOR")));
     };
     itens->beforePost = [this](CachedDataSet& ds) {
         if (ds.value(QStringLiteral("COR")).toString().trimmed().isEmpty())
@@ -188,7 +194,8 @@ void TF_LinhaProducaoDetalheIndicadores::PreparaItens(CachedDataSet* itens) {
         const double inicial = ds.value(QStringLiteral("LIMITE_INICIAL")).toDouble();
         const double final_ = ds.value(QStringLiteral("LIMITE_FINAL")).toDouble();
         if (ds.value(QStringLiteral("LIMITE_FINAL")).isNull() || final_ < inicial)
-            Recusa(tr("Atenção! A Faixa Final deve ser maior ou igual à Faixa Inicial. Por favor verifique."));
+            Recusa(
+                tr("Atenção! A Faixa Final deve ser maior ou igual à Faixa Inicial. Por favor verifique."));
         const int fi = ds.fieldIndex(QStringLiteral("LIMITE_INICIAL"));
         const int ff = ds.fieldIndex(QStringLiteral("LIMITE_FINAL"));
         const auto dentro = [inicial, final_](double v) { return v >= inicial && v <= final_; };
@@ -203,7 +210,8 @@ void TF_LinhaProducaoDetalheIndicadores::PreparaItens(CachedDataSet* itens) {
             contida = contida || (inicial >= oi && inicial <= of);
         }
         if (inicialDentro || finalDentro || contida)
-            Recusa(tr("Atenção! A Faixa %1 informada já está dentro de outro intervalo de faixa cadastrado. Por favor "
+            Recusa(tr("Atenção! A Faixa %1 informada já está dentro de outro intervalo de faixa cadastrado. "
+                      "Por favor "
                       "verifique.")
                        .arg(inicialDentro ? tr("Final") : tr("Inicial")));
     };

@@ -30,8 +30,8 @@ TF_LinhaProducaoDetalheInsumos::TF_LinhaProducaoDetalheInsumos(TF_LinhaProducaoD
     DS_Contabil = new platform::DataSource(c, this);
     auto* f = new QFormLayout;
     f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const auto campo = [this, f](DBEdit*& e, QToolButton*& b, const char* nome, const char* coluna, const char* botao,
-                                 const char* descricao, const QString& rotulo) {
+    const auto campo = [this, f](DBEdit*& e, QToolButton*& b, const char* nome, const char* coluna,
+                                 const char* botao, const char* descricao, const QString& rotulo) {
         auto* w = new QWidget(body());
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
@@ -41,7 +41,8 @@ TF_LinhaProducaoDetalheInsumos::TF_LinhaProducaoDetalheInsumos(TF_LinhaProducaoD
         e->bind(DS_Contabil, QLatin1String(coluna));
         b = new QToolButton(w);
         b->setObjectName(QLatin1String(botao));
-        b->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+        b->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+                                    style()->standardIcon(QStyle::SP_FileDialogContentsView)));
         b->setFocusPolicy(Qt::NoFocus);
         auto* d = new DBEdit(w);
         d->setObjectName(QStringLiteral("desc_") + QString::fromLatin1(descricao).toLower());
@@ -54,7 +55,8 @@ TF_LinhaProducaoDetalheInsumos::TF_LinhaProducaoDetalheInsumos(TF_LinhaProducaoD
         h->addWidget(d, 1);
         f->addRow(rotulo, w);
     };
-    campo(edtFamilia, btnFamilia, "edtFamilia", "CODIGO_FAMILIA", "btnFamilia", "DESC_FAMILIA", tr("Família"));
+    campo(edtFamilia, btnFamilia, "edtFamilia", "CODIGO_FAMILIA", "btnFamilia", "DESC_FAMILIA",
+          tr("Família"));
     campo(edtGrupo, btnGrupo, "edtGrupo", "CODIGO_GRUPO", "btnGrupo", "DESC_GRUPO", tr("Grupo"));
     campo(edtConta, btnConta, "edtConta", "CONTA", "btnConta", "DESC_CONTA", tr("Conta Débito"));
     bodyLayout()->addLayout(f);
@@ -63,7 +65,8 @@ TF_LinhaProducaoDetalheInsumos::TF_LinhaProducaoDetalheInsumos(TF_LinhaProducaoD
     c->afterInsert = [this](CachedDataSet& ds) {
         ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_CONTABIL"),
                     ProximaSequencia(QStringLiteral("korva_pcp.sq_linha_producao_contabil")));
-        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO"), m_linha->MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO")));
+        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO"),
+                    m_linha->MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO")));
     };
     c->beforePost = [this](CachedDataSet& ds) { BeforePost(ds); };
     FirstTabField = edtFamilia;
@@ -79,16 +82,19 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
         edtConta, btnConta,
         [this, c, A] {
             const QVariant codigo = Pesquisa(
-                QStringLiteral("SELECT c.codigo_conta_contabil AS \"Código\", c.conta AS \"Conta\", c.descricao AS "
-                               "\"Descrição\", c.codigo_empresa AS \"Empresa\"\n"
-                               "  FROM korva_fis.conta_contabil c WHERE c.ativa = 1 AND c.codigo_empresa IN ") +
+                QStringLiteral(
+                    "SELECT c.codigo_conta_contabil AS \"Código\", c.conta AS \"Conta\", c.descricao AS "
+                    "\"Descrição\", c.codigo_empresa AS \"Empresa\"\n"
+                    "  FROM korva_fis.conta_contabil c WHERE c.ativa = 1 AND c.codigo_empresa IN ") +
                     EmpresasDaLinha(m_linha->MainTable->value(QStringLiteral("CODIGO_EMPRESA"))),
                 1, 2);
             if (codigo.isNull())
                 return;
             A("CODIGO_CONTA_DEBITO", codigo);
-            A("CONTA", Consulta(QStringLiteral("SELECT conta FROM KORVA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL = :c"),
-                                {{QStringLiteral("c"), codigo}}));
+            A("CONTA",
+              Consulta(QStringLiteral(
+                           "SELECT conta FROM KORVA_FIS.CONTA_CONTABIL WHERE CODIGO_CONTA_CONTABIL = :c"),
+                       {{QStringLiteral("c"), codigo}}));
             ExecutaSaida(edtConta);
         },
         true);
@@ -102,8 +108,9 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
         bool ok = false;
         const qlonglong n = numero.toString().trimmed().toLongLong(&ok);
         platform::Query q(Base());
-        q.setSql(QStringLiteral("SELECT c.CODIGO_CONTA_CONTABIL, c.CONTA, c.DESCRICAO FROM KORVA_FIS.CONTA_CONTABIL c\n"
-                                " WHERE c.CONTA = :conta AND c.ATIVA = 1 AND c.CODIGO_EMPRESA IN ") +
+        q.setSql(QStringLiteral(
+                     "SELECT c.CODIGO_CONTA_CONTABIL, c.CONTA, c.DESCRICAO FROM KORVA_FIS.CONTA_CONTABIL c\n"
+                     " WHERE c.CONTA = :conta AND c.ATIVA = 1 AND c.CODIGO_EMPRESA IN ") +
                  EmpresasDaLinha(m_linha->MainTable->value(QStringLiteral("CODIGO_EMPRESA"))));
         q.bind(QStringLiteral("conta"), ok ? QVariant(n) : QVariant(-1));
         q.exec();
@@ -119,9 +126,10 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
     LigaPesquisa(
         edtFamilia, btnFamilia,
         [this, A] {
-            const QVariant v = Pesquisa(QStringLiteral("SELECT codigo_familia AS \"Código família\", descricao AS \"Descrição\"\n"
-                                                       "  FROM korva_mat.familia ORDER BY codigo_familia, descricao"),
-                                        1, 2);
+            const QVariant v = Pesquisa(
+                QStringLiteral("SELECT codigo_familia AS \"Código família\", descricao AS \"Descrição\"\n"
+                               "  FROM korva_mat.familia ORDER BY codigo_familia, descricao"),
+                1, 2);
             if (v.isNull())
                 return;
             A("CODIGO_FAMILIA", v);
@@ -134,8 +142,9 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
             A("DESC_FAMILIA", QVariant());
             return;
         }
-        const QVariant d = Consulta(QStringLiteral("SELECT descricao FROM korva_mat.familia WHERE codigo_familia = :f"),
-                                    {{QStringLiteral("f"), familia}});
+        const QVariant d =
+            Consulta(QStringLiteral("SELECT descricao FROM korva_mat.familia WHERE codigo_familia = :f"),
+                     {{QStringLiteral("f"), familia}});
         if (!d.isValid()) {
             A("CODIGO_FAMILIA", QVariant());
             A("DESC_FAMILIA", QVariant());
@@ -154,13 +163,15 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
             const int fFam = c->fieldIndex(QStringLiteral("CODIGO_FAMILIA"));
             const int fGrp = c->fieldIndex(QStringLiteral("CODIGO_GRUPO"));
             for (int r = 0; r < c->recordCount(); ++r)
-                if (r != c->currentRow() && c->valueAt(r, fFam).toLongLong() == V("CODIGO_FAMILIA").toLongLong())
+                if (r != c->currentRow() &&
+                    c->valueAt(r, fFam).toLongLong() == V("CODIGO_FAMILIA").toLongLong())
                     usados << c->valueAt(r, fGrp);
             const QVariant v = Pesquisa(
                 QStringLiteral("SELECT g.codigo_grupo AS \"Código Grupo\", g.descricao AS \"Descrição\"\n"
                                "  FROM korva_mat.grupo g WHERE g.ativo = 1 AND g.codigo_familia IN ") +
-                    ListaIn(ListaFamilia, {V("CODIGO_FAMILIA")}) + QStringLiteral(" AND g.codigo_grupo NOT IN ") +
-                    ListaIn(ListaGrupos, usados) + QStringLiteral("\n ORDER BY g.descricao"),
+                    ListaIn(ListaFamilia, {V("CODIGO_FAMILIA")}) +
+                    QStringLiteral(" AND g.codigo_grupo NOT IN ") + ListaIn(ListaGrupos, usados) +
+                    QStringLiteral("\n ORDER BY g.descricao"),
                 1, 2);
             if (v.isNull())
                 return;
@@ -176,9 +187,10 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
             A("DESC_GRUPO", QVariant());
             return;
         }
-        const QVariant d = Consulta(QStringLiteral("SELECT descricao FROM korva_mat.grupo "
-                                                   "WHERE codigo_grupo = :g AND codigo_familia = :f AND ativo = 1"),
-                                    {{QStringLiteral("g"), grupo}, {QStringLiteral("f"), familia}});
+        const QVariant d =
+            Consulta(QStringLiteral("SELECT descricao FROM korva_mat.grupo "
+                                    "WHERE codigo_grupo = :g AND codigo_familia = :f AND ativo = 1"),
+                     {{QStringLiteral("g"), grupo}, {QStringLiteral("f"), familia}});
         if (!d.isValid()) {
             A("CODIGO_GRUPO", QVariant());
             A("DESC_GRUPO", QVariant());
@@ -194,10 +206,12 @@ void TF_LinhaProducaoDetalheInsumos::BeforePost(CachedDataSet& ds) {
     if (ds.value(QStringLiteral("CODIGO_FAMILIA")).isNull())
         Recusa(tr("É obrigatório informar a família! Por favor verifique!"), QMessageBox::Critical);
     if (ds.value(QStringLiteral("CODIGO_CONTA_DEBITO")).isNull())
-        Recusa(tr("É obrigatório informar a conta contábil de débito! Por favor verifique!"), QMessageBox::Critical);
-    const QVariant ativo = Consulta(QStringLiteral("SELECT ativo FROM korva_mat.grupo WHERE codigo_grupo = :g AND codigo_familia = :f"),
-                                    {{QStringLiteral("g"), ds.value(QStringLiteral("CODIGO_GRUPO"))},
-                                     {QStringLiteral("f"), ds.value(QStringLiteral("CODIGO_FAMILIA"))}});
+        Recusa(tr("É obrigatório informar a conta contábil de débito! Por favor verifique!"),
+               QMessageBox::Critical);
+    const QVariant ativo = Consulta(
+        QStringLiteral("SELECT ativo FROM korva_mat.grupo WHERE codigo_grupo = :g AND codigo_familia = :f"),
+        {{QStringLiteral("g"), ds.value(QStringLiteral("CODIGO_GRUPO"))},
+         {QStringLiteral("f"), ds.value(QStringLiteral("CODIGO_FAMILIA"))}});
     if (ativo.isValid() && ativo.toInt() == 0) {
         Avisa(tr("Atenção! O grupo informado não está ativo! Por favor verifique!"), QMessageBox::Critical);
         if (isVisible())

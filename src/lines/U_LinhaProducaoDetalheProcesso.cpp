@@ -35,7 +35,8 @@ namespace {
 QToolButton* pesquisa(QWidget* pai, const char* nome) {
     auto* b = new QToolButton(pai);
     b->setObjectName(QLatin1String(nome));
-    b->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"), pai->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+    b->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
+                                pai->style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
@@ -112,13 +113,13 @@ TF_LinhaProducaoDetalheProcesso::TF_LinhaProducaoDetalheProcesso(TF_LinhaProduca
     resize(760, 560);
 }
 
-
 void TF_LinhaProducaoDetalheProcesso::CriaControles() {
     auto* f = new QFormLayout;
     f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     DBEditProcesso = edit(body(), "DBEditProcesso", DS_Processo, "ID_PROCESSO", 70);
     b_processo = pesquisa(body(), "b_processo");
-    f->addRow(tr("Processo"), linha(body(), {DBEditProcesso, b_processo, descricao(body(), DS_Processo, "DESCRICAO_PROCESSO")}));
+    f->addRow(tr("Processo"), linha(body(), {DBEditProcesso, b_processo,
+                                             descricao(body(), DS_Processo, "DESCRICAO_PROCESSO")}));
     DBEditSequencia = edit(body(), "DBEditSequencia", DS_Processo, "SEQUENCIA", 70);
     f->addRow(tr("Sequência"), DBEditSequencia);
     const QStringList pesagens{QStringLiteral("AUTOMÁTICA"), QStringLiteral("MANUAL")};
@@ -141,8 +142,8 @@ void TF_LinhaProducaoDetalheProcesso::CriaControles() {
     f->addRow(QString(), imprime);
     edtAlmoxarifado = edit(body(), "edtAlmoxarifado", DS_Processo, "CODIGO_ALMOXARIFADO", 70);
     btnAlmoxarifado = pesquisa(body(), "btnAlmoxarifado");
-    f->addRow(tr("Almoxarifado"),
-              linha(body(), {edtAlmoxarifado, btnAlmoxarifado, descricao(body(), DS_Processo, "DESCRICAO_ALMOXARIFADO")}));
+    f->addRow(tr("Almoxarifado"), linha(body(), {edtAlmoxarifado, btnAlmoxarifado,
+                                                 descricao(body(), DS_Processo, "DESCRICAO_ALMOXARIFADO")}));
     auto* custo = new platform::DBCheckBox(tr("Custeio - Análise Resultado"), body());
     custo->setObjectName(QStringLiteral("chkGerarResultadoCusto"));
     custo->bind(DS_Processo, QStringLiteral("GERAR_RESULTADO_CUSTO"));
@@ -185,8 +186,10 @@ void TF_LinhaProducaoDetalheProcesso::CriaControles() {
         DBGridTerminais[i] = g;
         v->addWidget(g);
         pgTerminais->addTab(pagina, i == 0 ? tr("Entrada") : tr("Saída"));
-        connect(btnIncluirTerminal[i], &QToolButton::clicked, this, guarded([this, i](bool) { IncluiTerminal(i); }));
-        connect(btnExcluirTerminal[i], &QToolButton::clicked, this, guarded([this, i](bool) { ExcluiTerminal(i); }));
+        connect(btnIncluirTerminal[i], &QToolButton::clicked, this,
+                guarded([this, i](bool) { IncluiTerminal(i); }));
+        connect(btnExcluirTerminal[i], &QToolButton::clicked, this,
+                guarded([this, i](bool) { ExcluiTerminal(i); }));
         connect(g, &QAbstractItemView::doubleClicked, this, guarded([this](const QModelIndex&) {
                     if (btnAlteraTerminal->isEnabled())
                         AlteraTerminal();
@@ -200,9 +203,10 @@ void TF_LinhaProducaoDetalheProcesso::CriaControles() {
 void TF_LinhaProducaoDetalheProcesso::LigaCodigos() {
     CachedDataSet* p = m_filhos->Q_Processos;
     LigaPesquisa(DBEditProcesso, b_processo, [this, p] {
-        const QVariant v = Pesquisa(QStringLiteral("SELECT id_processo AS \"Processo\", descricao AS \"Descrição\"\n"
-                                                   "  FROM korva_pcp.processo ORDER BY id_processo"),
-                                    3, 2);
+        const QVariant v =
+            Pesquisa(QStringLiteral("SELECT id_processo AS \"Processo\", descricao AS \"Descrição\"\n"
+                                    "  FROM korva_pcp.processo ORDER BY id_processo"),
+                     3, 2);
         if (v.isNull())
             return;
         Atribui(p, QStringLiteral("ID_PROCESSO"), v);
@@ -212,18 +216,22 @@ void TF_LinhaProducaoDetalheProcesso::LigaCodigos() {
         const QVariant id = p->value(QStringLiteral("ID_PROCESSO"));
         if (id.isNull())
             return;
-        const QVariant d = Consulta(QStringLiteral("SELECT DESCRICAO FROM KORVA_PCP.PROCESSO WHERE ID_PROCESSO = :id"),
-                                    {{QStringLiteral("id"), id}});
-        if (!d.isValid())
+        const QVariant d =
+            Consulta(QStringLiteral("SELECT DESCRICAO FROM KORVA_PCP.PROCESSO WHERE ID_PROCESSO = :id"),
+                     {{QStringLiteral("id"), id}});
+        if (!d.isValid()) {
+            Atribui(p, QStringLiteral("ID_PROCESSO"), QVariant());
+            Atribui(p, QStringLiteral("DESCRICAO_PROCESSO"), QVariant());
             Recusa(tr("Processo não cadastrado no sistema! Por favor, verifique! "), QMessageBox::Critical);
+        }
         Atribui(p, QStringLiteral("DESCRICAO_PROCESSO"), d);
     });
     LigaPesquisa(edtAlmoxarifado, btnAlmoxarifado, [this, p] {
-        const QVariant v =
-            Pesquisa(QStringLiteral("SELECT codigo_almoxarifado AS \"Código\", nome AS \"Almoxarifado\"\n"
-                                    "  FROM korva_mat.v_almoxarifado WHERE codigo_empresa IN ") +
-                         ListaIn(ListaEmpresaLinha, {m_linha->MainTable->value(QStringLiteral("CODIGO_EMPRESA"))}),
-                     1, 2);
+        const QVariant v = Pesquisa(
+            QStringLiteral("SELECT codigo_almoxarifado AS \"Código\", nome AS \"Almoxarifado\"\n"
+                           "  FROM korva_mat.v_almoxarifado WHERE codigo_empresa IN ") +
+                ListaIn(ListaEmpresaLinha, {m_linha->MainTable->value(QStringLiteral("CODIGO_EMPRESA"))}),
+            1, 2);
         if (v.isNull())
             return;
         Atribui(p, QStringLiteral("CODIGO_ALMOXARIFADO"), v);
@@ -233,13 +241,15 @@ void TF_LinhaProducaoDetalheProcesso::LigaCodigos() {
         const QVariant codigo = p->value(QStringLiteral("CODIGO_ALMOXARIFADO"));
         if (codigo.isNull())
             return;
-        const QVariant nome = Consulta(QStringLiteral("SELECT nome FROM korva_mat.v_almoxarifado "
-                                                      "WHERE codigo_almoxarifado = :c AND codigo_empresa = :e"),
-                                       {{QStringLiteral("c"), codigo},
-                                        {QStringLiteral("e"), m_linha->MainTable->value(QStringLiteral("CODIGO_EMPRESA"))}});
+        const QVariant nome =
+            Consulta(QStringLiteral("SELECT nome FROM korva_mat.v_almoxarifado "
+                                    "WHERE codigo_almoxarifado = :c AND codigo_empresa = :e"),
+                     {{QStringLiteral("c"), codigo},
+                      {QStringLiteral("e"), m_linha->MainTable->value(QStringLiteral("CODIGO_EMPRESA"))}});
         if (!nome.isValid()) {
             Atribui(p, QStringLiteral("CODIGO_ALMOXARIFADO"), QVariant());
-            Recusa(tr("Almoxarifado não cadastrado no Sistema! Por favor, verifique! "), QMessageBox::Critical);
+            Recusa(tr("Almoxarifado não cadastrado no Sistema! Por favor, verifique! "),
+                   QMessageBox::Critical);
         }
         Atribui(p, QStringLiteral("DESCRICAO_ALMOXARIFADO"), nome);
     });
@@ -250,7 +260,8 @@ void TF_LinhaProducaoDetalheProcesso::AfterInsert(CachedDataSet& ds) {
     int maior = 0;
     for (const QVariant& s : valores(&ds, "SEQUENCIA", ds.currentRow()))
         maior = std::max(maior, s.toInt());
-    ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_PROCESSO"), ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_LINHA_PRODUCAO_PROCESSO")));
+    ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_PROCESSO"),
+                ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_LINHA_PRODUCAO_PROCESSO")));
     ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO"), linhaDs->value(QStringLiteral("ID_LINHA_PRODUCAO")));
     ds.setValue(QStringLiteral("SEQUENCIA"), maior + 1);
     ds.setValue(QStringLiteral("PESAGEM_ENTRADA"), QStringLiteral("M"));
@@ -259,8 +270,10 @@ void TF_LinhaProducaoDetalheProcesso::AfterInsert(CachedDataSet& ds) {
     ds.setValue(QStringLiteral("DESCRICAO_SAIDA"), QStringLiteral("MANUAL"));
     ds.setValue(QStringLiteral("AGRUPAR"), QStringLiteral("A"));
     ds.setValue(QStringLiteral("IMPRIMIR_ETIQUETA"), 0);
-    ds.setValue(QStringLiteral("CODIGO_ALMOXARIFADO"), linhaDs->value(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")));
-    ds.setValue(QStringLiteral("DESCRICAO_ALMOXARIFADO"), linhaDs->value(QStringLiteral("NOME_ALMOXARIFADO_PRODUCAO")));
+    ds.setValue(QStringLiteral("CODIGO_ALMOXARIFADO"),
+                linhaDs->value(QStringLiteral("CODIGO_ALMOXARIFADO_PRODUCAO")));
+    ds.setValue(QStringLiteral("DESCRICAO_ALMOXARIFADO"),
+                linhaDs->value(QStringLiteral("NOME_ALMOXARIFADO_PRODUCAO")));
     ds.setValue(QStringLiteral("GERAR_RESULTADO_CUSTO"), 1);
 }
 
@@ -289,7 +302,8 @@ void TF_LinhaProducaoDetalheProcesso::BeforePost(CachedDataSet& ds) {
     if (novo || ds.oldValue(QStringLiteral("ID_PROCESSO")).toLongLong() != processo.toLongLong()) {
         for (const QVariant& outro : valores(&ds, "ID_PROCESSO", ds.currentRow()))
             if (!outro.isNull() && outro.toLongLong() == processo.toLongLong())
-                recusa(DBEditProcesso, tr("Atenção! Este processo já está cadastrado para esta linha de produção!"));
+                recusa(DBEditProcesso,
+                       tr("Atenção! Este processo já está cadastrado para esta linha de produção!"));
     }
 }
 
@@ -302,7 +316,8 @@ void TF_LinhaProducaoDetalheProcesso::PreparaTerminais(CachedDataSet* terminais,
     terminais->afterInsert = [p, tipo](CachedDataSet& ds) {
         ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_PROC_TERM"),
                     ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_LINHA_PRODUCAO_PROC_TERM")));
-        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_PROCESSO"), p->value(QStringLiteral("ID_LINHA_PRODUCAO_PROCESSO")));
+        ds.setValue(QStringLiteral("ID_LINHA_PRODUCAO_PROCESSO"),
+                    p->value(QStringLiteral("ID_LINHA_PRODUCAO_PROCESSO")));
         ds.setValue(QStringLiteral("TIPO"), tipo);
         ds.setValue(QStringLiteral("QUANTIDADE_PRODUTOS"), 0);
     };
@@ -362,7 +377,8 @@ void TF_LinhaProducaoDetalheProcesso::ExcluiTerminal(int pagina) {
 
 // --- terminal ------------------------------------------------------------------------------------------
 
-TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal(TFilhosLinha* filhos, QWidget* parent)
+TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal(TFilhosLinha* filhos,
+                                                                                 QWidget* parent)
     : TF_DetalheFilho(parent), m_filhos(filhos) {
     setObjectName(QStringLiteral("F_LinhaProducaoDetalheProcessoTerminal"));
     setWindowTitle(tr("Detalhes Estação de Trabalho"));
@@ -398,13 +414,14 @@ TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal
 
     LigaPesquisa(edtTerminal, btnTerminal, [this] {
         CachedDataSet* t = MainTable;
-        const QVariant v = Pesquisa(QStringLiteral("SELECT id_parametro_balanca AS \"Código\", nome_alias AS \"Estação\", "
-                                                   "estacao AS \"Nome Computador\"\n"
-                                                   "  FROM korva_pcp.parametro_balanca\n"
-                                                   " WHERE id_parametro_balanca NOT IN ") +
-                                        ListaIn(ListaEstacoes, valores(t, "ID_PARAMETRO_BALANCA", t->currentRow())) +
-                                        QStringLiteral("\n ORDER BY nome_alias"),
-                                    3, 2);
+        const QVariant v =
+            Pesquisa(QStringLiteral("SELECT id_parametro_balanca AS \"Código\", nome_alias AS \"Estação\", "
+                                    "estacao AS \"Nome Computador\"\n"
+                                    "  FROM korva_pcp.parametro_balanca\n"
+                                    " WHERE id_parametro_balanca NOT IN ") +
+                         ListaIn(ListaEstacoes, valores(t, "ID_PARAMETRO_BALANCA", t->currentRow())) +
+                         QStringLiteral("\n ORDER BY nome_alias"),
+                     3, 2);
         if (v.isNull())
             return;
         Atribui(t, QStringLiteral("ID_PARAMETRO_BALANCA"), v);
@@ -413,7 +430,8 @@ TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal
     edtTerminal->setOnExit([this](QWidget*) { ValidaEstacao(); });
     OnShow = [this] {
         DS_Terminal->setDataSet(MainTable);
-        vIdParametroBalancaOld = MainTable ? MainTable->value(QStringLiteral("ID_PARAMETRO_BALANCA")) : QVariant();
+        vIdParametroBalancaOld =
+            MainTable ? MainTable->value(QStringLiteral("ID_PARAMETRO_BALANCA")) : QVariant();
         MostraProdutos();
         FormShow();
     };
@@ -423,7 +441,8 @@ TF_LinhaProducaoDetalheProcessoTerminal::TF_LinhaProducaoDetalheProcessoTerminal
 
 void TF_LinhaProducaoDetalheProcessoTerminal::MostraProdutos() {
     CachedDataSet* t = MainTable;
-    DS_Produtos->setDataSet(t ? m_filhos->Produtos(t->value(QStringLiteral("ID_LINHA_PRODUCAO_PROC_TERM"))) : nullptr);
+    DS_Produtos->setDataSet(t ? m_filhos->Produtos(t->value(QStringLiteral("ID_LINHA_PRODUCAO_PROC_TERM")))
+                              : nullptr);
 }
 
 void TF_LinhaProducaoDetalheProcessoTerminal::ValidaEstacao() {
@@ -441,7 +460,8 @@ void TF_LinhaProducaoDetalheProcessoTerminal::ValidaEstacao() {
     for (const QVariant& outra : valores(t, "ID_PARAMETRO_BALANCA", t->currentRow()))
         usada = usada || (!outra.isNull() && outra.toLongLong() == id.toLongLong());
     platform::Query q(Base());
-    q.setSql(QStringLiteral("SELECT nome_alias, estacao FROM korva_pcp.parametro_balanca WHERE id_parametro_balanca = :id"));
+    q.setSql(QStringLiteral(
+        "SELECT nome_alias, estacao FROM korva_pcp.parametro_balanca WHERE id_parametro_balanca = :id"));
     q.bind(QStringLiteral("id"), id);
     q.exec();
     if (usada || !q.next()) {
@@ -486,7 +506,8 @@ void TF_LinhaProducaoDetalheProcessoTerminal::IncluiProdutos() {
     produtos->setValue(QStringLiteral("ID_LINHA_PROC_TERMINAL_PRODUTO"),
                        ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_LINHA_PROC_TERMINAL_PRODUTO")));
     produtos->setValue(QStringLiteral("SEQUENCIAL_PRODUTO"), q.value(0));
-    produtos->setValue(QStringLiteral("ID_LINHA_PRODUCAO_PROC_TERM"), t->value(QStringLiteral("ID_LINHA_PRODUCAO_PROC_TERM")));
+    produtos->setValue(QStringLiteral("ID_LINHA_PRODUCAO_PROC_TERM"),
+                       t->value(QStringLiteral("ID_LINHA_PRODUCAO_PROC_TERM")));
     produtos->setValue(QStringLiteral("CODIGO_PRODUTO"), q.value(1));
     produtos->setValue(QStringLiteral("DESCRICAO"), q.value(2));
     produtos->setValue(QStringLiteral("CODIGO_UNIDADE_MEDIDA"), q.value(3));

@@ -41,7 +41,8 @@ void TF_LinhaProducaoDetalhe::LigaOpcoes() {
         if (DBCheckBox* c = Opcao(coluna))
             connect(c, &QCheckBox::clicked, this, guarded([regra](bool) { regra(); }));
     };
-    connect(rgTipoProcesso, &platform::RadioGroup::changed, this, guarded([this](int) { AplicaTipoProcesso(); }));
+    connect(rgTipoProcesso, &platform::RadioGroup::changed, this,
+            guarded([this](int) { AplicaTipoProcesso(); }));
     for (auto* r : {rgTipoAbate, rgDataEncerramento, rgFormaEntrada})
         connect(r, &platform::RadioGroup::changed, this, guarded([this](int) { AplicaTipoProcesso(); }));
     clique("UTILIZA_MIX_CORTE", [this] {
@@ -51,7 +52,8 @@ void TF_LinhaProducaoDetalhe::LigaOpcoes() {
         }
     });
     clique("POSSUI_ETAPAS_PRODUCAO", [this] { AplicaEtapas(); });
-    for (const char* c : {"PERMITE_SELECIONAR_OP", "OPERACAO_PRODUCAO", "OPERACAO_REPROCESSO", "OPERACAO_RECLASSIFICACAO"})
+    for (const char* c :
+         {"PERMITE_SELECIONAR_OP", "OPERACAO_PRODUCAO", "OPERACAO_REPROCESSO", "OPERACAO_RECLASSIFICACAO"})
         clique(c, [this] { AplicaPermiteSelecionarOP(); });
     clique("LOCALIZA_OP_SAID_PROD_CODBARRA", [this] { AplicaLocalizaOP(true); });
     clique("GERA_MATERIA_PRIMA_PRODUTO", [this] { AplicaGeraMateriaPrima(true); });
@@ -81,8 +83,10 @@ void TF_LinhaProducaoDetalhe::LigaOpcoes() {
     };
     clique("PRE_ETIQUETA_QTD_PRODUTOS", exclui("PRE_ETIQUETA_QTD_PRODUTOS", "UTILIZA_PRE_ETQ_QUANTIDADE"));
     clique("UTILIZA_PRE_ETQ_QUANTIDADE", exclui("UTILIZA_PRE_ETQ_QUANTIDADE", "PRE_ETIQUETA_QTD_PRODUTOS"));
-    connect(DBLookupComboBox1forne, &QComboBox::activated, this, guarded([this](int) { FornecedorAlterado(); }));
-    connect(PageControl1, &QTabWidget::currentChanged, this, guarded([this](int) { AplicaColunasUsuarios(); }));
+    connect(DBLookupComboBox1forne, &QComboBox::activated, this,
+            guarded([this](int) { FornecedorAlterado(); }));
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            guarded([this](int) { AplicaColunasUsuarios(); }));
 }
 
 // --- showing a line ------------------------------------------------------------------------------------
@@ -131,7 +135,8 @@ void TF_LinhaProducaoDetalhe::FormShowLinha() {
     vControle = false;
     AplicaAutomacao();
     if (!nova)
-        HabilitaEtiquetaErro(Opcao("IMPRIME_ETIQUETA_ERRO")->isChecked() || !Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked());
+        HabilitaEtiquetaErro(Opcao("IMPRIME_ETIQUETA_ERRO")->isChecked() ||
+                             !Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked());
     AplicaColunasUsuarios();
 }
 
@@ -210,8 +215,8 @@ void TF_LinhaProducaoDetalhe::AplicaLoteAbate() {
 }
 
 void TF_LinhaProducaoDetalhe::AplicaLoteAbateOP() {
-    HabilitaControles(grpComportamentoPadrao,
-                      Opcao("LOTE_ABATE_ETIQUETA_OP")->isChecked() && Opcao("LOTE_ABATE_ETIQUETA")->isChecked());
+    HabilitaControles(grpComportamentoPadrao, Opcao("LOTE_ABATE_ETIQUETA_OP")->isChecked() &&
+                                                  Opcao("LOTE_ABATE_ETIQUETA")->isChecked());
 }
 
 void TF_LinhaProducaoDetalhe::AplicaApi() {
@@ -223,8 +228,9 @@ void TF_LinhaProducaoDetalhe::AplicaApi() {
 }
 
 void TF_LinhaProducaoDetalhe::AplicaEsteira() {
-    Opcao("UTILIZA_PRE_ETQ_QUANTIDADE")->setEnabled(Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked() &&
-                                                     !Opcao("PRE_ETIQUETA_QTD_PRODUTOS")->isChecked());
+    Opcao("UTILIZA_PRE_ETQ_QUANTIDADE")
+        ->setEnabled(Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked() &&
+                     !Opcao("PRE_ETIQUETA_QTD_PRODUTOS")->isChecked());
 }
 
 void TF_LinhaProducaoDetalhe::AplicaImprimeEtiquetaErro() {
@@ -261,12 +267,13 @@ void TF_LinhaProducaoDetalhe::AplicaAutomacao() {
     if (!L)
         return;
     const QString fornecedor = L->value(QStringLiteral("FORNECEDOR_ESTEIRA_AUTOMAT")).toString();
-    if (L->isEditing() && Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked() && fornecedor != QLatin1String("Serial") &&
-        !L->value(QStringLiteral("TIMEOUT_PESAGEM")).isNull())
+    if (L->isEditing() && Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked() &&
+        fornecedor != QLatin1String("Serial") && !L->value(QStringLiteral("TIMEOUT_PESAGEM")).isNull())
         Atribui(L, QStringLiteral("TIMEOUT_PESAGEM"), QVariant());
     lblTimeout->setText(tr("Timeout Pesagem"));
     Escrita(dbeTimeout, true);
-    pnlPortaAutomacao->setVisible(fornecedor == QLatin1String("Torfresma") || fornecedor == QLatin1String("Aplipack") ||
+    pnlPortaAutomacao->setVisible(fornecedor == QLatin1String("Torfresma") ||
+                                  fornecedor == QLatin1String("Aplipack") ||
                                   fornecedor == QLatin1String("WR Automação"));
     const bool aplipack = fornecedor == QLatin1String("Aplipack");
     pnlHostAutomacao->setVisible(aplipack);
@@ -279,17 +286,20 @@ void TF_LinhaProducaoDetalhe::FornecedorAlterado() {
     vControle = false;
     AplicaAutomacao();
     CachedDataSet* L = MainTable;
-    const QString fornecedor = L ? L->value(QStringLiteral("FORNECEDOR_ESTEIRA_AUTOMAT")).toString() : QString();
+    const QString fornecedor =
+        L ? L->value(QStringLiteral("FORNECEDOR_ESTEIRA_AUTOMAT")).toString() : QString();
     if (L && fornecedor != vEsteira && L->state() == CachedDataSet::State::Edit) {
         for (const char* c : {"HOST_AUTOMATIZACAO", "PORT_AUTOMATIZACAO", "TIMEOUT_PESAGEM"})
             Atribui(L, QLatin1String(c), QVariant());
         vControle = true;
         const auto solta = qScopeGuard([this] { vControle = false; });
-        for (const char* c : {"ID_LAYOUT_PRE_ETQ_PRODUTO", "ID_LAYOUT_PRE_ETQ_QUANTIDADE", "ID_LAYOUT_PRE_ETQ_ERRO",
-                              "PRE_ETIQUETA_LINHAPRODUCAO", "DESCRICAO_ETQPROD", "DESCRICAO_ETQQTD", "DESCRICAO_ETQERRO"})
+        for (const char* c :
+             {"ID_LAYOUT_PRE_ETQ_PRODUTO", "ID_LAYOUT_PRE_ETQ_QUANTIDADE", "ID_LAYOUT_PRE_ETQ_ERRO",
+              "PRE_ETIQUETA_LINHAPRODUCAO", "DESCRICAO_ETQPROD", "DESCRICAO_ETQQTD", "DESCRICAO_ETQERRO"})
             Atribui(L, QLatin1String(c), QVariant());
-        for (const char* c : {"IMPRIME_ETIQUETA_ERRO", "PRE_ETIQUETA_SAIDA_PRODUCAO", "UTILIZA_PRE_ETQ_QUANTIDADE",
-                              "PRE_ETIQUETA_QTD_PRODUTOS", "PRE_ETIQUETA_IDALFANUMERICO", "PRE_ETIQUETA_ID_TABELA_PCP"})
+        for (const char* c :
+             {"IMPRIME_ETIQUETA_ERRO", "PRE_ETIQUETA_SAIDA_PRODUCAO", "UTILIZA_PRE_ETQ_QUANTIDADE",
+              "PRE_ETIQUETA_QTD_PRODUTOS", "PRE_ETIQUETA_IDALFANUMERICO", "PRE_ETIQUETA_ID_TABELA_PCP"})
             Atribui(L, QLatin1String(c), 0);
         Opcao("UTILIZA_PRE_ETQ_QUANTIDADE")->setEnabled(true);
         Opcao("PRE_ETIQUETA_QTD_PRODUTOS")->setEnabled(true);
@@ -307,8 +317,9 @@ void TF_LinhaProducaoDetalhe::AplicaColunasUsuarios() {
     DBGridUsuarios->setColumnHidden(DBGridUsuarios->columnOf(QStringLiteral("TIPO_USUARIO")), !turnos);
     for (int n = 1; n <= 4; ++n) {
         const bool existe =
-            turnos && Existe(QStringLiteral("SELECT 1 FROM korva_pcp.turno_producao WHERE id_turno_producao = :n"),
-                             {{QStringLiteral("n"), n}});
+            turnos &&
+            Existe(QStringLiteral("SELECT 1 FROM korva_pcp.turno_producao WHERE id_turno_producao = :n"),
+                   {{QStringLiteral("n"), n}});
         DBGridUsuarios->setColumnHidden(DBGridUsuarios->columnOf(QStringLiteral("TURNO%1").arg(n)), !existe);
     }
 }

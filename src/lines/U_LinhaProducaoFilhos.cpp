@@ -9,10 +9,9 @@ using platform::CachedDataSet;
 
 namespace {
 
-const QString kUsuarios = QStringLiteral(
-    "SELECT u.* FROM korva_pcp.usuario_linha_producao u\n"
-    " WHERE u.id_linha_producao = :id_linha_producao\n"
-    " ORDER BY u.usuario");
+const QString kUsuarios = QStringLiteral("SELECT u.* FROM korva_pcp.usuario_linha_producao u\n"
+                                         " WHERE u.id_linha_producao = :id_linha_producao\n"
+                                         " ORDER BY u.usuario");
 
 const QString kProcessos = QStringLiteral(
     "SELECT lp.*, p.descricao AS descricao_processo,\n"
@@ -34,12 +33,12 @@ const QString kTerminais = QStringLiteral(
     " WHERE t.id_linha_producao_processo = :id_linha_producao_processo AND t.tipo = :tipo\n"
     " ORDER BY t.id_linha_producao_proc_term");
 
-const QString kProdutos = QStringLiteral(
-    "SELECT tp.*, p.codigo_produto, p.descricao, p.codigo_unidade_medida\n"
-    "  FROM korva_pcp.linha_proc_terminal_produto tp\n"
-    "  JOIN korva_ven.produto p ON p.sequencial_produto = tp.sequencial_produto\n"
-    " WHERE tp.id_linha_producao_proc_term = :id_linha_producao_proc_term\n"
-    " ORDER BY p.codigo_produto");
+const QString kProdutos =
+    QStringLiteral("SELECT tp.*, p.codigo_produto, p.descricao, p.codigo_unidade_medida\n"
+                   "  FROM korva_pcp.linha_proc_terminal_produto tp\n"
+                   "  JOIN korva_ven.produto p ON p.sequencial_produto = tp.sequencial_produto\n"
+                   " WHERE tp.id_linha_producao_proc_term = :id_linha_producao_proc_term\n"
+                   " ORDER BY p.codigo_produto");
 
 const QString kContabil = QStringLiteral(
     "SELECT c.*, f.descricao AS desc_familia, g.descricao AS desc_grupo, cc.conta AS conta,\n"
@@ -51,17 +50,16 @@ const QString kContabil = QStringLiteral(
     " WHERE c.id_linha_producao = :id_linha_producao\n"
     " ORDER BY c.codigo_familia, c.codigo_grupo, cc.conta");
 
-const QString kIndicadores = QStringLiteral(
-    "SELECT li.*, v.descricao_indicador, v.descricao_tipo, v.tipo\n"
-    "  FROM korva_pcp.linha_producao_indicador li\n"
-    "  JOIN korva_pcp.v_indicador v ON v.id_indicador = li.id_indicador\n"
-    " WHERE li.id_linha_producao = :id_linha_producao\n"
-    " ORDER BY li.id_indicador");
+const QString kIndicadores =
+    QStringLiteral("SELECT li.*, v.descricao_indicador, v.descricao_tipo, v.tipo\n"
+                   "  FROM korva_pcp.linha_producao_indicador li\n"
+                   "  JOIN korva_pcp.v_indicador v ON v.id_indicador = li.id_indicador\n"
+                   " WHERE li.id_linha_producao = :id_linha_producao\n"
+                   " ORDER BY li.id_indicador");
 
-const QString kItens = QStringLiteral(
-    "SELECT it.* FROM korva_pcp.linha_producao_indicador_item it\n"
-    " WHERE it.id_linha_producao_indicador = :id_linha_producao_indicador\n"
-    " ORDER BY it.limite_inicial, it.limite_final");
+const QString kItens = QStringLiteral("SELECT it.* FROM korva_pcp.linha_producao_indicador_item it\n"
+                                      " WHERE it.id_linha_producao_indicador = :id_linha_producao_indicador\n"
+                                      " ORDER BY it.limite_inicial, it.limite_final");
 
 QString chave(const QVariant& v) {
     return v.isNull() ? QString() : QString::number(v.toLongLong());
@@ -70,37 +68,42 @@ QString chave(const QVariant& v) {
 } // namespace
 
 TFilhosLinha::TFilhosLinha(QObject* parent) : QObject(parent) {
-    Q_Usuarios = novo(QStringLiteral("Q_Usuarios"), kUsuarios,
-                      QStringLiteral("INSERT INTO KORVA_PCP.USUARIO_LINHA_PRODUCAO (ID_USUARIO_LINHA_PRODUCAO, "
-                                     "ID_LINHA_PRODUCAO, USUARIO, TIPO_USUARIO, TURNO1, TURNO2, TURNO3, TURNO4)\n"
-                                     "VALUES (:ID_USUARIO_LINHA_PRODUCAO, :ID_LINHA_PRODUCAO, :USUARIO, "
-                                     ":TIPO_USUARIO, :TURNO1, :TURNO2, :TURNO3, :TURNO4)"),
-                      QStringLiteral("UPDATE KORVA_PCP.USUARIO_LINHA_PRODUCAO SET TIPO_USUARIO = :TIPO_USUARIO, "
-                                     "TURNO1 = :TURNO1, TURNO2 = :TURNO2, TURNO3 = :TURNO3, TURNO4 = :TURNO4\n"
-                                     "WHERE ID_USUARIO_LINHA_PRODUCAO = :OLD_ID_USUARIO_LINHA_PRODUCAO"),
-                      QStringLiteral("DELETE FROM KORVA_PCP.USUARIO_LINHA_PRODUCAO "
-                                     "WHERE ID_USUARIO_LINHA_PRODUCAO = :OLD_ID_USUARIO_LINHA_PRODUCAO"));
+    Q_Usuarios =
+        novo(QStringLiteral("Q_Usuarios"), kUsuarios,
+             QStringLiteral("INSERT INTO KORVA_PCP.USUARIO_LINHA_PRODUCAO (ID_USUARIO_LINHA_PRODUCAO, "
+                            "ID_LINHA_PRODUCAO, USUARIO, TIPO_USUARIO, TURNO1, TURNO2, TURNO3, TURNO4)\n"
+                            "VALUES (:ID_USUARIO_LINHA_PRODUCAO, :ID_LINHA_PRODUCAO, :USUARIO, "
+                            ":TIPO_USUARIO, :TURNO1, :TURNO2, :TURNO3, :TURNO4)"),
+             QStringLiteral("UPDATE KORVA_PCP.USUARIO_LINHA_PRODUCAO SET TIPO_USUARIO = :TIPO_USUARIO, "
+                            "TURNO1 = :TURNO1, TURNO2 = :TURNO2, TURNO3 = :TURNO3, TURNO4 = :TURNO4\n"
+                            "WHERE ID_USUARIO_LINHA_PRODUCAO = :OLD_ID_USUARIO_LINHA_PRODUCAO"),
+             QStringLiteral("DELETE FROM KORVA_PCP.USUARIO_LINHA_PRODUCAO "
+                            "WHERE ID_USUARIO_LINHA_PRODUCAO = :OLD_ID_USUARIO_LINHA_PRODUCAO"));
     Q_Processos = novo(
         QStringLiteral("Q_Processos"), kProcessos,
-        QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO_PROCESSO (ID_LINHA_PRODUCAO_PROCESSO, ID_LINHA_PRODUCAO, "
-                       "ID_PROCESSO, SEQUENCIA, PESAGEM_ENTRADA, PESAGEM_SAIDA, AGRUPAR, IMPRIMIR_ETIQUETA, "
-                       "CODIGO_ALMOXARIFADO, GERAR_RESULTADO_CUSTO)\n"
-                       "VALUES (:ID_LINHA_PRODUCAO_PROCESSO, :ID_LINHA_PRODUCAO, :ID_PROCESSO, :SEQUENCIA, "
-                       ":PESAGEM_ENTRADA, :PESAGEM_SAIDA, :AGRUPAR, :IMPRIMIR_ETIQUETA, :CODIGO_ALMOXARIFADO, "
-                       ":GERAR_RESULTADO_CUSTO)"),
-        QStringLiteral("UPDATE KORVA_PCP.LINHA_PRODUCAO_PROCESSO SET ID_PROCESSO = :ID_PROCESSO, SEQUENCIA = :SEQUENCIA, "
-                       "PESAGEM_ENTRADA = :PESAGEM_ENTRADA, PESAGEM_SAIDA = :PESAGEM_SAIDA, AGRUPAR = :AGRUPAR, "
-                       "IMPRIMIR_ETIQUETA = :IMPRIMIR_ETIQUETA, CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, "
-                       "GERAR_RESULTADO_CUSTO = :GERAR_RESULTADO_CUSTO\n"
-                       "WHERE ID_LINHA_PRODUCAO_PROCESSO = :OLD_ID_LINHA_PRODUCAO_PROCESSO"),
+        QStringLiteral(
+            "INSERT INTO KORVA_PCP.LINHA_PRODUCAO_PROCESSO (ID_LINHA_PRODUCAO_PROCESSO, ID_LINHA_PRODUCAO, "
+            "ID_PROCESSO, SEQUENCIA, PESAGEM_ENTRADA, PESAGEM_SAIDA, AGRUPAR, IMPRIMIR_ETIQUETA, "
+            "CODIGO_ALMOXARIFADO, GERAR_RESULTADO_CUSTO)\n"
+            "VALUES (:ID_LINHA_PRODUCAO_PROCESSO, :ID_LINHA_PRODUCAO, :ID_PROCESSO, :SEQUENCIA, "
+            ":PESAGEM_ENTRADA, :PESAGEM_SAIDA, :AGRUPAR, :IMPRIMIR_ETIQUETA, :CODIGO_ALMOXARIFADO, "
+            ":GERAR_RESULTADO_CUSTO)"),
+        QStringLiteral(
+            "UPDATE KORVA_PCP.LINHA_PRODUCAO_PROCESSO SET ID_PROCESSO = :ID_PROCESSO, SEQUENCIA = "
+            ":SEQUENCIA, "
+            "PESAGEM_ENTRADA = :PESAGEM_ENTRADA, PESAGEM_SAIDA = :PESAGEM_SAIDA, AGRUPAR = :AGRUPAR, "
+            "IMPRIMIR_ETIQUETA = :IMPRIMIR_ETIQUETA, CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO, "
+            "GERAR_RESULTADO_CUSTO = :GERAR_RESULTADO_CUSTO\n"
+            "WHERE ID_LINHA_PRODUCAO_PROCESSO = :OLD_ID_LINHA_PRODUCAO_PROCESSO"),
         QStringLiteral("DELETE FROM KORVA_PCP.LINHA_PRODUCAO_PROCESSO "
                        "WHERE ID_LINHA_PRODUCAO_PROCESSO = :OLD_ID_LINHA_PRODUCAO_PROCESSO"));
     Q_Contabil = novo(
         QStringLiteral("Q_Contabil"), kContabil,
-        QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO_CONTABIL (ID_LINHA_PRODUCAO_CONTABIL, ID_LINHA_PRODUCAO, "
-                       "CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_CONTA_DEBITO)\n"
-                       "VALUES (:ID_LINHA_PRODUCAO_CONTABIL, :ID_LINHA_PRODUCAO, :CODIGO_FAMILIA, :CODIGO_GRUPO, "
-                       ":CODIGO_CONTA_DEBITO)"),
+        QStringLiteral(
+            "INSERT INTO KORVA_PCP.LINHA_PRODUCAO_CONTABIL (ID_LINHA_PRODUCAO_CONTABIL, ID_LINHA_PRODUCAO, "
+            "CODIGO_FAMILIA, CODIGO_GRUPO, CODIGO_CONTA_DEBITO)\n"
+            "VALUES (:ID_LINHA_PRODUCAO_CONTABIL, :ID_LINHA_PRODUCAO, :CODIGO_FAMILIA, :CODIGO_GRUPO, "
+            ":CODIGO_CONTA_DEBITO)"),
         QStringLiteral("UPDATE KORVA_PCP.LINHA_PRODUCAO_CONTABIL SET CODIGO_FAMILIA = :CODIGO_FAMILIA, "
                        "CODIGO_GRUPO = :CODIGO_GRUPO, CODIGO_CONTA_DEBITO = :CODIGO_CONTA_DEBITO\n"
                        "WHERE ID_LINHA_PRODUCAO_CONTABIL = :old_id_linha_producao_contabil"),
@@ -108,8 +111,9 @@ TFilhosLinha::TFilhosLinha(QObject* parent) : QObject(parent) {
                        "WHERE ID_LINHA_PRODUCAO_CONTABIL = :old_id_linha_producao_contabil"));
     Q_Indicadores = novo(
         QStringLiteral("Q_Indicadores"), kIndicadores,
-        QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO_INDICADOR (ID_LINHA_PRODUCAO_INDICADOR, ID_INDICADOR, "
-                       "ID_LINHA_PRODUCAO)\nVALUES (:ID_LINHA_PRODUCAO_INDICADOR, :ID_INDICADOR, :ID_LINHA_PRODUCAO)"),
+        QStringLiteral(
+            "INSERT INTO KORVA_PCP.LINHA_PRODUCAO_INDICADOR (ID_LINHA_PRODUCAO_INDICADOR, ID_INDICADOR, "
+            "ID_LINHA_PRODUCAO)\nVALUES (:ID_LINHA_PRODUCAO_INDICADOR, :ID_INDICADOR, :ID_LINHA_PRODUCAO)"),
         QStringLiteral("UPDATE KORVA_PCP.LINHA_PRODUCAO_INDICADOR SET ID_INDICADOR = :ID_INDICADOR\n"
                        "WHERE ID_LINHA_PRODUCAO_INDICADOR = :OLD_ID_LINHA_PRODUCAO_INDICADOR"),
         QStringLiteral("DELETE FROM KORVA_PCP.LINHA_PRODUCAO_INDICADOR "
@@ -138,14 +142,16 @@ CachedDataSet* TFilhosLinha::Terminais(const QVariant& idProcesso, const QString
         QStringLiteral("Q_Terminais"), kTerminais,
         QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO_PROC_TERMINAL (ID_LINHA_PRODUCAO_PROC_TERM, "
                        "ID_LINHA_PRODUCAO_PROCESSO, TIPO, ID_PARAMETRO_BALANCA)\n"
-                       "VALUES (:ID_LINHA_PRODUCAO_PROC_TERM, :ID_LINHA_PRODUCAO_PROCESSO, :TIPO, :ID_PARAMETRO_BALANCA)"),
+                       "VALUES (:ID_LINHA_PRODUCAO_PROC_TERM, :ID_LINHA_PRODUCAO_PROCESSO, :TIPO, "
+                       ":ID_PARAMETRO_BALANCA)"),
         QStringLiteral("UPDATE KORVA_PCP.LINHA_PRODUCAO_PROC_TERMINAL SET TIPO = :TIPO, "
                        "ID_PARAMETRO_BALANCA = :ID_PARAMETRO_BALANCA\n"
                        "WHERE ID_LINHA_PRODUCAO_PROC_TERM = :OLD_ID_LINHA_PRODUCAO_PROC_TERM"),
         QStringLiteral("DELETE FROM KORVA_PCP.LINHA_PRODUCAO_PROC_TERMINAL "
                        "WHERE ID_LINHA_PRODUCAO_PROC_TERM = :OLD_ID_LINHA_PRODUCAO_PROC_TERM"));
     ds->setDisplayFormat(QStringLiteral("QUANTIDADE_PRODUTOS"), QStringLiteral("##,###,##0"));
-    ds->setParam(QStringLiteral("id_linha_producao_processo"), idProcesso.isNull() ? QVariant(-1) : idProcesso);
+    ds->setParam(QStringLiteral("id_linha_producao_processo"),
+                 idProcesso.isNull() ? QVariant(-1) : idProcesso);
     ds->setParam(QStringLiteral("tipo"), tipo);
     ds->open();
     m_terminais.insert(k, ds);
@@ -158,13 +164,15 @@ CachedDataSet* TFilhosLinha::Produtos(const QVariant& idTerminal) {
         return ds;
     CachedDataSet* ds = novo(
         QStringLiteral("Q_Produtos"), kProdutos,
-        QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PROC_TERMINAL_PRODUTO (ID_LINHA_PROC_TERMINAL_PRODUTO, "
-                       "SEQUENCIAL_PRODUTO, ID_LINHA_PRODUCAO_PROC_TERM)\n"
-                       "VALUES (:ID_LINHA_PROC_TERMINAL_PRODUTO, :SEQUENCIAL_PRODUTO, :ID_LINHA_PRODUCAO_PROC_TERM)"),
+        QStringLiteral(
+            "INSERT INTO KORVA_PCP.LINHA_PROC_TERMINAL_PRODUTO (ID_LINHA_PROC_TERMINAL_PRODUTO, "
+            "SEQUENCIAL_PRODUTO, ID_LINHA_PRODUCAO_PROC_TERM)\n"
+            "VALUES (:ID_LINHA_PROC_TERMINAL_PRODUTO, :SEQUENCIAL_PRODUTO, :ID_LINHA_PRODUCAO_PROC_TERM)"),
         {},
         QStringLiteral("DELETE FROM KORVA_PCP.LINHA_PROC_TERMINAL_PRODUTO "
                        "WHERE ID_LINHA_PROC_TERMINAL_PRODUTO = :OLD_ID_LINHA_PROC_TERMINAL_PRODUTO"));
-    ds->setParam(QStringLiteral("id_linha_producao_proc_term"), idTerminal.isNull() ? QVariant(-1) : idTerminal);
+    ds->setParam(QStringLiteral("id_linha_producao_proc_term"),
+                 idTerminal.isNull() ? QVariant(-1) : idTerminal);
     ds->open();
     m_produtos.insert(k, ds);
     return ds;
@@ -176,13 +184,15 @@ CachedDataSet* TFilhosLinha::Itens(const QVariant& idLinhaIndicador) {
         return ds;
     CachedDataSet* ds = novo(
         QStringLiteral("Q_Itens"), kItens,
-        QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO_INDICADOR_ITEM (ID_LINHA_PRODUCAO_INDICADOR_IT, "
-                       "ID_LINHA_PRODUCAO_INDICADOR, DESCRICAO_SEGMENTO, LIMITE_INICIAL, LIMITE_FINAL, COR)\n"
-                       "VALUES (:ID_LINHA_PRODUCAO_INDICADOR_IT, :ID_LINHA_PRODUCAO_INDICADOR, :DESCRICAO_SEGMENTO, "
-                       ":LIMITE_INICIAL, :LIMITE_FINAL, :COR)"),
-        QStringLiteral("UPDATE KORVA_PCP.LINHA_PRODUCAO_INDICADOR_ITEM SET DESCRICAO_SEGMENTO = :DESCRICAO_SEGMENTO, "
-                       "LIMITE_INICIAL = :LIMITE_INICIAL, LIMITE_FINAL = :LIMITE_FINAL, COR = :COR\n"
-                       "WHERE ID_LINHA_PRODUCAO_INDICADOR_IT = :OLD_ID_LINHA_PRODUCAO_INDICADOR_IT"),
+        QStringLiteral(
+            "INSERT INTO KORVA_PCP.LINHA_PRODUCAO_INDICADOR_ITEM (ID_LINHA_PRODUCAO_INDICADOR_IT, "
+            "ID_LINHA_PRODUCAO_INDICADOR, DESCRICAO_SEGMENTO, LIMITE_INICIAL, LIMITE_FINAL, COR)\n"
+            "VALUES (:ID_LINHA_PRODUCAO_INDICADOR_IT, :ID_LINHA_PRODUCAO_INDICADOR, :DESCRICAO_SEGMENTO, "
+            ":LIMITE_INICIAL, :LIMITE_FINAL, :COR)"),
+        QStringLiteral(
+            "UPDATE KORVA_PCP.LINHA_PRODUCAO_INDICADOR_ITEM SET DESCRICAO_SEGMENTO = :DESCRICAO_SEGMENTO, "
+            "LIMITE_INICIAL = :LIMITE_INICIAL, LIMITE_FINAL = :LIMITE_FINAL, COR = :COR\n"
+            "WHERE ID_LINHA_PRODUCAO_INDICADOR_IT = :OLD_ID_LINHA_PRODUCAO_INDICADOR_IT"),
         QStringLiteral("DELETE FROM KORVA_PCP.LINHA_PRODUCAO_INDICADOR_ITEM "
                        "WHERE ID_LINHA_PRODUCAO_INDICADOR_IT = :OLD_ID_LINHA_PRODUCAO_INDICADOR_IT"));
     ds->setDisplayFormat(QStringLiteral("LIMITE_INICIAL"), QStringLiteral("##,###,##0.000"));

@@ -21,26 +21,34 @@ const char* kCadastros[] = {
     "INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES ('TESTE', 1)",
     "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, nome, ativo) VALUES "
     "(10, 1, 'Almox Produção', 1), (11, 1, 'Almox Insumos', 1), (20, 2, 'Almox Outra', 1)",
-    "INSERT INTO korva_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, descricao) VALUES "
+    "INSERT INTO korva_mat.endereco_almoxarifado (id_endereco_almoxarifado, codigo_almoxarifado, descricao) "
+    "VALUES "
     "(100, 10, 'Rua A'), (200, 20, 'Rua Outra')",
     "INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, ativo, novo_layout) VALUES "
     "(5, 'Etiqueta OP', 1, 1), (6, 'Etiqueta Inativa', 0, 1)",
-    "INSERT INTO korva_mat.tipo_movimentacao (codigo_tipo_movimentacao, descricao, classificacao, operacao) VALUES "
+    "INSERT INTO korva_mat.tipo_movimentacao (codigo_tipo_movimentacao, descricao, classificacao, operacao) "
+    "VALUES "
     "(30, 'Requisição', 'R', 'S'), (31, 'Retorno', 'E', 'E')",
-    "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_pai, "
+    "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, "
+    "codigo_conta_pai, "
     "ativa) VALUES (500, 1, 1000, 'Custos', NULL, 1), (501, 1, 1001, 'Mão de obra', 500, 1), "
     "(502, 3, 1002, 'Conta da filial', NULL, 1), (503, 2, 1003, 'Conta de outra', NULL, 1)",
     "INSERT INTO korva_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (3, 1)",
-    "INSERT INTO korva_fis.historico (id_historico, codigo_historico, descricao) VALUES (70, 7, 'Apropriação')",
+    "INSERT INTO korva_fis.historico (id_historico, codigo_historico, descricao) VALUES (70, 7, "
+    "'Apropriação')",
     "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (1, 'Desossa', 1), "
     "(2, 'Inativo', 0)",
-    "INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'Corte'), (2, 'Embalagem'), (3, 'Expedição')",
-    "INSERT INTO korva_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias) VALUES "
+    "INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'Corte'), (2, 'Embalagem'), (3, "
+    "'Expedição')",
+    "INSERT INTO korva_pcp.parametro_balanca (id_parametro_balanca, codigo_empresa, estacao, nome_alias) "
+    "VALUES "
     "(1, 1, 'PC-CORTE', 'Corte 1'), (2, 1, 'PC-EMBALA', 'Embalagem 1')",
-    "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) VALUES "
+    "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
+    "VALUES "
     "(1, 100, 'Picanha', 'KG'), (2, 200, 'Alcatra', 'KG')",
     "INSERT INTO korva_mat.familia (codigo_familia, descricao) VALUES (1, 'Embalagens')",
-    "INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, descricao, ativo) VALUES (1, 1, 'Caixas', 1), "
+    "INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, descricao, ativo) VALUES (1, 1, 'Caixas', "
+    "1), "
     "(1, 2, 'Filmes', 0)",
     "INSERT INTO korva_pcp.indicador (id_indicador, descricao, tipo) VALUES (1, 'Peso das caixas', 2), "
     "(2, 'Segmentos', 1)",
@@ -82,9 +90,13 @@ BancadaLinhas::~BancadaLinhas() {
 
 void BancadaLinhas::direitos(bool noInsert, bool noUpdate, bool noDelete) {
     m_db->exec(QStringLiteral("DELETE FROM korva.permissao_programa WHERE usuario = 'TESTE'"));
-    m_db->exec(QStringLiteral("INSERT INTO korva.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
-                              "VALUES ('TESTE', 'LINHA_PRODUCAO', :i, :u, :d)"),
-               {{QStringLiteral("i"), int(noInsert)}, {QStringLiteral("u"), int(noUpdate)}, {QStringLiteral("d"), int(noDelete)}});
+    m_db->exec(
+        QStringLiteral(
+            "INSERT INTO korva.permissao_programa (usuario, programa, no_insert, no_update, no_delete) "
+            "VALUES ('TESTE', 'LINHA_PRODUCAO', :i, :u, :d)"),
+        {{QStringLiteral("i"), int(noInsert)},
+         {QStringLiteral("u"), int(noUpdate)},
+         {QStringLiteral("d"), int(noDelete)}});
     platform::hostdb::setPrograma(m_db->db(), QStringLiteral("LINHA_PRODUCAO"));
 }
 
@@ -156,8 +168,9 @@ void BancadaLinhas::digita(QWidget* campo, const QString& texto) {
 }
 
 int BancadaLinhas::conta(const QString& tabela, const QString& condicao) {
-    return m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela +
-                        (condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicao))
+    return m_db
+        ->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela +
+                 (condicao.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicao))
         .toInt();
 }
 

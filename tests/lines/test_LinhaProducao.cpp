@@ -24,15 +24,18 @@ private slots:
 
     void listsActiveOrInactiveLines() {
         m_b->linha(3, {{"descricao", "Tendal"}});
-        m_b->linha(1, {{"descricao", "Desossa"}, {"codigo_almoxarifado_producao", 10}, {"id_integracao_api", 99}});
+        m_b->linha(
+            1, {{"descricao", "Desossa"}, {"codigo_almoxarifado_producao", 10}, {"id_integracao_api", 99}});
         m_b->linha(2, {{"descricao", "Inativa"}, {"ativa", 0}});
         TF_LinhaProducao& l = m_b->lista();
         QCOMPARE(l.MainTable->recordCount(), 2);
         l.MainTable->first();
         QCOMPARE(l.MainTable->value("descricao").toString(), QStringLiteral("Desossa"));
         QCOMPARE(l.MainTable->value("razao_social").toString(), QStringLiteral("Empresa Teste"));
-        QCOMPARE(l.MainTable->value("nome_almoxarifado_producao").toString(), QStringLiteral("Almox Produção"));
-        QVERIFY(l.MainTable->value("descricao_api").isNull()); // an outer join keeps a line with a missing code
+        QCOMPARE(l.MainTable->value("nome_almoxarifado_producao").toString(),
+                 QStringLiteral("Almox Produção"));
+        QVERIFY(
+            l.MainTable->value("descricao_api").isNull()); // an outer join keeps a line with a missing code
         QTest::mouseClick(l.rgAtivosInativos->button(1), Qt::LeftButton);
         QCOMPARE(l.MainTable->recordCount(), 1);
         QCOMPARE(l.MainTable->value("descricao").toString(), QStringLiteral("Inativa"));
@@ -53,26 +56,36 @@ private slots:
             return extra;
         };
         QTest::newRow("defaults") << base << QString()
-                                  << QVariantMap{{"tipo_processo", "D"}, {"ativa", 1}, {"dias_producao", 1},
-                                                 {"reabertura_producao", 2}, {"dias_limite_data_abate", 5},
-                                                 {"forma_entrada_padrao", "B"}, {"valida_data_encerramento_op", "M"},
-                                                 {"informar_qtde_pecas", 1}, {"imprime_etiqueta_erro", 1},
-                                                 {"operacao_reclassificacao", 0}, {"pesagem", 1}};
+                                  << QVariantMap{{"tipo_processo", "D"},
+                                                 {"ativa", 1},
+                                                 {"dias_producao", 1},
+                                                 {"reabertura_producao", 2},
+                                                 {"dias_limite_data_abate", 5},
+                                                 {"forma_entrada_padrao", "B"},
+                                                 {"valida_data_encerramento_op", "M"},
+                                                 {"informar_qtde_pecas", 1},
+                                                 {"imprime_etiqueta_erro", 1},
+                                                 {"operacao_reclassificacao", 0},
+                                                 {"pesagem", 1}};
         QTest::newRow("no factory code") << com({{"CODIGO_FABRICA", QVariant()}})
                                          << "É Necessário informar o Código Fábrica!" << QVariantMap{};
-        QTest::newRow("no production days") << com({{"DIAS_PRODUCAO", QVariant()}})
-                                            << "É Necessário informar os Dias de duração da Produção!" << QVariantMap{};
+        QTest::newRow("no production days")
+            << com({{"DIAS_PRODUCAO", QVariant()}}) << "É Necessário informar os Dias de duração da Produção!"
+            << QVariantMap{};
         QTest::newRow("no future label days")
             << com({{"DIAS_FUTURO_DATA_ETIQUETA", QVariant()}})
             << "É Necessário informar o Limite Dias Futuro para Data Etiqueta!" << QVariantMap{};
-        QTest::newRow("no reopening days") << com({{"REABERTURA_PRODUCAO", QVariant()}})
-                                           << "É Necessário informar o Limite Dias Reabertura Produção!" << QVariantMap{};
+        QTest::newRow("no reopening days")
+            << com({{"REABERTURA_PRODUCAO", QVariant()}})
+            << "É Necessário informar o Limite Dias Reabertura Produção!" << QVariantMap{};
         QTest::newRow("address of another warehouse")
             << com({{"CODIGO_ALMOXARIFADO_PRODUCAO", 10}, {"ID_ENDERECO_ALMOXARIFADO", 200}})
-            << "Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado" << QVariantMap{};
+            << "Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado"
+            << QVariantMap{};
         QTest::newRow("pieces off with slaughter lots")
             << com({{"INFORMAR_QTDE_PECAS", 0}, {"LOTE_ABATE_ETIQUETA", 1}})
-            << "Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção "
+            << "Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da "
+               "produção "
                "quando Controle de Lote Abate na OP estiver ativado!"
             << QVariantMap{};
         QTest::newRow("return without movement type")
@@ -81,35 +94,39 @@ private slots:
             << QVariantMap{};
         QTest::newRow("order by barcode without layout")
             << com({{"PERMITE_SELECIONAR_OP", 1}, {"LOCALIZA_OP_SAID_PROD_CODBARRA", 1}})
-            << "Atenção! Caso Marcado o campo \"Permite Localizar O.P na Saída da Produção com Código de Barras\", é "
+            << "Atenção! Caso Marcado o campo \"Permite Localizar O.P na Saída da Produção com Código de "
+               "Barras\", é "
                "Obrigatório informar o Layout de Etiqueta!"
             << QVariantMap{};
         QTest::newRow("raw material without lot")
             << com({{"GERA_MATERIA_PRIMA_PRODUTO", 1}})
-            << "O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto "
+            << "O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está "
+               "marcado, portanto "
                "é obrigatório informar o Número do Lote. Por favor verifique."
             << QVariantMap{};
-        QTest::newRow("raw material, unknown lot") << com({{"GERA_MATERIA_PRIMA_PRODUTO", 1}, {"NUMERO_LOTE", 9}})
-                                                   << "ATENÇÃO! Lote não localizado. Por favor verfique." << QVariantMap{};
+        QTest::newRow("raw material, unknown lot")
+            << com({{"GERA_MATERIA_PRIMA_PRODUTO", 1}, {"NUMERO_LOTE", 9}})
+            << "ATENÇÃO! Lote não localizado. Por favor verfique." << QVariantMap{};
         QTest::newRow("raw material without origin")
             << com({{"GERA_MATERIA_PRIMA_PRODUTO", 1}, {"NUMERO_LOTE", 4}})
-            << "O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto "
+            << "O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está "
+               "marcado, portanto "
                "é obrigatório informar a Procedência. Por favor verifique."
             << QVariantMap{};
         QTest::newRow("raw material, unknown origin")
             << com({{"GERA_MATERIA_PRIMA_PRODUTO", 1}, {"NUMERO_LOTE", 4}, {"ID_PROCEDENCIA", 99}})
             << "ATENÇÃO! Procedencia não localizada. Por favor verfique." << QVariantMap{};
         QTest::newRow("raw material stores the lot's id")
-            << com({{"GERA_MATERIA_PRIMA_PRODUTO", 1}, {"NUMERO_LOTE", 4}, {"ID_PROCEDENCIA", 8}}) << QString()
-            << QVariantMap{{"id_parametro_lote", 40}, {"id_procedencia", 8}};
+            << com({{"GERA_MATERIA_PRIMA_PRODUTO", 1}, {"NUMERO_LOTE", 4}, {"ID_PROCEDENCIA", 8}})
+            << QString() << QVariantMap{{"id_parametro_lote", 40}, {"id_procedencia", 8}};
         QTest::newRow("no raw material clears lot and origin")
             << com({{"ID_PROCEDENCIA", 8}, {"ID_PARAMETRO_LOTE", 40}}) << QString()
             << QVariantMap{{"id_parametro_lote", QVariant()}, {"id_procedencia", QVariant()}};
-        QTest::newRow("joint production without date") << com({{"PRODUCAO_CONJUNTA", 1}})
-                                                       << "ATENÇÃO! Informe a Data Início da Produção Conjunta."
-                                                       << QVariantMap{};
-        QTest::newRow("mixed cut is deboning") << com({{"UTILIZA_MIX_CORTE", 1}, {"TIPO_PROCESSO", "T"}}) << QString()
-                                               << QVariantMap{{"tipo_processo", "D"}};
+        QTest::newRow("joint production without date")
+            << com({{"PRODUCAO_CONJUNTA", 1}}) << "ATENÇÃO! Informe a Data Início da Produção Conjunta."
+            << QVariantMap{};
+        QTest::newRow("mixed cut is deboning") << com({{"UTILIZA_MIX_CORTE", 1}, {"TIPO_PROCESSO", "T"}})
+                                               << QString() << QVariantMap{{"tipo_processo", "D"}};
         QTest::newRow("Aplipack reads alphanumeric ids")
             << com({{"FORNECEDOR_ESTEIRA_AUTOMAT", "Aplipack"}}) << QString()
             << QVariantMap{{"pre_etiqueta_idalfanumerico", 1}};
@@ -166,7 +183,8 @@ private slots:
         QFETCH(bool, ordemConjunta);
         m_b->linha(1, {{"producao_conjunta", 1}, {"inicio_producao_conjunta", "2024-03-01 00:00:00"}});
         if (ordemConjunta)
-            m_b->db().exec("INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, producao_conjunta) "
+            m_b->db().exec("INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, "
+                           "id_linha_producao, producao_conjunta) "
                            "VALUES (1, 1, 1, 1)");
         TF_LinhaProducao& l = m_b->lista();
         m_b->aoAbrir("F_LinhaProducaoDetalhe", [&](QDialog& d) {
@@ -176,7 +194,8 @@ private slots:
         clica(&l, "B_Altera");
         const QVariant inicio = m_b->valor("SELECT inicio_producao_conjunta FROM korva_pcp.linha_producao");
         if (ordemConjunta) {
-            QCOMPARE(m_b->ultimaMensagem(), QStringLiteral("ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta."));
+            QCOMPARE(m_b->ultimaMensagem(),
+                     QStringLiteral("ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta."));
             QCOMPARE(m_b->valor("SELECT producao_conjunta FROM korva_pcp.linha_producao").toInt(), 1);
         } else {
             QCOMPARE(m_b->mensagens(), QStringList());
@@ -205,7 +224,8 @@ private slots:
         QVERIFY(l.B_Altera->isEnabled());
         bool gravaHabilitado = true;
         m_b->aoAbrir("F_LinhaProducaoDetalhe", [&](QDialog& d) {
-            QVERIFY(QTest::qWaitFor([&] { return !noUpdate || !filho<QToolButton>(&d, "B_Grava")->isEnabled(); }, 2000));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return !noUpdate || !filho<QToolButton>(&d, "B_Grava")->isEnabled(); }, 2000));
             gravaHabilitado = filho<QToolButton>(&d, "B_Grava")->isEnabled();
             l.MainTable->setValue("DESCRICAO", "Alterada");
             d.done(QDialog::Rejected);
