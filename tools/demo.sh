@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # ./run demo: a demo database under var/demo, the scale simulator and the virtual printer in the
-# background, then the label station opened through korva-host.
+# background, then the label station opened through korva-host. ./run demo linhas opens the production
+# line setup as the supervisor instead.
 set -euo pipefail
 BUILD=$1
 VAR=$2
+SCREEN=${3:-estacao}
+case "$SCREEN" in
+    estacao | linhas) ;;
+    *)
+        echo "[demo] unknown screen '$SCREEN': use estacao or linhas" >&2
+        exit 2
+        ;;
+esac
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 HOST="$BUILD/bin/korva-host"
 SIM="$BUILD/tools/balanca-sim/balanca-sim"
@@ -21,6 +30,23 @@ if [ ! -f "$VAR/db/korva.db" ]; then
     "$HOST" --config "$INI" init-db --demo
 else
     "$HOST" --config "$INI" init-db
+fi
+
+# The demo user of a screen and its password, from the [demo] group of the settings.
+demo_password() {
+    sed -n 's/^users=//p' "$INI" | tr ',' '\n' | sed 's/^ *//' | sed -n "s/^$1://p"
+}
+
+if [ "$SCREEN" = linhas ]; then
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+        echo "[demo] the demo database is ready in $VAR, but there is no display to open the line setup on."
+        echo "         xvfb-run -a ./run demo linhas        (apt-get install xvfb)"
+        exit 0
+    fi
+    echo "[demo] opening the production line setup as SUPERVISOR"
+    KORVA_PASSWORD="$(demo_password SUPERVISOR)" "$HOST" --config "$INI" --user SUPERVISOR --modeless \
+        ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} linhas
+    exit 0
 fi
 
 pids=()
