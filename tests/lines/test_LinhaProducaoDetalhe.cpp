@@ -124,6 +124,21 @@ private slots:
             << "NOME_ALMOXARIFADO_INSUMO"
             << ""
             << "Almoxarifado inválido ou não cadastrado para essa empresa.";
+        QTest::newRow("consumption account with sub-accounts")
+            << "TabSheetMateriaPrima"
+            << "edtContaContabilConsumo"
+            << "1000"
+            << "CODIGO_CONTA_CONTABIL_CONSUMO"
+            << "DESC_CONTA_CONTABIL_CONSUMO"
+            << ""
+            << "Conta Contabil não é de ultimo nível ou não cadastrada.";
+        QTest::newRow("consumption account of the last level") << "TabSheetMateriaPrima"
+                                                               << "edtContaContabilConsumo"
+                                                               << "1001"
+                                                               << "CODIGO_CONTA_CONTABIL_CONSUMO"
+                                                               << "DESC_CONTA_CONTABIL_CONSUMO"
+                                                               << "Mão de obra"
+                                                               << "";
         QTest::newRow("labour account by number") << "TabSheetContabil"
                                                   << "DBEditContaDebMo"
                                                   << "1000"
