@@ -1,0 +1,112 @@
+#pragma once
+
+#include "ClienteSocketBalanca.h"
+#include "IEstacaoBalanca.h"
+#include "TParametrizacaoPeriferico.h"
+#include "U_RotinaBalanca.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+namespace korva::platform {
+class SerialConnection;
+}
+
+// The station's scales: the workstation's scale list and choice, the connection of the chosen scale over
+// a serial port or TCP, the dispatch of each message to the model reader, the status lamp and the scale
+// switch. Owned by the station main form, which it reaches through IEstacaoBalanca.
+//
+// Connections are never waited on: the pauses of the original (opening and confirming a network scale,
+// detecting a serial port) are timers. A scale that goes away is reported once, its lamp goes off, and
+// its connection is opened again on a timer until the scale is back.
+class TBalancaEstacao : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int intervaloStatus = 500;  // Timer1
+    static constexpr int intervaloArquivo = 500; // Timer2
+    static constexpr int intervaloReconexaoPadrao = 2000;
+
+    // One row of qryBalanca: a scale of the workstation as the choice box lists it.
+    struct LinhaBalanca {
+        QString DESCRICAO_BALANCA;
+        double ID_BALANCA = 0;
+        double ID_PARAMETRO_BALANCA_ITEM = 0;
+        QString PORTA;
+        double ID_PARAMETRO_BALANCA = 0;
+        int PADRAO = 0;
+        int CODIGO_EMPRESA = 0;
+        QString NOME_MODELO_BALANCA;
+        int INDICE = 0;
+    };
+
+    TBalancaEstacao(IEstacaoBalanca& form, const QString& nomeEstacao, QObject* parent = nullptr);
+    ~TBalancaEstacao() override;
+
+    // Start-up and change of company: lists the workstation's scales in cmbBalanca (the default first,
+    // selected), loads the selected scale's settings, shows the scale switch where it serves and creates
+    // the connection list. False when the workstation has no scale (the station then refuses production).
+    bool abrirBalancas(int codigoEmpresa);
+    // Entering production: reloads the selected scale's settings and opens it when it is not connected.
+    void prepararBalancaProducao();
+    // Change of company and the end of the station: every connection closed and released.
+    void liberarConexoes();
+
+    void criarListaBalancas();
+    void ajustarComboBalanca();
+    void configurarObjBalanca();
+    void abrirConexaoBalanca(TParametrizacaoPeriferico& r);
+    void cmbBalancaClick();
+    void lerMensagemBalanca(const QString& mensagem);
+    void ComDataPacketBalancaPacket(const QString& pacote);
+    void ssClientBalancaRead();
+    void Timer1Timer();
+    void Liga();
+    void Desliga();
+    // Polled protocol: asks the scale for one reading (the character ComandoLeituraPrix).
+    void solicitarLeituraBalanca();
+
+    TBalanca objBalanca;
+    TParametrizacaoPeriferico parametroPeriferico;
+    bool parametrizado = false;
+
+    const QList<LinhaBalanca>& qryBalanca() const { return m_linhas; }
+    const LinhaBalanca* balancaSelecionada() const;
+    const QList<QObject*>& FListaDeBalanca() const { return m_lista; }
+    korva::platform::SerialConnection* ComPortBalanca() const { return m_porta; }
+    TClienteSocketBalanca& ssClientBalanca() { return m_cliente; }
+    QTimer& Timer1() { return m_timer1; }
+    QTimer& Timer2() { return m_timer2; }
+    // How often a lost scale is called again (ms).
+    void setIntervaloReconexao(int ms);
+
+    // The statements of the scale list.
+    static QString qryBalancaSQL();
+    static QString Q_ListaBalancaSQL();
+
+signals:
+    // Port detection of the opened scale ended (empty: not found).
+    void deteccaoConcluida(const QString& porta);
+
+private:
+    void anexarFramer(korva::platform::SerialConnection* porta);
+    void desanexarFramer();
+    void conexaoPerdida();
+    void conexaoRestabelecida();
+    void carregarRegistroSelecionado();
+
+    IEstacaoBalanca& m_form;
+    QString m_nomeEstacao;
+    int m_codigoEmpresa = 0;
+    QList<LinhaBalanca> m_linhas;
+    QList<QObject*> m_lista;
+    bool m_listaCriada = false;
+    QPointer<korva::platform::SerialConnection> m_porta;
+    QMetaObject::Connection m_pacotes;
+    TClienteSocketBalanca m_cliente;
+    QTimer m_timer1;
+    QTimer m_timer2;
+    int m_intervaloReconexao = intervaloReconexaoPadrao;
+    bool m_avisoPerda = false; // the loss of the current scale was reported; cleared when it is back
+};
