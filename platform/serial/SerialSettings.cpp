@@ -32,7 +32,8 @@ SerialSettings SerialSettings::load(const QString& file, const QString& group) {
     if (stop == QSerialPort::OneStop || stop == QSerialPort::OneAndHalfStop || stop == QSerialPort::TwoStop)
         s.stopBits = QSerialPort::StopBits(stop);
     const int parity = ini.value("parity", int(s.parity)).toInt();
-    if (parity == QSerialPort::NoParity || (parity >= QSerialPort::EvenParity && parity <= QSerialPort::MarkParity))
+    if (parity == QSerialPort::NoParity ||
+        (parity >= QSerialPort::EvenParity && parity <= QSerialPort::MarkParity))
         s.parity = QSerialPort::Parity(parity);
     const int flow = ini.value("flow_control", int(s.flowControl)).toInt();
     if (flow >= QSerialPort::NoFlowControl && flow <= QSerialPort::SoftwareControl)

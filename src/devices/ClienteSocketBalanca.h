@@ -48,8 +48,8 @@ private:
     QTimer m_reconexao;
     QString m_host;
     quint16 m_port = 0;
-    quint64 m_geracao = 0;      // each abrir()/fechar() makes the pending steps of the previous one stale
-    bool m_abrindo = false;     // between abrir() and the connection attempt
+    quint64 m_geracao = 0;  // each abrir()/fechar() makes the pending steps of the previous one stale
+    bool m_abrindo = false; // between abrir() and the connection attempt
     bool m_confirmarDepois = false;
     bool m_queriaConexao = false; // the station wants this connection: a drop is a loss
     bool m_perdida = false;

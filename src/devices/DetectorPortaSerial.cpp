@@ -74,7 +74,8 @@ void TDetectorPortaSerial::concluir(const QString& encontrada) {
 
 namespace Rotinas {
 
-TDetectorPortaSerial* detectarPortaSerialBalanca(const TParametrizacaoPeriferico& r, SerialConnection& porta) {
+TDetectorPortaSerial* detectarPortaSerialBalanca(const TParametrizacaoPeriferico& r,
+                                                 SerialConnection& porta) {
     if (r.detectar_porta_serial != 1)
         return nullptr;
     auto* detector = new TDetectorPortaSerial(porta, r, &porta);

@@ -13,10 +13,10 @@ public:
     virtual ~IEstacaoBalanca() = default;
 
     // Controls.
-    virtual QComboBox* cmbBalanca() = 0;       // the scale choice
-    virtual QWidget* rotuloBalanca() = 0;      // its caption "Balança"
-    virtual void mostrarStatusBalanca(bool ligado) = 0;  // StatusBalanca
-    virtual void mostrarChaveBalanca(bool visivel) = 0;  // b_Liga
+    virtual QComboBox* cmbBalanca() = 0;                // the scale choice
+    virtual QWidget* rotuloBalanca() = 0;               // its caption "Balança"
+    virtual void mostrarStatusBalanca(bool ligado) = 0; // StatusBalanca
+    virtual void mostrarChaveBalanca(bool visivel) = 0; // b_Liga
     // LedConfirma on and the confirm button BitBtn3 enabled, or both off.
     virtual void mostrarConfirmacao(bool habilitada) = 0;
     virtual void mostrarPesoBruto(const QString& texto) = 0;   // lblPesoBruto

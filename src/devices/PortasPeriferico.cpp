@@ -107,7 +107,8 @@ SerialSettings configuracaoSerialLeitor(const TParametrizacaoPeriferico& r, int 
                                         const SerialSettings& atual) {
     if (leitor == 2)
         return configuracao(atual, r.PortaComunicacaoLeitor2, r.BitsSegundosLeitor2, baudLeitor,
-                            r.BitsDadosLeitor2, r.BitsParadaLeitor2, r.ParidadeLeitor2, r.ControleFluxoLeitor2);
+                            r.BitsDadosLeitor2, r.BitsParadaLeitor2, r.ParidadeLeitor2,
+                            r.ControleFluxoLeitor2);
     return configuracao(atual, r.PortaComunicacaoLeitor, r.BitsSegundosLeitor, baudLeitor, r.BitsDadosLeitor,
                         r.BitsParadaLeitor, r.ParidadeLeitor, r.ControleFluxoLeitor);
 }

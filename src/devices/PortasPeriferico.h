@@ -25,7 +25,8 @@ QString diretorioConfiguracao();
 QString arquivoConfiguracaoPorta();
 // Stores the settings of a port in the file, under the port's objectName.
 void gravarConfiguracaoPorta(const SerialConnection& porta, const QString& pasta, const QString& arquivo);
-SerialSettings lerConfiguracaoPorta(const SerialConnection& porta, const QString& pasta, const QString& arquivo);
+SerialSettings lerConfiguracaoPorta(const SerialConnection& porta, const QString& pasta,
+                                    const QString& arquivo);
 
 // The scale's line settings from the record; a baud rate or data bits outside the accepted values keep
 // the current ones.

@@ -37,10 +37,12 @@ QString chavesEstacao() {
                "       ROW_NUMBER() OVER (ORDER BY CASE WHEN C.PORTA IS NULL THEN 1 ELSE 0 END, C.PORTA,\n"
                "                          CASE WHEN C.IP_PORTA IS NULL THEN 1 ELSE 0 END, C.IP_PORTA, C.IP,\n"
                "                          C.CHAVE) - 1 AS INDICE\n"
-               "  FROM (SELECT %1 AS CHAVE, MIN(I.PORTA) AS PORTA, MIN(I.IP_PORTA) AS IP_PORTA, MIN(I.IP) AS IP,\n"
+               "  FROM (SELECT %1 AS CHAVE, MIN(I.PORTA) AS PORTA, MIN(I.IP_PORTA) AS IP_PORTA, MIN(I.IP) AS "
+               "IP,\n"
                "               MIN(I.ID_PARAMETRO_BALANCA_ITEM) AS ID_PARAMETRO_BALANCA_ITEM\n"
                "          FROM korva_pcp.parametro_balanca_item I\n"
-               "          JOIN korva_pcp.parametro_balanca W ON W.ID_PARAMETRO_BALANCA = I.ID_PARAMETRO_BALANCA\n"
+               "          JOIN korva_pcp.parametro_balanca W ON W.ID_PARAMETRO_BALANCA = "
+               "I.ID_PARAMETRO_BALANCA\n"
                "         WHERE W.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
                "           AND W.ESTACAO = :NOME_ESTACAO\n"
                "         GROUP BY %1) C")
@@ -50,16 +52,18 @@ QString chavesEstacao() {
 } // namespace
 
 QString TBalancaEstacao::qryBalancaSQL() {
-    return QStringLiteral("SELECT /*PRG# 4902*/ PBI.DESCRICAO_BALANCA, PBI.ID_BALANCA, PBI.ID_PARAMETRO_BALANCA_ITEM,\n"
-                          "       PBI.PORTA, PBI.ID_PARAMETRO_BALANCA, PBI.PADRAO, P.CODIGO_EMPRESA,\n"
-                          "       B.NOME_MODELO_BALANCA, K.INDICE\n"
-                          "  FROM korva_pcp.parametro_balanca P\n"
-                          "  JOIN korva_pcp.parametro_balanca_item PBI ON PBI.ID_PARAMETRO_BALANCA = P.ID_PARAMETRO_BALANCA\n"
-                          "  LEFT JOIN korva_pcp.balanca B ON B.ID_BALANCA = PBI.ID_BALANCA\n"
-                          "  JOIN (%1) K ON K.CHAVE = %2\n"
-                          " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
-                          "   AND P.ESTACAO = :NOME_ESTACAO\n"
-                          " ORDER BY COALESCE(PBI.PADRAO, 1) DESC, PBI.ID_PARAMETRO_BALANCA_ITEM")
+    return QStringLiteral(
+               "SELECT /*PRG# 4902*/ PBI.DESCRICAO_BALANCA, PBI.ID_BALANCA, PBI.ID_PARAMETRO_BALANCA_ITEM,\n"
+               "       PBI.PORTA, PBI.ID_PARAMETRO_BALANCA, PBI.PADRAO, P.CODIGO_EMPRESA,\n"
+               "       B.NOME_MODELO_BALANCA, K.INDICE\n"
+               "  FROM korva_pcp.parametro_balanca P\n"
+               "  JOIN korva_pcp.parametro_balanca_item PBI ON PBI.ID_PARAMETRO_BALANCA = "
+               "P.ID_PARAMETRO_BALANCA\n"
+               "  LEFT JOIN korva_pcp.balanca B ON B.ID_BALANCA = PBI.ID_BALANCA\n"
+               "  JOIN (%1) K ON K.CHAVE = %2\n"
+               " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA\n"
+               "   AND P.ESTACAO = :NOME_ESTACAO\n"
+               " ORDER BY COALESCE(PBI.PADRAO, 1) DESC, PBI.ID_PARAMETRO_BALANCA_ITEM")
         .arg(chavesEstacao(), chaveConexao(QStringLiteral("PBI")));
 }
 
@@ -80,7 +84,8 @@ TBalancaEstacao::TBalancaEstacao(IEstacaoBalanca& form, const QString& nomeEstac
     connect(&m_timer2, &QTimer::timeout, this, [this] { EventGuard::run([this] { m_form.Timer2Timer(); }); });
     connect(&m_cliente.socket(), &QTcpSocket::readyRead, this, guarded([this] { ssClientBalancaRead(); }));
     connect(&m_cliente, &TClienteSocketBalanca::conexaoPerdida, this, guarded([this] { conexaoPerdida(); }));
-    connect(&m_cliente, &TClienteSocketBalanca::reconectado, this, guarded([this] { conexaoRestabelecida(); }));
+    connect(&m_cliente, &TClienteSocketBalanca::reconectado, this,
+            guarded([this] { conexaoRestabelecida(); }));
     m_cliente.setIntervaloReconexao(m_intervaloReconexao);
     if (QComboBox* combo = m_form.cmbBalanca())
         connect(combo, &QComboBox::activated, this, guarded([this](int) { cmbBalancaClick(); }));
@@ -221,10 +226,10 @@ void TBalancaEstacao::anexarFramer(SerialConnection* porta) {
     desanexarFramer();
     if (!porta)
         return;
-    m_pacotes = connect(porta, &SerialConnection::packetReceived, this,
-                        guarded([this](const QByteArray& pacote) {
-                            ComDataPacketBalancaPacket(QString::fromLatin1(pacote));
-                        }));
+    m_pacotes =
+        connect(porta, &SerialConnection::packetReceived, this, guarded([this](const QByteArray& pacote) {
+                    ComDataPacketBalancaPacket(QString::fromLatin1(pacote));
+                }));
 }
 
 void TBalancaEstacao::desanexarFramer() {
@@ -248,7 +253,8 @@ void TBalancaEstacao::abrirConexaoBalanca(TParametrizacaoPeriferico& r) {
         if (m_porta) {
             r.id_parametro_balanca_item = linha->ID_PARAMETRO_BALANCA_ITEM;
             if (auto* detector = Rotinas::detectarPortaSerialBalanca(r, *m_porta))
-                connect(detector, &TDetectorPortaSerial::concluido, this, &TBalancaEstacao::deteccaoConcluida);
+                connect(detector, &TDetectorPortaSerial::concluido, this,
+                        &TBalancaEstacao::deteccaoConcluida);
         }
     } else if (r.balancaComunicacao == QLatin1String("I")) {
         if (m_cliente.Active())
@@ -374,9 +380,10 @@ void TBalancaEstacao::conexaoPerdida() {
     if (m_avisoPerda)
         return;
     m_avisoPerda = true;
-    const QString porta = parametroPeriferico.balancaComunicacao == QLatin1String("I")
-                              ? parametroPeriferico.balancaIP + u':' + QString::number(parametroPeriferico.balancaIpPorta)
-                              : parametroPeriferico.PortaComunicacao;
+    const QString porta =
+        parametroPeriferico.balancaComunicacao == QLatin1String("I")
+            ? parametroPeriferico.balancaIP + u':' + QString::number(parametroPeriferico.balancaIpPorta)
+            : parametroPeriferico.PortaComunicacao;
     MensagensPeriferico::portaIndisponivel(porta);
 }
 

@@ -16,8 +16,9 @@ TLeitorCodigoEstacao::TLeitorCodigoEstacao(IEstacaoLeitor& form, int leitor, QOb
     m_timer.setObjectName(QStringLiteral("TimerLeitorUSB"));
     m_timer.setInterval(intervaloLeitorTeclado);
     connect(&m_timer, &QTimer::timeout, this, [this] { EventGuard::run([this] { TimerLeitorUSBTimer(); }); });
-    connect(&m_porta, &SerialConnection::packetReceived, this,
-            guarded([this](const QByteArray& codigo) { DataPacketLeitorPacket(QString::fromLatin1(codigo)); }));
+    connect(&m_porta, &SerialConnection::packetReceived, this, guarded([this](const QByteArray& codigo) {
+        DataPacketLeitorPacket(QString::fromLatin1(codigo));
+    }));
 }
 
 bool TLeitorCodigoEstacao::abrirLeitor(const TParametrizacaoPeriferico& r) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+// A simulator program (balanca-sim, leitor-sim) running for one test; the first line it prints says where
+// it serves (for example "pty /dev/pts/4 (link /tmp/x)" or "tcp 127.0.0.1:40123").
+class ProcessoSimulador {
+public:
+    ProcessoSimulador(const QString& programa, const QStringList& argumentos) {
+        processo.start(programa, argumentos);
+        if (processo.waitForStarted() && processo.waitForReadyRead(10000))
+            onde = QString::fromLocal8Bit(processo.readLine()).trimmed();
+    }
+    ~ProcessoSimulador() { parar(); }
+    ProcessoSimulador(const ProcessoSimulador&) = delete;
+    ProcessoSimulador& operator=(const ProcessoSimulador&) = delete;
+
+    // Ends the simulator as Ctrl+C would (it removes its link on the way out).
+    void parar() {
+        if (processo.state() == QProcess::NotRunning)
+            return;
+        processo.terminate();
+        if (!processo.waitForFinished(5000))
+            processo.kill();
+        processo.waitForFinished(5000);
+    }
+    // The TCP port of "tcp 127.0.0.1:PORT".
+    quint16 portaTcp() const { return quint16(onde.section(u':', 1).toUInt()); }
+    // The device of "pty /dev/pts/N ...".
+    QString dispositivo() const { return onde.section(u' ', 1, 1); }
+
+    QString onde;
+    QProcess processo;
+};
