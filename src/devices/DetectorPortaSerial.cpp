@@ -2,7 +2,8 @@
 
 #include "MensagensPeriferico.h"
 
-#include <db/Query.h>
+#include <db/Connections.h>
+#include <hostdb/ProductionRoutines.h>
 #include <serial/SerialConnection.h>
 #include <serial/SerialPortMap.h>
 #include <widgets/EventGuard.h>
@@ -84,13 +85,8 @@ TDetectorPortaSerial* detectarPortaSerialBalanca(const TParametrizacaoPeriferico
 }
 
 void gravarPortaSerialBalanca(const TParametrizacaoPeriferico& r, const QString& porta) {
-    // The host's korva_pcp.pkg_parametro_balanca_item.setar_porta_serial_balanca.
-    korva::platform::Query q;
-    q.setSql(QStringLiteral("UPDATE korva_pcp.parametro_balanca_item SET porta = :p_porta "
-                            "WHERE id_parametro_balanca_item = :p_id_parametro_balanca_item"));
-    q.bind("p_porta", porta);
-    q.bind("p_id_parametro_balanca_item", qlonglong(r.id_parametro_balanca_item));
-    q.exec();
+    korva::platform::hostdb::setarPortaSerialBalanca(korva::platform::Connections::database("Data_Base"),
+                                                     r.id_parametro_balanca_item, porta);
 }
 
 } // namespace Rotinas
