@@ -380,10 +380,10 @@ void TBalancaEstacao::conexaoPerdida() {
     if (m_avisoPerda)
         return;
     m_avisoPerda = true;
-    const QString porta =
-        parametroPeriferico.balancaComunicacao == QLatin1String("I")
-            ? parametroPeriferico.balancaIP + u':' + QString::number(parametroPeriferico.balancaIpPorta)
-            : parametroPeriferico.PortaComunicacao;
+    // The name the port was opened on: detection may have found the scale on another one.
+    QString porta = m_porta ? m_porta->settings().portName : parametroPeriferico.PortaComunicacao;
+    if (parametroPeriferico.balancaComunicacao == QLatin1String("I"))
+        porta = parametroPeriferico.balancaIP + u':' + QString::number(parametroPeriferico.balancaIpPorta);
     MensagensPeriferico::portaIndisponivel(porta);
 }
 
