@@ -118,7 +118,6 @@ void noServidor(const QString& conexao, const QString& sql) {
 QSqlDatabase abrir(const ConnectionSettings& s) {
     QSqlDatabase db = Connections::open(kSessao, s);
     Connections::setSessionValue(db, QStringLiteral("usuario"), QStringLiteral("BENCH"));
-    hostdb::setEmpresa(db, 1);
     Connections::setAlias(QStringLiteral("Data_Base"), kSessao);
     return db;
 }
@@ -215,7 +214,7 @@ int estacao(const QString& conexao, int segundos, const QString& terminal) {
     ConnectionSettings s;
     s.engine = Engine::PostgreSQL;
     s.postgresConnection = conexao;
-    abrir(s);
+    hostdb::setEmpresa(abrir(s), 1);
     std::printf("pronto\n");
     std::fflush(stdout);
     char linha[16];
@@ -293,10 +292,8 @@ int main(int argc, char** argv) {
             QElapsedTimer preparo;
             preparo.start();
             hostdb::install(db);
-            Query::execute(
-                db, QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) "
-                                   "SELECT 1, 'Bench' WHERE NOT EXISTS (SELECT 1 FROM korva_fis.empresa)"));
-            hostdb::installDemo(db, {});
+            hostdb::installDemoData(db, {}); // the demo plant's company 1 and its plant, without users
+            hostdb::setEmpresa(db, 1);
             hostdb::seedBoxes(db, volume);
             cenario(db);
             if (motor == Engine::PostgreSQL)
