@@ -1,0 +1,309 @@
+#pragma once
+
+#include "EstadoEstacao.h"
+
+#include "devices/IEstacaoBalanca.h"
+#include "devices/IEstacaoLeitor.h"
+#include "forms/base/C_Single_Form5.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QVariant>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QDoubleSpinBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+
+class TBalancaEstacao;
+class TLeitorCodigoEstacao;
+
+namespace korva::platform {
+class CachedDataSet;
+class DBLookupComboBox;
+class LineEdit;
+} // namespace korva::platform
+
+namespace korva {
+
+class TF_ImpressaoEtiquetasLogin;
+class TF_ImpressaoEtiquetaSaldoProducao;
+class TF_ImpressaoEtiquetaQuantidade;
+class TF_ImpressaoEtiquetasMensagem;
+class Lampada;
+
+// "Saída da Produção": the production-output weighing and labelling station. It reads the line, the
+// process, the rights and the peripheral settings from the login that opened it, and keeps the station
+// state the weighing cycle and the operations work on.
+//
+// The form's code is split by responsibility: the controls and their layout (U_ImpressaoEtiquetasTela),
+// start-up and closing (U_ImpressaoEtiquetas), the company and line parameters
+// (U_ImpressaoEtiquetasParametros), the screen state and the line change (U_ImpressaoEtiquetasEstado), the
+// keyboard (U_ImpressaoEtiquetasTeclas), the scale and reader hooks (U_ImpressaoEtiquetasPerifericos) and
+// the operations behind the buttons (U_ImpressaoEtiquetasOperacoes).
+class TF_ImpressaoEtiquetas : public TF_Single_Form5, public IEstacaoBalanca, public IEstacaoLeitor {
+    Q_OBJECT
+public:
+    explicit TF_ImpressaoEtiquetas(TF_ImpressaoEtiquetasLogin& login, QWidget* parent = nullptr);
+    ~TF_ImpressaoEtiquetas() override;
+
+    TF_ImpressaoEtiquetasLogin& login() const { return m_login; }
+
+    // ---- Controls (objectName = the member's name) ----
+    // Top tool bar
+    QToolButton* B_SaldoProducao = nullptr;
+    QToolButton* btnEtqPallet = nullptr;
+    QToolButton* btnCarregarGRF = nullptr;
+    QToolButton* btnLerPreEtiqueta = nullptr;
+    // Selectors
+    QLabel* lblLinha = nullptr;
+    platform::DBLookupComboBox* DBLookupComboBox2 = nullptr; // line, bound to the login's line list
+    QFrame* pnlProcesso = nullptr;
+    platform::DBLookupComboBox* cmbProcessoDetalhe = nullptr; // process, bound to the login's process list
+    QLabel* lblBalanca = nullptr;
+    QComboBox* comboBalanca = nullptr; // objectName cmbBalanca
+    Lampada* StatusBalanca = nullptr;
+    QComboBox* cmbPrioridadeOP = nullptr;
+    QFrame* pnlEtiqueta = nullptr;
+    platform::LineEdit* edtEtiqueta = nullptr; // "Etiqueta O.P(F7)"
+    // Lot, user, producing area
+    QLabel* Label22 = nullptr; // lot number
+    QLabel* Label16 = nullptr; // lot description
+    QLabel* Label14 = nullptr; // database user
+    QLabel* Label15 = nullptr; // producing area
+    // Product
+    platform::LineEdit* Edit2 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QSpinBox* VemticSpinEdit1 = nullptr; // "Peças (F3)"
+    QDateEdit* VemticDateTimeEdit1 = nullptr;
+    QCheckBox* Checkbox_Data = nullptr;
+    QCheckBox* cbDataFixa = nullptr;
+    QGroupBox* gbRastreabilidade = nullptr; // piece traceability
+    // Tares
+    QGroupBox* gbTaras = nullptr;
+    QDoubleSpinBox* edtTaraEmbalagem = nullptr;
+    QDoubleSpinBox* edtTaraPlastica = nullptr;
+    QComboBox* cmbRecipiente = nullptr;
+    QSpinBox* edtVaras = nullptr;
+    QDoubleSpinBox* edtTaraIndividual = nullptr;
+    QDoubleSpinBox* edtTaraColetiva = nullptr;
+    QDoubleSpinBox* edtTaraCarretilha = nullptr;
+    QDoubleSpinBox* edtTaraGancheira = nullptr;
+    // Weights
+    QLabel* lblPesoBruto = nullptr;
+    QLabel* lblTara = nullptr;
+    QLabel* lblPesoLiq = nullptr;
+    QCheckBox* CheckBox5 = nullptr; // "Peso Padrão"
+    QDoubleSpinBox* ndtPesoPadrao = nullptr;
+    QCheckBox* cbPesoPadraoVariavel = nullptr;
+    QCheckBox* CheckBox2 = nullptr; // "&Pesagem Automática"
+    QCheckBox* CheckBox1 = nullptr; // "&Múltiplas Etiquetas"
+    QPushButton* BitBtn3 = nullptr; // "Confirma Impressão da Etiqueta"
+    QToolButton* b_Liga = nullptr;  // scale switch
+    Lampada* LedConfirma = nullptr;
+    QFrame* pnlEtiquetaExpedida = nullptr; // "Pesagem" / "Realizada"
+    QLabel* lblEtiquetaExpedida = nullptr;
+    // Slaughter lots, recent boxes, pallets, products per process
+    QGroupBox* pnlLoteAbate = nullptr;
+    QPushButton* b_confirmaLote = nullptr; // "Confirma (F5)"
+    QTableWidget* grdResumo = nullptr;     // Q_Resumo: time, box number, product, weight
+    QGroupBox* PnlPallet = nullptr;
+    QPushButton* btnFecharPallet = nullptr;  // F4
+    QPushButton* btnReabrirPallet = nullptr; // F6
+    QGroupBox* pnlProdutosProcessos = nullptr;
+    QComboBox* cmbItens = nullptr; // "Itens a Produzir"
+    QTableWidget* grdProdutosProcessos = nullptr;
+    // Bottom tool bar
+    QFrame* ToolBar2 = nullptr;
+    QPushButton* B_Producao = nullptr;
+    QPushButton* btnProduto = nullptr;
+    QPushButton* B_UltimaEtiqueta = nullptr;
+    QPushButton* B_SegundaVia = nullptr;
+    QPushButton* B_Estorno = nullptr;
+    QPushButton* b_EstornaUltimaEtiqueta = nullptr;
+    QPushButton* B_Tara = nullptr;
+    QPushButton* B_Lote = nullptr;
+    QFrame* pnlParar = nullptr;
+    QPushButton* b_parar = nullptr;
+    // Timers
+    QTimer* Timer1 = nullptr; // scale lamp (the scale handling runs it)
+    QTimer* Timer2 = nullptr; // hand-over file (the scale handling runs it)
+    QTimer* TimerEtiquetaLida = nullptr;
+    QTimer* TimerLeitorUSB = nullptr; // keyboard reader (the reader handling runs it)
+
+    // ---- Station state ----
+    EstadoEstacao estado;
+    ParametrosProducao parametros;          // Q_Parametros
+    ParametroNumeroEtiqueta numeroEtiqueta; // Q_ParametroNumeroEtiqueta
+    DetalheProduto detalheProduto;          // the product's order details (product entry fills them)
+    std::unique_ptr<TBalancaEstacao> balanca;
+    std::unique_ptr<TLeitorCodigoEstacao> leitor;
+
+    // Dialogs that live with the form.
+    TF_ImpressaoEtiquetaSaldoProducao* F_SaldoProducao = nullptr;
+    TF_ImpressaoEtiquetaQuantidade* F_Quantidade = nullptr;
+
+    // ---- Screen state ----
+    void Habilita_Desabilita_Botoes(int situacao);
+    // Producing area and its captions; reversal buttons by the user's permission.
+    void AjustaAreaProdutora(bool mudancaLinha);
+    void AjustaBotoesEstorno();
+    // Line change (DBLookupComboBox2 closed up). False when the new line's company refuses the station.
+    bool DBLookupComboBox2CloseUp();
+    // The process panels of the current line (the login adjusts them too).
+    void AjustaPaineisProcesso();
+
+    // ---- Buttons (a key never bypasses a disabled button) ----
+    void B_ProducaoClick();
+    void btnProdutoClick();
+    void B_UltimaEtiquetaClick();
+    void B_SegundaViaClick();
+    void B_EstornoClick();
+    void b_EstornaUltimaEtiquetaClick();
+    void B_TaraClick();
+    void B_LoteClick();
+    void b_pararClick();
+    void B_SaldoProducaoClick();
+    void btnEtqPalletClick();
+    void btnCarregarGRFClick();
+    void btnLerPreEtiquetaClick();
+    void BitBtn3Click();
+
+    // ---- Operations of the weighing cycle and the other screens: empty here, filled by their own code ----
+    virtual void SelecionaRecipiente();               // tare: the recipient selector
+    virtual void ProducaoIniciar();                   // production mode and product entry
+    virtual void ConfirmaImpressaoEtiqueta();         // box confirmation and label request
+    virtual void ImprimeEtiqueta(int quantidade);     // the label request of one weighing, quantidade labels
+    virtual bool GeradorEmAndamento() const;          // a label generator worker (v_gera_etiqueta) still runs
+    virtual void TerminaGerador(bool aguardar);       // asks the worker to stop (and waits for it)
+    virtual void UltimaEtiqueta();                    // reprint of the last label
+    virtual void SegundaVia();                        // second copy
+    virtual void Estorno();                           // reversal
+    virtual void EstornaUltimaEtiqueta();             // reversal of the last label
+    virtual void AlteraLote();                        // lot change
+    virtual void AbreGradeLoteAbate();                // slaughter-lot grid
+    virtual void ConfirmaLotesAbate();                // slaughter-lot confirmation
+    virtual bool SolicitaEtiquetasInternas();         // internal labels of the box
+    virtual void FechaPallet();                       // pallet close
+    virtual void ReabrePallet();                      // previous pallet reopened
+    virtual void EtiquetaPallet();                    // pallet label
+    virtual void LerPreEtiqueta();                    // pre-label reading
+    virtual void CarregarGRF();                       // GRF graphic packages
+    virtual void PararProducao();                     // production stop
+    virtual void IniciaControleParadas();             // stop control for the output program and line
+    virtual void InformaLinhaControleParadas();       // stop control told of the new line
+    virtual void AjustaPainelLoteAbate();             // slaughter-lot panel for the current order
+    virtual void AtualizaGridProdutosProcessos();     // products per process
+    virtual void AtualizaPainelTaraRecipiente();      // recipient tare panel, last recipient, rod tare
+    virtual void AtualizaBotaoPreEtiqueta();          // pre-label button
+    virtual void AtualizaResumo();                    // recent boxes of the current order
+    virtual void AbreOrdensProducao();                // order list for the current product
+    virtual void MoveFocoGradeLote(bool paraDireita); // lot grid: between lot number and pieces
+    virtual void MoveLinhaGradeLote(bool paraBaixo);  // lot grid: post and move a row
+    virtual bool GradeLoteComFoco() const;            // a lot-grid cell has the focus
+    virtual bool PiecesCellFocused() const;           // the pieces cell of the lot grid has the focus
+
+    // Shown by the label generator for 4 s after a label went out.
+    void MostraEtiquetaExpedida();
+    void TimerEtiquetaLidaTimer();
+
+    // Weight figures, always with "." decimals.
+    void MostraPesos(double bruto, double tara, double liquido);
+
+    // ---- IEstacaoBalanca ----
+    QComboBox* cmbBalanca() override { return comboBalanca; }
+    QWidget* rotuloBalanca() override;
+    void mostrarStatusBalanca(bool ligado) override;
+    void mostrarChaveBalanca(bool visivel) override;
+    void mostrarConfirmacao(bool habilitada) override;
+    void mostrarPesoBruto(const QString& texto) override;
+    void mostrarPesoLiquido(const QString& texto) override;
+    void atualizarEstadoTela() override;
+    bool pesoPadraoMarcado() const override;
+    QString arquivoBalanca() const override;
+    QString textoProduto() const override;
+    void LeituraGenerica(const QString& mensagem) override;
+    void LeituraToledo(const QString& mensagem) override;
+    void LeituraLider(const QString& mensagem) override;
+    void LeituraLibraTek(const QString& mensagem) override;
+    void LeituraDigitron(const QString& mensagem) override;
+    void Timer2Timer() override;
+    void confirmarImpressaoEtiqueta() override;
+    void reiniciarHistoricoPesagem() override;
+
+    // ---- IEstacaoLeitor ----
+    void desligarBalanca() override;
+    void limparProduto() override;
+    bool campoProdutoHabilitado() const override;
+    bool produtoPorCodigoBarras() override;
+    void localizarCodigoEAN13(const QString& codigo) override;
+    void informarCodigoProduto(const QString& codigo) override;
+    void limparLeituraTeclado() override;
+
+    // Start-up refused (no movement type, no factory code): the station does not open.
+    bool inicioRecusado() const { return m_inicioRecusado; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Screen (U_ImpressaoEtiquetasTela.cpp)
+    void CriaControles();
+    void CriaBarraSuperior();
+    void CriaSelecao(QWidget* pai);
+    void CriaProduto(QWidget* pai);
+    void CriaTaras(QWidget* pai);
+    void CriaPesagem(QWidget* pai);
+    void CriaListas(QWidget* pai);
+    void CriaBarraFuncoes();
+    void Dispoe();
+    void LigaSinais();
+    void AplicaEstilo();
+
+    // Start-up (U_ImpressaoEtiquetas.cpp)
+    void FormCreate();
+    bool FormShow();
+    void ResetaEstado();
+    void FormClose();
+    void FormDestroy();
+
+    // Parameters (U_ImpressaoEtiquetasParametros.cpp)
+    bool AbreParametros(int codigoEmpresa);
+    void LeConfiguracoes();
+    bool AbreBalancas(int codigoEmpresa);
+    void AplicaPesoPadraoUsuario();
+    bool AbreParametroNumeroEtiqueta(int codigoEmpresa);
+    QString ItensAProduzirPadrao() const;
+    void AjustaPesagemAutomatica();
+
+    // Keys (U_ImpressaoEtiquetasTeclas.cpp)
+    bool TrataTecla(QKeyEvent* event);
+
+    void pintaCampo(QWidget* w, bool branco);
+    int empresaLinha() const;
+    QVariant linha(const QString& coluna) const;
+
+    TF_ImpressaoEtiquetasLogin& m_login;
+    QString m_textoLinhaAnterior;
+    int m_empresaBalancas = 0;
+    bool m_inicioRecusado = false;
+    bool m_iniciado = false;
+    bool m_destruido = false;
+};
+
+} // namespace korva

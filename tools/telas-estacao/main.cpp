@@ -1,0 +1,114 @@
+// telas-estacao [--saida DIR] [--config INI]: installs the demo plant in a temporary SQLite database, opens
+// the label station's login as the demo operator, logs in and saves what the screens look like:
+// login.png, estacao-1366x768.png and estacao-1920x1080.png. Runs offscreen; every message the station
+// would show is answered and printed instead.
+#include "station/U_ImpressaoEtiquetas.h"
+#include "station/U_ImpressaoEtiquetasLogin.h"
+
+#include <db/Connections.h>
+#include <hostdb/Demo.h>
+#include <hostdb/HostDatabase.h>
+#include <hostdb/Installer.h>
+#include <hostdb/Routines.h>
+#include <widgets/LineEdit.h>
+#include <widgets/UiSeam.h>
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+
+using namespace korva;
+using namespace korva::platform;
+
+namespace {
+
+bool salva(QWidget& w, const QString& arquivo) {
+    QApplication::processEvents();
+    const bool ok = w.grab().save(arquivo);
+    std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(arquivo));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption saida(QStringLiteral("saida"), QStringLiteral("Folder of the pictures."),
+                                   QStringLiteral("DIR"), QStringLiteral("."));
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("Demo settings (users and passwords)."),
+                                    QStringLiteral("INI"));
+    parser.addOptions({saida, config});
+    parser.process(app);
+    const QDir pasta(parser.value(saida));
+    QDir().mkpath(pasta.path());
+    QString ini = parser.value(config);
+    if (ini.isEmpty())
+        ini = QStringLiteral(KORVA_SOURCE_DIR "/tools/demo/korva-demo.ini");
+    QSettings demo(ini, QSettings::IniFormat);
+    const auto usuarios = hostdb::demoUsersFrom(demo);
+    const QString operador =
+        demo.value(QStringLiteral("database/user"), QStringLiteral("OPERADOR")).toString();
+    QString senha;
+    for (const auto& u : usuarios)
+        if (u.name.compare(operador, Qt::CaseInsensitive) == 0)
+            senha = u.password;
+
+    QTemporaryDir banco;
+    hostdb::initialise();
+    ConnectionSettings settings;
+    settings.engine = Engine::SQLite;
+    settings.sqliteFolder = banco.path();
+    QSqlDatabase db = Connections::open(QStringLiteral("telas"), settings);
+    hostdb::install(db);
+    hostdb::installDemo(db, usuarios);
+    Connections::setSessionValue(db, QStringLiteral("usuario"), operador);
+    hostdb::setEmpresa(db, demo.value(QStringLiteral("session/company"), 1).toDouble());
+    Connections::setAlias(QStringLiteral("Data_Base"), QStringLiteral("telas"));
+
+    UiSeam::Script script;
+    UiSeam::ScriptGuard guard(script);
+    int falhas = 0;
+    {
+        TF_ImpressaoEtiquetasLogin login;
+        login.show();
+        QTest::qWaitForWindowExposed(&login);
+        login.Edit2->setText(senha);
+        falhas += salva(login, pasta.filePath(QStringLiteral("login.png"))) ? 0 : 1;
+        bool aberta = false;
+        login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas& estacao) {
+            aberta = true;
+            estacao.show();
+            QTest::qWaitForWindowExposed(&estacao);
+            for (const QSize tamanho : {QSize(1366, 768), QSize(1920, 1080)}) {
+                estacao.resize(tamanho);
+                QTest::qWait(200);
+                falhas +=
+                    salva(estacao,
+                          pasta.filePath(
+                              QStringLiteral("estacao-%1x%2.png").arg(tamanho.width()).arg(tamanho.height())))
+                        ? 0
+                        : 1;
+            }
+            estacao.close();
+        };
+        login.SpeedButton2Click();
+        if (!aberta) {
+            std::printf("the station did not open\n");
+            ++falhas;
+        }
+    }
+    for (const auto& m : script.shown)
+        std::printf("[%s] %s\n", qPrintable(m.kind), qPrintable(m.text));
+    Connections::removeAlias(QStringLiteral("Data_Base"));
+    Connections::close(QStringLiteral("telas"));
+    return falhas == 0 ? 0 : 1;
+}
