@@ -70,9 +70,9 @@ int TF_ImpressaoEtiquetasMensagem::exibe() {
     resultado = 0;
     platform::UiSeam::playSound(TF_MensagemPadrao::arquivoSomErro());
     const int r = platform::UiSeam::execModal(*this, Panel1->text());
-    if (resultado == 0) // answered by a script: the result decides
+    if (resultado == 0) // closed without a button (a scripted answer): its result decides
         resultado = r == QDialog::Accepted ? (SpeedButton1->isVisibleTo(this) ? 1 : 6) : 7;
-    return r;
+    return resultado == 7 ? QDialog::Rejected : QDialog::Accepted;
 }
 
 TF_ImpressaoEtiquetasMensagem* TF_ImpressaoEtiquetasMensagem::instancia(QWidget* parent) {

@@ -48,6 +48,13 @@ AmbienteEstacao::AmbienteEstacao() {
 
 AmbienteEstacao::~AmbienteEstacao() = default;
 
+platform::UiSeam::Shown AmbienteEstacao::ultimaMensagem(const platform::UiSeam::Script& script) {
+    for (auto it = script.shown.crbegin(); it != script.shown.crend(); ++it)
+        if (it->kind != QLatin1String("sound") && it->kind != QLatin1String("beep"))
+            return *it;
+    return {};
+}
+
 void AmbienteEstacao::balancaEmPorta(int idItem, quint16 porta) {
     exec(
         "UPDATE korva_pcp.parametro_balanca_item SET ip_porta = :porta WHERE id_parametro_balanca_item = :id",

@@ -2,6 +2,8 @@
 
 #include "TestDatabase.h"
 
+#include <widgets/UiSeam.h>
+
 #include <QString>
 #include <memory>
 
@@ -23,6 +25,8 @@ public:
     void exec(const QString& sql, const QVariantMap& params = {}) { m_db->exec(sql, params); }
     // The operator (a database user of its own: server roles belong to the whole cluster).
     const QString& operador() const { return m_operador; }
+    // The last thing shown to the operator, sounds left out.
+    static platform::UiSeam::Shown ultimaMensagem(const platform::UiSeam::Script& script);
     // Points the workstation's scale at a TCP port (a listening test server).
     void balancaEmPorta(int idItem, quint16 porta);
 

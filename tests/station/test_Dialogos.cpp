@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace korva;
@@ -263,8 +264,8 @@ private slots:
             QVERIFY(script.shown.isEmpty());
         } else {
             QVERIFY(e->form->operacoes.isEmpty());
-            QCOMPARE(script.shown.last().kind, QStringLiteral("F_MensagemPadrao"));
-            QCOMPARE(script.shown.last().text, mensagem);
+            QCOMPARE(AmbienteEstacao::ultimaMensagem(script).kind, QStringLiteral("F_MensagemPadrao"));
+            QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text, mensagem);
         }
         d.close();
         QVERIFY(!e->form->estado.multiplas_etiquetas);

@@ -9,6 +9,7 @@
 #include "devices/U_BalancaEstacao.h"
 
 #include <db/CachedDataSet.h>
+#include <serial/SerialConnection.h>
 #include <hostdb/Routines.h>
 #include <widgets/DBLookupComboBox.h>
 #include <widgets/LineEdit.h>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -203,8 +205,8 @@ private slots:
         QVERIFY(korva::test::mostra(&f));
         f.Habilita_Desabilita_Botoes(1);
         QVERIFY(f.Edit2->isEnabled());
-        QVERIFY(korva::test::foca(f.comboBalanca));
-        QTest::keyClick(f.comboBalanca, Qt::Key_F2);
+        QVERIFY(korva::test::foca(f.CheckBox2));
+        QTest::keyClick(f.CheckBox2, Qt::Key_F2);
         QVERIFY(f.Edit2->hasFocus());
         f.Habilita_Desabilita_Botoes(0);
         QVERIFY(!f.Edit2->isEnabled());

@@ -5,7 +5,9 @@
 #include "station/U_ImpressaoEtiquetas.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 
+#include <db/CachedDataSet.h>
 #include <hostdb/Routines.h>
+#include <widgets/DBLookupComboBox.h>
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
@@ -36,36 +38,37 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<int>("localProducao");
         QTest::addColumn<bool>("loginFechado"); // the login form closed itself
+        QTest::addColumn<QString>("porta");     // the workstation's port afterwards (without a line none is loaded)
 
         const QString semOrdem =
             QStringLiteral("Não é possível iniciar a pesagem! ") + QLatin1Char('\n') +
             QStringLiteral("Não existe Ordem de Produção ativa  para a linha 10 - Desossa A !");
         QTest::newRow("senha errada") << QStringList() << "errada"
                                       << "critical"
-                                      << "Senha e usuário não combinam !" << -1 << false;
+                                      << "Senha e usuário não combinam !" << -1 << false << QStringLiteral("LPT2");
         QTest::newRow("senha em maiúsculas chega em minúsculas")
-            << QStringList() << "SEGREDO" << QString() << QString() << -1 << true;
+            << QStringList() << "SEGREDO" << QString() << QString() << -1 << true << QStringLiteral("LPT2");
         QTest::newRow("sem direito à linha")
             << QStringList{"DELETE FROM korva_pcp.usuario_linha_producao"} << "segredo"
             << "warning"
-            << "O Usuário sem permissão para esta operação ! " << -1 << false;
+            << "O Usuário sem permissão para esta operação ! " << -1 << false << QStringLiteral("GENERIC");
         QTest::newRow("sem direito ao tipo de processo")
             << QStringList{"UPDATE korva_rh.funcionario SET imprimir_etiqueta_desossa = 0, "
                            "imprimir_etiqueta_tendal = 0"}
             << "segredo"
             << "warning"
-            << "O Usuário sem permissão para esta operação ! " << -1 << false;
+            << "O Usuário sem permissão para esta operação ! " << -1 << false << QStringLiteral("GENERIC");
         QTest::newRow("ordem encerrada")
             << QStringList{"UPDATE korva_pcp.tabela_pcp SET data_encerramento = '2026-01-01 00:00:00'"}
             << "segredo"
-            << "F_MensagemPadrao" << semOrdem << -1 << false;
+            << "F_MensagemPadrao" << semOrdem << -1 << false << QStringLiteral("LPT2");
         QTest::newRow("horas da ordem encerradas")
             << QStringList{"UPDATE korva_pcp.historico_horas_tabela_pcp SET data_fim = '2026-01-01 00:00:00'"}
             << "segredo"
-            << "F_MensagemPadrao" << semOrdem << -1 << false;
+            << "F_MensagemPadrao" << semOrdem << -1 << false << QStringLiteral("LPT2");
         QTest::newRow("sem local de produção")
             << QStringList{"UPDATE korva_pcp.parametros SET producao_por_local = 1"} << "segredo"
-            << "critical" << QString() << -1 << true;
+            << "critical" << QString() << -1 << true << QStringLiteral("LPT2");
         QTest::newRow("vários locais: o menor id")
             << QStringList{"UPDATE korva_pcp.parametros SET producao_por_local = 1",
                            "INSERT INTO korva_pcp.local_producao (id_local_producao, codigo_empresa, "
@@ -74,7 +77,7 @@ private slots:
                            "INSERT INTO korva_pcp.local_producao_usuario (id_parametros, id_local_producao, "
                            "usuario) "
                            "VALUES (1, 7, :op), (1, 3, :op)"}
-            << "segredo" << QString() << QString() << 3 << true;
+            << "segredo" << QString() << QString() << 3 << true << QStringLiteral("LPT2");
     }
 
     void login() {
@@ -84,6 +87,7 @@ private slots:
         QFETCH(QString, mensagem);
         QFETCH(int, localProducao);
         QFETCH(bool, loginFechado);
+        QFETCH(QString, porta);
         for (const QString& sql : preparo)
             m_amb->exec(sql, sql.contains(QLatin1String(":op")) ? QVariantMap{{"op", m_amb->operador()}}
                                                                 : QVariantMap{});
@@ -94,7 +98,8 @@ private slots:
         login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas&) { estacaoAberta = true; };
         QVERIFY(korva::test::mostra(&login));
         QCOMPARE(login.Edit1->text(), m_amb->operador());
-        QCOMPARE(login.ComboBox1->currentText(), QStringLiteral("GENERIC")); // the workstation's stored port
+        if (porta == QLatin1String("LPT2"))
+            QCOMPARE(login.ComboBox1->currentText(), QStringLiteral("GENERIC")); // the workstation's stored port
         if (TestDatabase::isPostgres() && digitada == QLatin1String("errada") &&
             login.ConectaUsuario(m_amb->operador(), QStringLiteral("x")))
             QSKIP("the server lets operators in without their password (pg_hba.conf trusts them)");
@@ -107,11 +112,12 @@ private slots:
         QCOMPARE(estacaoAberta, tipo.isEmpty());
         if (!tipo.isEmpty()) {
             QVERIFY(!script.shown.isEmpty());
-            QCOMPARE(script.shown.last().kind, tipo);
+            const UiSeam::Shown ultima = AmbienteEstacao::ultimaMensagem(script);
+            QCOMPARE(ultima.kind, tipo);
             if (!mensagem.isEmpty())
-                QCOMPARE(script.shown.last().text, mensagem);
+                QCOMPARE(ultima.text, mensagem);
             else
-                QVERIFY(script.shown.last().text.startsWith(
+                QVERIFY(ultima.text.startsWith(
                     QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") +
                     m_amb->operador() +
                     QStringLiteral(".\n Informe o Local de Produção nos Parâmetros para continuar !")));
@@ -127,7 +133,7 @@ private slots:
                      .scalar("SELECT porta_impressora_1 FROM korva_pcp.parametro_balanca WHERE "
                              "id_parametro_balanca = 1")
                      .toString(),
-                 QStringLiteral("LPT2"));
+                 porta);
         login.close();
     }
 
