@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     if (ini.isEmpty())
         ini = QStringLiteral(KORVA_SOURCE_DIR "/tools/demo/korva-demo.ini");
     QSettings demo(ini, QSettings::IniFormat);
-    const auto usuarios = hostdb::demoUsersFrom(demo);
+    const hostdb::DemoSettings ajustes = hostdb::demoSettingsFrom(demo);
+    const auto& usuarios = ajustes.users;
     const QString operador =
         demo.value(QStringLiteral("database/user"), QStringLiteral("OPERADOR")).toString();
     QString senha;
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
     settings.sqliteFolder = banco.path();
     QSqlDatabase db = Connections::open(QStringLiteral("telas"), settings);
     hostdb::install(db);
-    hostdb::installDemo(db, usuarios);
+    hostdb::installDemo(db, ajustes);
     Connections::setSessionValue(db, QStringLiteral("usuario"), operador);
     hostdb::setEmpresa(db, demo.value(QStringLiteral("session/company"), 1).toDouble());
     Connections::setAlias(QStringLiteral("Data_Base"), QStringLiteral("telas"));
@@ -80,14 +81,16 @@ int main(int argc, char** argv) {
     {
         TF_ImpressaoEtiquetasLogin login;
         login.show();
-        QTest::qWaitForWindowExposed(&login);
+        if (!QTest::qWaitForWindowExposed(&login))
+            std::printf("the login window was not shown\n");
         login.Edit2->setText(senha);
         falhas += salva(login, pasta.filePath(QStringLiteral("login.png"))) ? 0 : 1;
         bool aberta = false;
         login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas& estacao) {
             aberta = true;
             estacao.show();
-            QTest::qWaitForWindowExposed(&estacao);
+            if (!QTest::qWaitForWindowExposed(&estacao))
+                std::printf("the station window was not shown\n");
             for (const QSize tamanho : {QSize(1366, 768), QSize(1920, 1080)}) {
                 estacao.resize(tamanho);
                 QTest::qWait(200);
