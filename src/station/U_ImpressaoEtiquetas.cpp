@@ -134,6 +134,7 @@ bool TF_ImpressaoEtiquetas::FormShow() {
     pintaCampo(VemticSpinEdit1, false);
     Checkbox_Data->setEnabled(false);
     cbDataFixa->setEnabled(false);
+    VemticDateTimeEdit1->setEnabled(Checkbox_Data->isChecked());
     LeConfiguracoes();
 
     // The login's current line is the selector's; the lists are shared.

@@ -8,6 +8,7 @@
 #include <widgets/EventGuard.h>
 #include <widgets/LineEdit.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -104,11 +105,13 @@ void TF_ImpressaoEtiquetas::CriaControles() {
 }
 
 void TF_ImpressaoEtiquetas::CriaBarraSuperior() {
-    auto botao = [this](const char* nome, const QString& texto) {
+    // In front of "&Sair", in reading order.
+    QAction* sair = ToolBar1->actions().value(0);
+    auto botao = [this, sair](const char* nome, const QString& texto) {
         auto* b = nomeia(new QToolButton(ToolBar1), nome);
         b->setText(texto);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        ToolBar1->insertWidget(ToolBar1->actions().value(0), b);
+        ToolBar1->insertWidget(sair, b);
         return b;
     };
     B_SaldoProducao = botao("B_SaldoProducao", tr("Saldo &Produção"));
@@ -429,7 +432,7 @@ void TF_ImpressaoEtiquetas::resizeEvent(QResizeEvent* event) {
     // Figures scale with the window: readable from two metres at 1366x768 and larger at full HD.
     const int h = height();
     QFont pesoFonte = lblPesoBruto->font();
-    pesoFonte.setPixelSize(qBound(28, h / 11, 140));
+    pesoFonte.setPixelSize(qBound(28, h / 8, 180));
     for (QLabel* l : {lblPesoBruto, lblTara, lblPesoLiq})
         l->setFont(pesoFonte);
     QFont produto = Edit2->font();
