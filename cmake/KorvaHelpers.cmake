@@ -19,10 +19,12 @@ function(korva_add_test)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(${T_NAME} ${sources} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE korva_testsupport ${T_LIBS})
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    # No QtTest crash handler: on this platform it can loop on SIGABRT instead of ending the run, so a crash
+    # would show as a time-out after many minutes.
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME} -nocrashhandler)
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVA_TEST_ENGINE=sqlite")
     if(T_DATABASE)
-        add_test(NAME ${T_NAME}_pg COMMAND ${T_NAME})
+        add_test(NAME ${T_NAME}_pg COMMAND ${T_NAME} -nocrashhandler)
         set_tests_properties(${T_NAME}_pg PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVA_TEST_ENGINE=postgres"
                              SKIP_RETURN_CODE 77)
     endif()

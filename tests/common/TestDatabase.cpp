@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 #include <stdexcept>
@@ -85,21 +86,25 @@ void dropTemplate() {
 // SQLite: the schema is installed once per test process into a folder of files; every test copies them,
 // which takes a fraction of a new install's disk syncs.
 void copySqliteTemplate(const QString& folder) {
-    static QTemporaryDir templateDir;
-    static bool installed = false;
-    if (!installed) {
+    // The folder lives under the temporary folder of the moment, which a test may point elsewhere and
+    // remove; a vanished template is installed again rather than copied as nothing.
+    static std::unique_ptr<QTemporaryDir> templateDir;
+    if (!templateDir || !QFileInfo::exists(templateDir->filePath(QStringLiteral("main.db")))) {
+        templateDir = std::make_unique<QTemporaryDir>();
         const QString connection = QStringLiteral("korva_test_sqlite_template");
         {
             ConnectionSettings s;
             s.engine = Engine::SQLite;
-            s.sqliteFolder = templateDir.path();
+            s.sqliteFolder = templateDir->path();
             hostdb::install(Connections::open(connection, s));
         }
         Connections::close(connection);
-        installed = true;
     }
-    const QDir from(templateDir.path());
-    for (const QString& file : from.entryList(QDir::Files))
+    const QDir from(templateDir->path());
+    const QStringList files = from.entryList(QDir::Files);
+    if (files.isEmpty())
+        throw std::runtime_error("the template database folder is empty");
+    for (const QString& file : files)
         if (!QFile::copy(from.filePath(file), QDir(folder).filePath(file)))
             throw std::runtime_error("cannot copy the template database file " + file.toStdString());
 }
