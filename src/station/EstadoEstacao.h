@@ -53,6 +53,14 @@ struct EstadoEstacao {
     bool vAumomatizarLeituraPreEtiquetaSaidaProducao = false;
     bool vProdutoExigeLeituraEtiqueta = false;
 
+    // Orders, lots and processes.
+
+    // Product entry, tares, pieces and dates.
+
+    // Box confirmation and label request.
+
+    // Scale model readers.
+
     // The lot chosen for the boxes (lot dialog).
     double parametro_lote = 0;
     int valida_qtde_peca = 0;

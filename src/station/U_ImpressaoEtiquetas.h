@@ -251,6 +251,14 @@ public:
     void informarCodigoProduto(const QString& codigo) override;
     void limparLeituraTeclado() override;
 
+    // ---- Orders, lots and processes (U_ImpressaoEtiquetasOrdem.cpp) ----
+
+    // ---- Production mode, product entry, tares and dates (U_ImpressaoEtiquetasProduto.cpp) ----
+
+    // ---- Box confirmation and label request (U_ImpressaoEtiquetasConfirmacao.cpp) ----
+
+    // ---- Scale model readers (U_ImpressaoEtiquetasLeitores.cpp) ----
+
     // Start-up refused (no movement type, no factory code): the station does not open.
     bool inicioRecusado() const { return m_inicioRecusado; }
 

@@ -90,24 +90,10 @@ void TF_ImpressaoEtiquetas::BitBtn3Click() {
 }
 
 // ---- Entry points of the operations that are built elsewhere ----
-void TF_ImpressaoEtiquetas::SelecionaRecipiente() {
-    if (cmbRecipiente->isEnabled())
-        cmbRecipiente->setFocus(Qt::OtherFocusReason);
-}
-void TF_ImpressaoEtiquetas::ProducaoIniciar() {}
-void TF_ImpressaoEtiquetas::ConfirmaImpressaoEtiqueta() {}
-void TF_ImpressaoEtiquetas::ImprimeEtiqueta(int) {}
-bool TF_ImpressaoEtiquetas::GeradorEmAndamento() const {
-    return false;
-}
-void TF_ImpressaoEtiquetas::TerminaGerador(bool) {}
 void TF_ImpressaoEtiquetas::UltimaEtiqueta() {}
 void TF_ImpressaoEtiquetas::SegundaVia() {}
 void TF_ImpressaoEtiquetas::Estorno() {}
 void TF_ImpressaoEtiquetas::EstornaUltimaEtiqueta() {}
-void TF_ImpressaoEtiquetas::AlteraLote() {}
-void TF_ImpressaoEtiquetas::AbreGradeLoteAbate() {}
-void TF_ImpressaoEtiquetas::ConfirmaLotesAbate() {}
 bool TF_ImpressaoEtiquetas::SolicitaEtiquetasInternas() {
     return false;
 }
@@ -119,19 +105,6 @@ void TF_ImpressaoEtiquetas::CarregarGRF() {}
 void TF_ImpressaoEtiquetas::PararProducao() {}
 void TF_ImpressaoEtiquetas::IniciaControleParadas() {}
 void TF_ImpressaoEtiquetas::InformaLinhaControleParadas() {}
-void TF_ImpressaoEtiquetas::AjustaPainelLoteAbate() {}
-void TF_ImpressaoEtiquetas::AtualizaGridProdutosProcessos() {}
-void TF_ImpressaoEtiquetas::AtualizaPainelTaraRecipiente() {}
 void TF_ImpressaoEtiquetas::AtualizaBotaoPreEtiqueta() {}
-void TF_ImpressaoEtiquetas::AtualizaResumo() {}
-void TF_ImpressaoEtiquetas::AbreOrdensProducao() {}
-void TF_ImpressaoEtiquetas::MoveFocoGradeLote(bool) {}
-void TF_ImpressaoEtiquetas::MoveLinhaGradeLote(bool) {}
-bool TF_ImpressaoEtiquetas::GradeLoteComFoco() const {
-    return false;
-}
-bool TF_ImpressaoEtiquetas::PiecesCellFocused() const {
-    return false;
-}
 
 } // namespace korva

@@ -59,14 +59,6 @@ QString TF_ImpressaoEtiquetas::textoProduto() const {
     return Edit2->text();
 }
 
-// The model readers and the hand-over file belong to the weighing cycle.
-void TF_ImpressaoEtiquetas::LeituraGenerica(const QString&) {}
-void TF_ImpressaoEtiquetas::LeituraToledo(const QString&) {}
-void TF_ImpressaoEtiquetas::LeituraLider(const QString&) {}
-void TF_ImpressaoEtiquetas::LeituraLibraTek(const QString&) {}
-void TF_ImpressaoEtiquetas::LeituraDigitron(const QString&) {}
-void TF_ImpressaoEtiquetas::Timer2Timer() {}
-
 void TF_ImpressaoEtiquetas::confirmarImpressaoEtiqueta() {
     BitBtn3Click();
 }
@@ -93,9 +85,6 @@ bool TF_ImpressaoEtiquetas::produtoPorCodigoBarras() {
     return linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).toInt() == 0 &&
            linha(QStringLiteral("IDENTIFICA_PRODUTO_PRODUZIR")).toString() == QLatin1String("B");
 }
-
-// The product entry looks codes up.
-void TF_ImpressaoEtiquetas::localizarCodigoEAN13(const QString&) {}
 
 void TF_ImpressaoEtiquetas::informarCodigoProduto(const QString& codigo) {
     Edit2->setText(codigo);
