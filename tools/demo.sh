@@ -79,4 +79,4 @@ fi
 
 password=$(sed -n 's/^operator_password=//p' "$INI")
 echo "[demo] opening the label station as OPERADOR"
-KORVA_PASSWORD="$password" "$HOST" --config "$INI" --modeless ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} estacao
+KORVA_PASSWORD="$password" "$HOST" --config "$INI" --modeless --sign-in ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} estacao

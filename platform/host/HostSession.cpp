@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <cstring>
 
@@ -113,6 +115,8 @@ int HostSession::openScreen(const QString& screen, bool modal) {
         dbSync(nullptr, &handle, nullptr);
         (screen == QLatin1String("linhas") ? linhas : estacao)(nullptr, modal);
         if (!modal) {
+            if (m_signIn)
+                QTimer::singleShot(0, qApp, [this] { typeLoginPassword(); });
             if (m_quitAfterMs >= 0)
                 QTimer::singleShot(m_quitAfterMs, qApp, [] {
                     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -131,6 +135,23 @@ int HostSession::openScreen(const QString& screen, bool modal) {
     }
     libExit();
     return rc;
+}
+
+// The login screens carry the password in "Edit2" and confirm with "SpeedButton2"; a screen without
+// them is left alone.
+void HostSession::typeLoginPassword() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (!w->isVisible())
+            continue;
+        auto* senha = w->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        auto* ok = w->findChild<QToolButton*>(QStringLiteral("SpeedButton2"));
+        if (!senha || !ok)
+            continue;
+        senha->setText(m_settings.database.password);
+        ok->click();
+        return;
+    }
 }
 
 } // namespace korva::host

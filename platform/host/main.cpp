@@ -151,11 +151,14 @@ int main(int argc, char** argv) {
         QStringLiteral("quit-after"),
         QStringLiteral("Modeless: list the open screens and quit after this many ms (scripts)."),
         QStringLiteral("ms"));
+    const QCommandLineOption signIn(
+        QStringLiteral("sign-in"),
+        QStringLiteral("Modeless: type the password into the screen's login and confirm it (demos)."));
     const QCommandLineOption newPassword(QStringLiteral("new-password"),
                                          QStringLiteral("create-user: the new user's password."),
                                          QStringLiteral("password"));
     parser.addOptions({config, engine, folder, connection, user, password, language, company, module,
-                       modeless, demo, caixas, newPassword, quitAfter});
+                       modeless, demo, caixas, newPassword, quitAfter, signIn});
     parser.process(app);
 
     host::HostSettings settings = host::HostSettings::fromFile(parser.value(config));
@@ -196,6 +199,7 @@ int main(int argc, char** argv) {
             return 1;
         if (parser.isSet(quitAfter))
             session.quitAfter(parser.value(quitAfter).toInt());
+        session.signIn(parser.isSet(signIn));
         return session.openScreen(command, !parser.isSet(modeless));
     }
     parser.showHelp(2);
