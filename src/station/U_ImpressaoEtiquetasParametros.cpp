@@ -138,7 +138,7 @@ void TF_ImpressaoEtiquetas::AplicaPesoPadraoUsuario() {
 
 bool TF_ImpressaoEtiquetas::AbreParametroNumeroEtiqueta(int codigoEmpresa) {
     Query q;
-    q.setSql(QStringLiteral("SELECT /*PRG# 4902*/ n.formato_numero_caixa, n.imprime_empresa\n"
+    q.setSql(QStringLiteral("SELECT /*PRG# 4902*/ n.formato_numero_caixa, n.imprime_empresa, e.sif\n"
                             "  FROM korva_pcp.parametro_numero_etiqueta n\n"
                             "  JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa\n"
                             " WHERE n.codigo_empresa = :codigo_empresa"));
@@ -148,6 +148,7 @@ bool TF_ImpressaoEtiquetas::AbreParametroNumeroEtiqueta(int codigoEmpresa) {
     if (q.next()) {
         numeroEtiqueta.formato_numero_caixa = q.value("formato_numero_caixa").toString();
         numeroEtiqueta.imprime_empresa = q.value("imprime_empresa").toInt();
+        numeroEtiqueta.sif = q.value("sif").toString();
     }
     if (estado.vEmpresaEtiqueta.trimmed().isEmpty() && numeroEtiqueta.imprime_empresa == 1) {
         UiSeam::critical(windowTitle(),
