@@ -54,6 +54,10 @@ struct EstadoEstacao {
     bool vProdutoExigeLeituraEtiqueta = false;
 
     // Orders, lots and processes.
+    QVariant data_etiqueta_informada_op; // label date of the order found (null when it has none)
+    QString id_tabela_pcp_old;           // the order selected when the order selector was entered
+    QString operacao_lote;               // operation of the production lot: "PR", "RP", "RC"
+    int loteSobra = 0;                   // the lot is a surplus lot (SOBRA_PRODUCAO)
 
     // Product entry, tares, pieces and dates.
 
@@ -99,6 +103,14 @@ struct DetalheProduto {
     QVariant ID_TABELA_PCP;
     QVariant SEQUENCIAL_PRODUTO;
     QVariant ID_ITEM_TABELA_PCP;
+};
+
+// One slaughter lot of the next box (the slaughter-lot grid's rows).
+struct LoteAbateCaixa {
+    QVariant numero_lote;
+    QVariant id_lote_abate;
+    int quantidade_peca = 0;
+    QVariant sequencia;
 };
 
 } // namespace korva

@@ -252,6 +252,67 @@ public:
     void limparLeituraTeclado() override;
 
     // ---- Orders, lots and processes (U_ImpressaoEtiquetasOrdem.cpp) ----
+    // The order and item of a product: vIdTabelaPcP, generica and data_etiqueta_informada_op, the order
+    // list and the order selector, the slaughter-lot panel. An empty code (or "0") means any product.
+    void LocalizaOrdemProducao(const QString& codigo_produto);
+    // Another order for the product in the field, when the current one is finished.
+    void LocalizaProximaOrdem();
+    // The production lot of the next boxes (Label22, Label16) and its parameters.
+    void BuscaLote();
+    // The parameters of the lot number in Label22 (nothing for an empty number or "0").
+    void CarregaParametrosLote();
+    // The production day: the server date, or yesterday before the company's day-start hour.
+    QDate DiaProducao();
+    // The process chosen on a line with stages; 0 on a line without them.
+    int processoAtual() const;
+    // The order list of the selector (Q_OrdemProducao): one row per order item of the current product.
+    QList<QVariantMap> Q_OrdemProducao;
+    // A column of the selected order list row (lower-case name); null when no order is selected.
+    QVariant ordemProducao(const QString& coluna) const;
+    QVariant ordemSelecionada() const; // id_tabela_pcp of the selected order, null when none
+    QVariant itemSelecionado() const;  // id_item_tabela_pcp of the selected order item, null when none
+    // Order selector: entered, an order chosen, closed.
+    void cmbPrioridadeOPEnter();
+    void cmbPrioridadeOPClick();
+    void cmbPrioridadeOPCloseUp();
+    // Pallet handling of the selected order item switched on or off (pallets build on it).
+    virtual void AtivaControlePallet(bool ativo);
+    // Slaughter lots: the panel's grid, the box's lots of the selected recent box, whether the product of
+    // the order needs them, the order's lots loaded, and the lots of the next box (0 pieces left out).
+    class TGradeLoteAbate* grdLoteAbate = nullptr;
+    QTableWidget* pnlResumoLote = nullptr;
+    bool ProdutoExigeLoteAbate();
+    void CarregaLotesAbateOrdem();
+    void FechaListaLotesAbate();
+    QList<LoteAbateCaixa> LotesAbateCaixa() const;
+    void AtualizaResumoLote(double idLoteEntrada);
+    // Processes and the products-per-process grid.
+    QComboBox* cmbClassificar = nullptr; // "Classificar por"
+    void cmbProcessoDetalheCloseUp();
+    void atualizarGridProdutosProcessos(const QString& vNomeTerminal, const QString& ordenacao,
+                                        bool filtraMinhaEstacao, int idProcessoProducao, double idTabelaPcp);
+    void grdProdutosProcessosClick(int linha);
+    // The rows the products grid shows (Q_SaldoProducao), lower-case column names.
+    QList<QVariantMap> Q_SaldoProducao;
+    // Controls and signals of this area (the form's creation calls it).
+    void CriaControlesOrdem();
+    // Active items of a product in the current shift by priority (Q_Prioridade_OP).
+    QList<QVariantMap> PrioridadeOP(const QString& produto);
+    // After the order list opened: the pallet handling of its item (aborts without a pallet layout).
+    void AposAbrirOrdens();
+    void MostraBotaoPallet();
+    // The product entry, as leaving the product field runs it.
+    void ExecutaEntradaProduto();
+    void ReabreDetalhesProduto();
+    bool m_localizandoProximaOrdem = false;
+    // The lot change right of the station's user, or of the user who releases it.
+    bool PodeAlterarLote();
+    // Slaughter-lot grid: created, entered (F3 or focus), a typed lot checked, the weighing unlocked.
+    void CriaGradeLoteAbate();
+    void PreparaGradeLoteAbate();
+    bool ValidaLoteAbate(LoteAbateCaixa& lote);
+    void DesbloqueiaPesagemLoteAbate();
+    QVariant OrdemLoteAbate() const;
 
     // ---- Production mode, product entry, tares and dates (U_ImpressaoEtiquetasProduto.cpp) ----
 

@@ -492,6 +492,7 @@ void TF_ImpressaoEtiquetas::LigaSinais() {
     connect(VemticSpinEdit1, qOverload<int>(&QSpinBox::valueChanged), this,
             [this] { estado.pesagemAtiva = false; });
     connect(VemticDateTimeEdit1, &QDateEdit::dateChanged, this, [this] { estado.pesagemAtiva = false; });
+    CriaControlesOrdem();
 }
 
 } // namespace korva
