@@ -62,6 +62,24 @@ struct EstadoEstacao {
     // Product entry, tares, pieces and dates.
 
     // Box confirmation and label request.
+    bool validou = false;       // the confirmation under way passed its checks
+    bool vContinuar = true;     // the next weighing may go on
+    double vPesoPadraoReal = 0; // weighed net of a variable standard weight
+    QString clausula_in;        // box numbers printed in multiple-label mode, quoted, " , " between
+    double peso_bruto_repl = 0, peso_liq_repl = 0, tara_repl = 0; // weights kept for multiple labels
+    bool controla_prateleira = false;
+    QString tipo_prateleira;                   // "P" product shelves, "A" general shelves
+    double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0; // confirmation history of the scale readers
+    bool habilita_botao = false;
+    // Weighing values the product entry and the tares fill (p_quantidade: pieces of the box).
+    double p_quantidade = 0;
+    double Peso_Gravar = 0;
+    double p_tara = 0, p_pesoCarretilha = 0, p_pesoGancheira = 0;
+    double peso_embalagem_externa = 0, tara_embalagem = 0, peso_embalagem_agregado = 0, taraAgregada = 0;
+    double vTaraTotalVara = 0, vTaraTotalRecipiente = 0;
+    QVariant idioma_padrao;
+    double peso_minimo = 0, peso_maximo = 0;
+    bool leituraEtiquetaPorcionado = false;
 
     // Scale model readers.
 
@@ -103,6 +121,13 @@ struct DetalheProduto {
     QVariant ID_TABELA_PCP;
     QVariant SEQUENCIAL_PRODUTO;
     QVariant ID_ITEM_TABELA_PCP;
+    // Read by the box confirmation.
+    QVariant CODIGO_PRODUTO, TIPO_UNIDADE_MEDIDA, ID_ORDEM_VENDA, SEQUENCIAL_PEDIDO, ID_IDIOMA;
+    QVariant PESO_LIQUIDO, VARIACAO_PESO_PADRAO_MINIMO, VARIACAO_PESO_PADRAO_MAXIMO;
+    QVariant QTD_MINIMA_PECAS, QTD_MAXIMA_PECAS;
+    QVariant DATA_VALIDADE, DIAS_VALIDADE, DATA_ABATE, DIAS_CONGELAMENTO, SEXO;
+    QVariant RETORNO_MP_ETIQUETA_POR_PECA, EXIGE_ETIQUETA_INTERNA, IMPRIME_ETIQUETA_PALLET,
+        LOTE_ABATE_ETIQUETA;
 };
 
 // One slaughter lot of the next box (the slaughter-lot grid's rows).

@@ -27,6 +27,8 @@ class QToolButton;
 
 class TBalancaEstacao;
 class TLeitorCodigoEstacao;
+class TGeraEtiquetaTesteira;
+struct TLoteAbate;
 
 namespace korva::platform {
 class CachedDataSet;
@@ -41,6 +43,8 @@ class TF_ImpressaoEtiquetaSaldoProducao;
 class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetasMensagem;
 class Lampada;
+class ResumoCaixas;
+struct DadosRequisicao;
 
 // "Saída da Produção": the production-output weighing and labelling station. It reads the line, the
 // process, the rights and the peripheral settings from the login that opened it, and keeps the station
@@ -317,12 +321,60 @@ public:
     // ---- Production mode, product entry, tares and dates (U_ImpressaoEtiquetasProduto.cpp) ----
 
     // ---- Box confirmation and label request (U_ImpressaoEtiquetasConfirmacao.cpp) ----
+    // A scale reader or the standard weight accepted a weight: checks the item's produced quantity and,
+    // with "Pesagem Automática" (or a one-press confirmation armed by the readers), confirms the box.
+    void ConfirmacaoAutomatica();
+    // Closes a fully produced order item and asks the host to close the order.
+    void VerificaQuantidadeProduzida();
+    // The confirmation of a weighing. `Sender` is the scale's packet port when a polled scale answered.
+    void BitBtn31Click(QObject* Sender);
+    // Whether the box goes onto a shelf (controla_prateleira, tipo_prateleira).
+    void VerificaPrateleira();
+    // The box number of the last request (empty when none was made).
+    QString ultimoNumeroCaixa() const { return m_ultimoNumeroCaixa; }
+    // The generator of the last label request.
+    std::shared_ptr<TGeraEtiquetaTesteira> v_gera_etiqueta;
+    // Recent boxes (Q_Resumo) and the grid that shows them.
+    ResumoCaixas* resumoCaixas();
+    platform::CachedDataSet* Q_Resumo();
+    // Steps of the weighing cycle that belong to the product entry, the order and lot selection, pallets
+    // and internal labels; the confirmation calls them at its points.
+    virtual void ReabreDetalhesProduto();             // product details for the order, item and product
+    virtual void BuscaLote();                         // production lot of the order
+    virtual void CalculaDatas();                      // production and print dates
+    virtual void AplicaPermissoesDatas();             // print-date permissions after a box
+    virtual bool VerificaPecas();                     // pieces of the box against the item (false: refused)
+    virtual void AtualizaPesoPadrao();                // standard weight of the product
+    virtual int EtiquetasInternasLidas() const;       // internal labels read for the box
+    virtual void DescartaEtiquetasInternas();         // internal labels read and their codes forgotten
+    virtual QList<TLoteAbate> LotesAbateInformados(); // slaughter-lot rows of the box (0 pieces left out)
+    virtual bool LotesAbateExigidos() const;          // the order requires slaughter lots on its boxes
+    virtual QVariant PalletAtual() const;             // the open pallet of a pallet item (null: none)
+    virtual bool PalletSemSaldo() const;              // the open pallet has no balance left
+    virtual void LerProximaPreEtiqueta();             // automatic pre-label reading: the next one
+    virtual QString LeituraPreEtiqueta() const;       // the pre-label text read for the box
+    virtual double QtdePecasPreEtiqueta() const;      // the pre-label's pieces
 
     // ---- Scale model readers (U_ImpressaoEtiquetasLeitores.cpp) ----
 
     // Start-up refused (no movement type, no factory code): the station does not open.
     bool inicioRecusado() const { return m_inicioRecusado; }
 
+private:
+    // ---- Box confirmation and label request (U_ImpressaoEtiquetasConfirmacao.cpp) ----
+    bool ConfirmacaoRecusada();
+    void FinalizaConfirmacao();
+    bool DataImpressaoPermitida();
+    bool PesoPadraoVariavelPermitido();
+    void ImprimeMultiplasEtiquetas();
+    void RearmaBalancaPolling();
+    void LimpaBufferBalanca();
+    DadosRequisicao MontaDadosRequisicao(int qtdEtq);
+    ResumoCaixas* m_resumo = nullptr;
+    QString m_ultimoNumeroCaixa;
+    bool m_confirmando = false;
+
+public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

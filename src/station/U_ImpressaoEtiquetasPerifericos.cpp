@@ -60,7 +60,9 @@ QString TF_ImpressaoEtiquetas::textoProduto() const {
 }
 
 void TF_ImpressaoEtiquetas::confirmarImpressaoEtiqueta() {
-    BitBtn3Click();
+    // The polled scale's answer: the confirmation knows it by its sender, the scale's port.
+    if (BitBtn3->isEnabled())
+        BitBtn31Click(balanca ? balanca->ComPortBalanca() : nullptr);
 }
 
 void TF_ImpressaoEtiquetas::reiniciarHistoricoPesagem() {

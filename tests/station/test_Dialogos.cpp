@@ -210,7 +210,11 @@ private slots:
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
         auto e = estacao();
-        e->form->detalheProduto = {true, 100, 7, 1};
+        e->form->detalheProduto = {};
+        e->form->detalheProduto.carregado = true;
+        e->form->detalheProduto.ID_TABELA_PCP = 100;
+        e->form->detalheProduto.SEQUENCIAL_PRODUTO = 7;
+        e->form->detalheProduto.ID_ITEM_TABELA_PCP = 1;
         e->form->estado.Operacao = operacao;
         TF_ImpressaoEtiquetaSaldoProducao& saldo = *e->form->F_SaldoProducao;
         saldo.show();

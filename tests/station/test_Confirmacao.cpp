@@ -1,0 +1,412 @@
+#include "CenarioConfirmacao.h"
+#include "TestRegistry.h"
+
+#include "station/NumeroCaixaEstacao.h"
+#include "station/PesosCaixa.h"
+#include "station/RequisicaoCaixa.h"
+#include "station/U_ImpressaoEtiquetaQuantidade.h"
+
+#include "labels/U_GeraEtiquetaProducao.h"
+
+#include <db/Query.h>
+#include <widgets/LineEdit.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace korva;
+using korva::test::CenarioConfirmacao;
+
+// The station's box confirmation: box numbers, the label's weights, the refusals and the road of a box
+// from a stable weight to its row and its label.
+class TestConfirmacao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numeroCaixa_data() {
+        QTest::addColumn<qint64>("sequencia");
+        QTest::addColumn<QString>("formato");
+        QTest::addColumn<bool>("imprimeEmpresa");
+        QTest::addColumn<QString>("fabrica");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("sem formato") << qint64(123) << "" << false << "001"
+                                     << "000000123";
+        QTest::newRow("sem formato com fábrica") << qint64(123) << "" << true << "1"
+                                                 << "000000123001";
+        QTest::newRow("formato") << qint64(123) << "000000" << false << "7"
+                                 << "000123";
+        QTest::newRow("formato com fábrica") << qint64(123) << "00-0000" << true << "7"
+                                             << "00-0123007";
+        QTest::newRow("só significativos") << qint64(5) << "#####0" << false << ""
+                                           << "5";
+        QTest::newRow("maior que o formato") << qint64(123456) << "0000" << false << ""
+                                             << "123456";
+        QTest::newRow("fábrica não numérica") << qint64(1) << "" << true << "AB"
+                                              << "000000001000";
+    }
+    void numeroCaixa() {
+        QFETCH(qint64, sequencia);
+        QFETCH(QString, formato);
+        QFETCH(bool, imprimeEmpresa);
+        QFETCH(QString, fabrica);
+        QFETCH(QString, numero);
+        QCOMPARE(NumeroCaixaEstacao::montar(sequencia, formato, imprimeEmpresa, fabrica), numero);
+    }
+
+    void pesos_data() {
+        QTest::addColumn<double>("gravar");
+        QTest::addColumn<double>("tara");
+        QTest::addColumn<double>("carretilha");
+        QTest::addColumn<double>("gancheira");
+        QTest::addColumn<double>("plastico");
+        QTest::addColumn<double>("agregada");
+        QTest::addColumn<double>("pecas");
+        QTest::addColumn<bool>("retorno");
+        QTest::addColumn<double>("liquido");
+        QTest::addColumn<double>("bruto");
+        QTest::addColumn<double>("taraEtiqueta");
+        QTest::addColumn<double>("taraEmbalagem");
+        QTest::addColumn<int>("qtdPC");
+        // tara_embalagem 0.3 and peso_embalagem_externa 0.6 in every row
+        QTest::newRow("caixa") << 20.0 << 1.2 << 0.0 << 0.0 << 0.0 << 0.0 << 2.0 << false << 20.0 << 20.0
+                               << 1.2 << 0.3 << 2;
+        QTest::newRow("carretilha e gancheira fora da tara")
+            << 80.0 << 5.5 << 3.0 << 1.5 << 0.0 << 0.0 << 1.0 << false << 80.0 << 80.0 << 1.0 << 0.3 << 1;
+        QTest::newRow("embalagem plástica")
+            << 20.0 << 0.8 << 0.0 << 0.0 << 0.05 << 0.6 << 2.0 << false << 20.0 << 20.6 << 1.35 << 0.3 << 2;
+        QTest::newRow("arredondamento") << 12.3456 << 1.0005 << 0.0004 << 0.0 << 0.0 << 0.0 << 2.9 << false
+                                        << 12.3456 << 12.346 << 1.001 << 0.3 << 2;
+        QTest::newRow("retorno por peça")
+            << 10.0 << 0.9 << 0.0 << 0.0 << 0.0 << 0.3 << 3.0 << true << 3.333 << 3.433 << 0.4 << 0.1 << 1;
+        QTest::newRow("retorno de uma peça")
+            << 10.0 << 0.9 << 0.0 << 0.0 << 0.0 << 0.0 << 1.0 << true << 10.0 << 10.0 << 0.9 << 0.3 << 1;
+    }
+    void pesos() {
+        QFETCH(double, gravar);
+        QFETCH(double, tara);
+        QFETCH(double, carretilha);
+        QFETCH(double, gancheira);
+        QFETCH(double, plastico);
+        QFETCH(double, agregada);
+        QFETCH(double, pecas);
+        QFETCH(bool, retorno);
+        PesosCaixa::Entrada e;
+        e.Peso_Gravar = gravar;
+        e.p_tara = tara;
+        e.p_pesoCarretilha = carretilha;
+        e.p_pesoGancheira = gancheira;
+        e.peso_embalagem_agregado = plastico;
+        e.taraAgregada = agregada;
+        e.tara_embalagem = 0.3;
+        e.peso_embalagem_externa = 0.6;
+        e.p_quantidade = pecas;
+        e.retornoPorPeca = retorno;
+        const PesosCaixa::Resultado r = PesosCaixa::calcular(e);
+        QTEST(r.pesoLiquido, "liquido");
+        QTEST(r.pesoBruto, "bruto");
+        QTEST(r.tara, "taraEtiqueta");
+        QTEST(r.taraEmbalagem, "taraEmbalagem");
+        QTEST(r.qtdPC, "qtdPC");
+        const bool porPeca = retorno && pecas > 1;
+        QCOMPARE(r.etiquetaRetornoMateriaPrima, porPeca);
+        QCOMPARE(r.pesoRetornoMateriaPrima, porPeca ? gravar : 0.0);
+        QCOMPARE(r.taraCaixa, porPeca ? 0.2 : 0.6);
+    }
+
+    void movimento_data() {
+        QTest::addColumn<QString>("operacaoLote");
+        QTest::addColumn<bool>("reclassifica");
+        QTest::addColumn<QString>("especieReprocessamento");
+        QTest::addColumn<double>("tipo");
+        QTest::addColumn<QString>("especie");
+        QTest::newRow("produção") << "PR" << false << "RPX" << 1.0 << "PRD";
+        QTest::newRow("reprocesso") << "RP" << false << "RPX" << 2.0 << "RPX";
+        QTest::newRow("reprocesso sem espécie") << "RP" << false << "" << 2.0 << "REP";
+        QTest::newRow("lote de reclassificação") << "RC" << false << "" << 3.0 << "RCL";
+        QTest::newRow("reclassificando") << "PR" << true << "" << 3.0 << "RCL";
+    }
+    void movimento() {
+        QFETCH(QString, operacaoLote);
+        QFETCH(bool, reclassifica);
+        QFETCH(QString, especieReprocessamento);
+        DadosRequisicao d;
+        d.tipo_movimento = 1;
+        d.v_especieMovimento = "PRD";
+        d.v_especieReprocessamento = especieReprocessamento;
+        d.REPROCESSAMENTO = 2;
+        d.RECLASSIFICACAO = 3;
+        d.operacaoLote = operacaoLote;
+        d.reclassifica = reclassifica;
+        const RequisicaoCaixa::Movimento m = RequisicaoCaixa::movimento(d);
+        QTEST(m.tipo, "tipo");
+        QTEST(m.especie, "especie");
+    }
+
+    void datas_data() {
+        QTest::addColumn<QString>("origem");
+        QTest::addColumn<QVariant>("dataValidade");
+        QTest::addColumn<QVariant>("diasDetalhe");
+        QTest::addColumn<int>("validadeEmDias");
+        QTest::addColumn<bool>("congela");
+        const QDate base(2026, 12, 15);
+        QTest::newRow("data da ordem")
+            << "P" << QVariant(QDateTime(base.addDays(40), QTime(0, 0))) << QVariant(10) << 40 << true;
+        QTest::newRow("dias do item") << "P" << QVariant() << QVariant(10) << 10 << true;
+        QTest::newRow("dias do produto") << "P" << QVariant() << QVariant() << 90 << true;
+        QTest::newRow("tendal") << "T" << QVariant(QDateTime(base.addDays(40), QTime(0, 0))) << QVariant(14)
+                                << 14 << false;
+    }
+    void datas() {
+        QFETCH(QString, origem);
+        QFETCH(QVariant, dataValidade);
+        QFETCH(QVariant, diasDetalhe);
+        QFETCH(int, validadeEmDias);
+        QFETCH(bool, congela);
+        DadosRequisicao d;
+        d.Origem = origem;
+        d.p_data = QDate(2026, 12, 15);
+        d.dataValidadeDetalhe = dataValidade;
+        d.diasValidadeDetalhe = diasDetalhe;
+        d.diasValidadeProduto = 90;
+        d.diasCongelamento = 2;
+        d.sexoDetalhe = "M";
+        const RequisicaoCaixa::Datas s = RequisicaoCaixa::datas(d);
+        QCOMPARE(s.dataValidade, QDateTime(d.p_data.addDays(validadeEmDias), QTime(0, 0)));
+        QCOMPARE(s.dataCongelamento.isNull(), !congela);
+        QCOMPARE(s.sexo.isNull(), !congela);
+    }
+
+    // A refused box shows its message, makes no box row, prints nothing and leaves the station weighing.
+    void recusas_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<int>("tamanho");
+        const QString f = "dd/MM/yyyy";
+        const QDate hoje = QDate::currentDate();
+        QTest::newRow("etiquetas internas") << 1 << "F_MensagemPadrao"
+                                            << "É necessário informar as etiquetas Internas <F3>" << 18;
+        QTest::newRow("lotes") << 2 << "F_MensagemPadrao"
+                               << "É necessário confirmar os Lotes <F3>" << 18;
+        QTest::newRow("item concluído") << 3 << "F_MensagemPadrao"
+                                        << "Item já concluído!" << 18;
+        QTest::newRow("ordem inválida") << 4 << "F_MensagemPadrao"
+                                        << "Ordem de Produção inválida!\nVerifique se a OP existe e foi "
+                                           "iniciada pelo controle de Produção"
+                                        << 18;
+        const QString janela = "Data de Impressão não permitida! \nSão válidas apenas datas entre " +
+                               hoje.addDays(-3).toString(f) + " e " + hoje.addDays(3).toString(f) +
+                               " conforme limite de 3 dias configurado nos parametros de produção, aba "
+                               "Pesagem Desossa!";
+        QTest::newRow("data depois da janela") << 5 << "warning" << janela << 0;
+        QTest::newRow("data antes da janela") << 6 << "warning" << janela << 0;
+        QTest::newRow("peso negativo")
+            << 7 << "F_MensagemPadrao"
+            << "Peso Líquido inválido!\nVerifique o peso para não ser negativo" << 18;
+        QTest::newRow("pré-etiqueta") << 8 << "F_MensagemPadrao"
+                                      << "É Necessário ler a Pré-Etiqueta!" << 18;
+        QTest::newRow("peso padrão variável")
+            << 9 << "F_MensagemPadrao"
+            << "Peso Líquido Inválido\nDeve estar entre 9.500 Kg e 10.500 Kg !" << 20;
+    }
+    void recusas() {
+        QFETCH(int, caso);
+        CenarioConfirmacao c;
+        auto& f = c.form();
+        const QDate hoje = QDate::currentDate();
+        switch (caso) {
+        case 1:
+            f.estado.vProdutoExigeLeituraEtiqueta = true;
+            break;
+        case 2:
+            f.detalheProduto.LOTE_ABATE_ETIQUETA = 1;
+            f.pnlLoteAbate->setVisible(true);
+            // The lots are not being edited: their confirm button is off.
+            f.b_confirmaLote->setEnabled(false);
+            break;
+        case 3:
+            c.ambiente().exec("UPDATE korva_pcp.item_tabela_pcp SET situacao = 'C'");
+            f.estado.id_item_tabela_pcp_new.clear();
+            break;
+        case 4:
+            f.estado.vIdTabelaPcP = -1;
+            break;
+        case 5:
+            f.VemticDateTimeEdit1->setDate(hoje.addDays(4));
+            break;
+        case 6:
+            f.VemticDateTimeEdit1->setDate(hoje.addDays(-4));
+            break;
+        case 7:
+            c.pesagem(0.2, 0.5, -0.3);
+            break;
+        case 8:
+            f.estado.vUtilizaPrePesagem = true;
+            break;
+        case 9:
+            f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
+            f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
+            f.cbPesoPadraoVariavel->setChecked(true);
+            break;
+        }
+        f.estado.pesagemAtiva = false;
+        f.BitBtn3Click();
+        QVERIFY(!f.v_gera_etiqueta);
+        const auto mensagens = c.mensagens();
+        QCOMPARE(mensagens.size(), 1);
+        QTEST(mensagens[0].tipo, "tipo");
+        QTEST(mensagens[0].texto, "mensagem");
+        QTEST(mensagens[0].tamanho, "tamanho");
+        QCOMPARE(mensagens[0].som, mensagens[0].tipo == QLatin1String("F_MensagemPadrao"));
+        QCOMPARE(c.caixas(), 0);
+        QVERIFY(c.impressora().trabalhos().isEmpty());
+        QVERIFY(f.estado.pesagemAtiva);
+    }
+
+    // From a stable weight to the box row and its label; a print date at either end of the window is
+    // accepted.
+    void caixaImpressa_data() {
+        QTest::addColumn<int>("dias");
+        QTest::newRow("hoje") << 0;
+        QTest::newRow("limite anterior") << -3;
+        QTest::newRow("limite posterior") << 3;
+    }
+    void caixaImpressa() {
+        QFETCH(int, dias);
+        CenarioConfirmacao c;
+        auto& f = c.form();
+        const QDate data = QDate::currentDate().addDays(dias);
+        f.VemticDateTimeEdit1->setDate(data);
+        f.CheckBox2->setChecked(true);
+        f.ConfirmacaoAutomatica();
+        QVERIFY(c.aguardaGerador());
+        QVERIFY(c.impressora().aguardarTrabalhos(1));
+        const QString numero = f.ultimoNumeroCaixa();
+        QCOMPARE(numero.size(), 12);
+        QVERIFY(numero.endsWith("001"));
+        QCOMPARE(c.caixas(), 1);
+        QSqlQuery q(c.ambiente().db().db());
+        QVERIFY(
+            q.exec("SELECT numero_caixa, peso, quantidade, tara_total, tara_embalagem, tara_caixa, producao, "
+                   "reimpressao, reprocessamento, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, "
+                   "nome_terminal, tipo_movimento, especie_movimento, id_parametro_lote, tipo_embalagem, "
+                   "data_impressa, data_validade FROM korva_pcp.lote_entrada"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toLongLong(), numero.toLongLong());
+        QCOMPARE(q.value(1).toDouble(), 20.0);
+        QCOMPARE(q.value(2).toInt(), 2);
+        QCOMPARE(q.value(3).toDouble(), 0.5);
+        QCOMPARE(q.value(4).toDouble(), 0.4);
+        QCOMPARE(q.value(5).toDouble(), 0.5);
+        QCOMPARE(q.value(6).toInt(), 1);
+        QCOMPARE(q.value(7).toInt(), 0);
+        QCOMPARE(q.value(8).toInt(), 0);
+        QCOMPARE(q.value(9).toInt(), 100);
+        QCOMPARE(q.value(10).toInt(), 60);
+        QCOMPARE(q.value(11).toInt(), 10);
+        QCOMPARE(q.value(12).toString(), QString(test::AmbienteEstacao::kEstacao));
+        QCOMPARE(q.value(13).toInt(), 1);
+        QCOMPARE(q.value(14).toString(), QString("PRD"));
+        QCOMPARE(q.value(15).toInt(), 70);
+        QCOMPARE(q.value(16).toInt(), 1);
+        QCOMPARE(platform::toDateTime(q.value(17)).date(), data);
+        QCOMPARE(platform::toDateTime(q.value(18)).date(), data.addDays(30));
+        QVERIFY(c.impressora().textoDosTrabalhos().contains("^FD" + numero + "^FS"));
+        // The recent boxes list shows it once the generator has reopened it.
+        QTRY_COMPARE(f.grdResumo->rowCount(), 1);
+        QCOMPARE(f.grdResumo->item(0, 1)->text(), QString::number(numero.toLongLong()));
+        QCOMPARE(f.grdResumo->item(0, 3)->text(), QString("20.000"));
+        QVERIFY(f.estado.pesagemAtiva);
+        QVERIFY(c.mensagens().isEmpty());
+    }
+
+    // A variable standard weight in range: the box carries the product's net and keeps the weighed one.
+    void pesoPadraoVariavel() {
+        CenarioConfirmacao c;
+        auto& f = c.form();
+        f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
+        f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
+        f.cbPesoPadraoVariavel->setChecked(true);
+        c.pesagem(10.8, 0.5, 10.3);
+        f.BitBtn3Click();
+        QVERIFY(c.aguardaGerador());
+        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(), 10.0);
+        QCOMPARE(c.ambiente().db().scalar("SELECT peso_padrao_real FROM korva_pcp.lote_entrada").toDouble(),
+                 10.3);
+    }
+
+    // An item with nothing left to produce is closed at its automatic confirmation.
+    void itemConcluidoNaConfirmacaoAutomatica_data() {
+        QTest::addColumn<QVariant>("produzir");
+        QTest::newRow("zero") << QVariant(0);
+        QTest::newRow("nulo") << QVariant();
+    }
+    void itemConcluidoNaConfirmacaoAutomatica() {
+        QFETCH(QVariant, produzir);
+        CenarioConfirmacao c;
+        c.ambiente().exec("UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzir = :q", {{"q", produzir}});
+        auto& f = c.form();
+        f.estado.generica = 0;
+        f.ConfirmacaoAutomatica();
+        QCOMPARE(c.ambiente().db().scalar("SELECT situacao FROM korva_pcp.item_tabela_pcp").toString(),
+                 QString("C"));
+        QCOMPARE(c.ambiente()
+                     .db()
+                     .scalar("SELECT situacao FROM korva_pcp.tabela_pcp WHERE id_tabela_pcp = 100")
+                     .toString(),
+                 QString("C"));
+    }
+
+    // Several labels of one weighing through the quantity dialog: three boxes, each of its own number.
+    void multiplasEtiquetas() {
+        CenarioConfirmacao c;
+        auto& f = c.form();
+        f.CheckBox1->setChecked(true);
+        c.script().onModal = [&f](QDialog& d) {
+            if (auto* q = qobject_cast<TF_ImpressaoEtiquetaQuantidade*>(&d)) {
+                q->nedQtdEtq->setValue(3);
+                q->Imprimir();
+                QVERIFY(f.v_gera_etiqueta && f.v_gera_etiqueta->aguardarTermino(30000));
+            }
+        };
+        f.BitBtn3Click();
+        QVERIFY(c.impressora().aguardarTrabalhos(3));
+        QCOMPARE(c.caixas(), 3);
+        QCOMPARE(c.ambiente()
+                     .db()
+                     .scalar("SELECT COUNT(DISTINCT numero_caixa) FROM korva_pcp.lote_entrada")
+                     .toInt(),
+                 3);
+        QCOMPARE(c.ambiente().db().scalar("SELECT SUM(peso) FROM korva_pcp.lote_entrada").toDouble(), 60.0);
+        QVERIFY(!f.CheckBox1->isChecked());
+        QVERIFY(f.estado.clausula_in.isEmpty());
+    }
+
+    // A printer that does not take the label: no box, the operator is told, and the next box prints.
+    void impressoraFora() {
+        CenarioConfirmacao c;
+        auto& f = c.form();
+        c.mapearLpt1("tcp://127.0.0.1:1");
+        f.BitBtn3Click();
+        QVERIFY(c.aguardaGerador());
+        QCOMPARE(c.caixas(), 0);
+        QVERIFY(!c.mensagens().isEmpty());
+        c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(c.impressora().porta()));
+        c.pesagem(21.5, 0.5, 21.0);
+        f.BitBtn3Click();
+        QVERIFY(c.aguardaGerador());
+        QVERIFY(c.impressora().aguardarTrabalhos(1));
+        QCOMPARE(c.caixas(), 1);
+    }
+};
+
+KORVA_TEST_CLASS(TestConfirmacao);
+#include "test_Confirmacao.moc"
