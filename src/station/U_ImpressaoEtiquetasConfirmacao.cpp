@@ -407,6 +407,9 @@ DadosRequisicao TF_ImpressaoEtiquetas::MontaDadosRequisicao(int qtdEtq) {
     d.idIdioma = estado.idioma_padrao;
     d.ordemProgramada = estado.generica == 0;
 
+    // The company's numbering may have changed since the station opened.
+    if (!AbreParametroNumeroEtiqueta(empresaLinha()))
+        throw platform::Abort();
     d.codigoSif = numeroEtiqueta.sif;
     d.imprimeEmpresa = numeroEtiqueta.imprime_empresa == 1;
     d.codigoFabrica = estado.vEmpresaEtiqueta;
