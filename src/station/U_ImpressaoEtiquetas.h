@@ -339,8 +339,6 @@ public:
     platform::CachedDataSet* Q_Resumo();
     // Steps of the weighing cycle that belong to the product entry, the order and lot selection, pallets
     // and internal labels; the confirmation calls them at its points.
-    virtual void ReabreDetalhesProduto();             // product details for the order, item and product
-    virtual void BuscaLote();                         // production lot of the order
     virtual void CalculaDatas();                      // production and print dates
     virtual void AplicaPermissoesDatas();             // print-date permissions after a box
     virtual bool VerificaPecas();                     // pieces of the box against the item (false: refused)
@@ -348,7 +346,7 @@ public:
     virtual int EtiquetasInternasLidas() const;       // internal labels read for the box
     virtual void DescartaEtiquetasInternas();         // internal labels read and their codes forgotten
     virtual QList<TLoteAbate> LotesAbateInformados(); // slaughter-lot rows of the box (0 pieces left out)
-    virtual bool LotesAbateExigidos() const;          // the order requires slaughter lots on its boxes
+    virtual bool LotesAbateExigidos();                // the order requires slaughter lots on its boxes
     virtual QVariant PalletAtual() const;             // the open pallet of a pallet item (null: none)
     virtual bool PalletSemSaldo() const;              // the open pallet has no balance left
     virtual void LerProximaPreEtiqueta();             // automatic pre-label reading: the next one

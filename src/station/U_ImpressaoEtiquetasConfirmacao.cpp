@@ -466,10 +466,7 @@ DadosRequisicao TF_ImpressaoEtiquetas::MontaDadosRequisicao(int qtdEtq) {
     d.sexoDetalhe = detalheProduto.SEXO;
 
     const bool etapas = linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).toInt() == 1;
-    const double processo =
-        etapas && m_login.Q_Processo && m_login.Q_Processo->isActive() && !m_login.Q_Processo->isEmpty()
-            ? m_login.Q_Processo->value(QStringLiteral("ID_PROCESSO")).toDouble()
-            : 0;
+    const double processo = etapas ? processoAtual() : 0;
     const ConsultasCaixa::ProcessoLinha processoLinha =
         etapas ? ConsultasCaixa::processoLinha(d.idLinhaProducao, processo) : ConsultasCaixa::ProcessoLinha();
     d.imprimeTesteira = ConsultasCaixa::produtoImprimeEtiqueta(d.sequencialProduto) &&
@@ -607,18 +604,13 @@ platform::CachedDataSet* TF_ImpressaoEtiquetas::Q_Resumo() {
 
 void TF_ImpressaoEtiquetas::AtualizaResumo() {
     const bool etapas = linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).toInt() == 1;
-    const double processo =
-        etapas && m_login.Q_Processo && m_login.Q_Processo->isActive() && !m_login.Q_Processo->isEmpty()
-            ? m_login.Q_Processo->value(QStringLiteral("ID_PROCESSO")).toDouble()
-            : 0;
+    const double processo = etapas ? processoAtual() : 0;
     const QVariant ordem = estado.vIdTabelaPcP > 0 ? QVariant(qint64(estado.vIdTabelaPcP)) : QVariant();
     resumoCaixas()->abre(ordem, estado.nomeTerminal, processo);
 }
 
 // ---- Steps of the other parts of the weighing cycle, until they are in place ----
 
-void TF_ImpressaoEtiquetas::ReabreDetalhesProduto() {}
-void TF_ImpressaoEtiquetas::BuscaLote() {}
 void TF_ImpressaoEtiquetas::CalculaDatas() {}
 void TF_ImpressaoEtiquetas::AplicaPermissoesDatas() {}
 bool TF_ImpressaoEtiquetas::VerificaPecas() {
@@ -630,10 +622,14 @@ int TF_ImpressaoEtiquetas::EtiquetasInternasLidas() const {
 }
 void TF_ImpressaoEtiquetas::DescartaEtiquetasInternas() {}
 QList<TLoteAbate> TF_ImpressaoEtiquetas::LotesAbateInformados() {
-    return {};
+    QList<TLoteAbate> lista;
+    for (const LoteAbateCaixa& l : LotesAbateCaixa())
+        if (l.quantidade_peca > 0)
+            lista.append({l.id_lote_abate, l.quantidade_peca});
+    return lista;
 }
-bool TF_ImpressaoEtiquetas::LotesAbateExigidos() const {
-    return detalheProduto.LOTE_ABATE_ETIQUETA.toInt() == 1;
+bool TF_ImpressaoEtiquetas::LotesAbateExigidos() {
+    return ProdutoExigeLoteAbate();
 }
 QVariant TF_ImpressaoEtiquetas::PalletAtual() const {
     return {};

@@ -48,7 +48,9 @@ CenarioConfirmacao::CenarioConfirmacao()
            "situacao, quantidade_produzir, tipo_unidade_medida, id_layout_exp) VALUES (60, 100, 100, 'A', "
            "1000, 'P', 1)");
     a.exec("INSERT INTO korva_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, operacao, "
-           "descricao) VALUES (70, 1, 7, 'PR', 'LOTE 7')");
+           "descricao, origem) VALUES (70, 1, 7, 'PR', 'LOTE 7', 'P')");
+    a.exec("INSERT INTO korva_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (70, :op)",
+           {{"op", a.operador()}});
 
     m_login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
     TF_ImpressaoEtiquetasLogin& login = *m_login;

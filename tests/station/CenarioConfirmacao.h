@@ -22,9 +22,11 @@ public:
     int internasLidas = 0;
     QList<TLoteAbate> lotes;
     int FechaPalletChamado = 0;
+    bool exigeLotes = false;
 
     int EtiquetasInternasLidas() const override { return internasLidas; }
     QList<TLoteAbate> LotesAbateInformados() override { return lotes; }
+    bool LotesAbateExigidos() override { return exigeLotes; }
     void FechaPallet() override { ++FechaPalletChamado; }
 };
 

@@ -227,7 +227,7 @@ private slots:
             f.estado.vProdutoExigeLeituraEtiqueta = true;
             break;
         case 2:
-            f.detalheProduto.LOTE_ABATE_ETIQUETA = 1;
+            f.exigeLotes = true;
             f.pnlLoteAbate->setVisible(true);
             // The lots are not being edited: their confirm button is off.
             f.b_confirmaLote->setEnabled(false);
