@@ -1,5 +1,6 @@
 #include "CenarioConfirmacao.h"
 #include "TestRegistry.h"
+#include "VirtualPrinterProcess.h"
 
 #include "station/NumeroCaixaEstacao.h"
 #include "station/PesosCaixa.h"
@@ -11,10 +12,14 @@
 #include <db/Query.h>
 #include <widgets/LineEdit.h>
 
+#define ZX_USE_UTF8 1
+#include <ZXing/ReadBarcode.h>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -326,6 +331,34 @@ private slots:
         QCOMPARE(f.grdResumo->item(0, 3)->text(), QString("20.000"));
         QVERIFY(f.estado.pesagemAtiva);
         QVERIFY(c.mensagens().isEmpty());
+    }
+
+    // The label of a confirmed box, rendered by the virtual printer: its Code 128 is the box number.
+    void codigoDeBarrasDaCaixa() {
+        VirtualPrinterProcess impressora;
+        QString porque;
+        QVERIFY2(impressora.start(true, &porque, {"--width-mm", "101.6", "--height-mm", "50.8"}),
+                 qPrintable(porque));
+        if (!impressora.rendering())
+            QSKIP(qPrintable("ZPL render test skipped: " + impressora.rendererStatus()));
+        CenarioConfirmacao c;
+        c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(impressora.port()));
+        c.form().BitBtn3Click();
+        QVERIFY(c.aguardaGerador());
+        QCOMPARE(c.caixas(), 1);
+        const QString linha = impressora.waitForLine("job 1: rendered", 60000);
+        QVERIFY2(!linha.isEmpty(), qPrintable(impressora.lines().join(" | ")));
+        QImage imagem(impressora.folder() + "/job-000001.png");
+        QVERIFY(!imagem.isNull());
+        imagem = imagem.convertToFormat(QImage::Format_Grayscale8);
+        ZXing::DecodeHints dicas;
+        dicas.setFormats(ZXing::BarcodeFormat::Code128);
+        const ZXing::Result lido =
+            ZXing::ReadBarcode(ZXing::ImageView(imagem.constBits(), imagem.width(), imagem.height(),
+                                                ZXing::ImageFormat::Lum, int(imagem.bytesPerLine())),
+                               dicas);
+        QVERIFY(lido.isValid());
+        QCOMPARE(QString::fromStdString(lido.text()), c.form().ultimoNumeroCaixa());
     }
 
     // A variable standard weight in range: the box carries the product's net and keeps the weighed one.
