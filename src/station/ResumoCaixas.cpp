@@ -51,16 +51,24 @@ void ResumoCaixas::adicionaNoTopo(const QString& numeroCaixa, double pesoLiquido
                     new QTableWidgetItem(formatarNumero(QStringLiteral("###,###,###,##0.000"), pesoLiquido)));
 }
 
+QVariant ResumoCaixas::idLoteEntrada(int linha) const {
+    const QTableWidgetItem* item = m_grade.item(linha, 0);
+    return item ? item->data(Qt::UserRole) : QVariant();
+}
+
 void ResumoCaixas::preencheGrade() {
     m_grade.setRowCount(0);
     const int n = m_dados->recordCount();
     m_grade.setRowCount(n);
+    const int id = m_dados->fieldIndex(QStringLiteral("id_lote_entrada"));
     const int hora = m_dados->fieldIndex(QStringLiteral("hora"));
     const int caixa = m_dados->fieldIndex(QStringLiteral("numero_caixa"));
     const int produto = m_dados->fieldIndex(QStringLiteral("codigo_produto"));
     const int peso = m_dados->fieldIndex(QStringLiteral("peso"));
     for (int i = 0; i < n; ++i) {
-        m_grade.setItem(i, 0, new QTableWidgetItem(m_dados->valueAt(i, hora).toString()));
+        auto* itemHora = new QTableWidgetItem(m_dados->valueAt(i, hora).toString());
+        itemHora->setData(Qt::UserRole, m_dados->valueAt(i, id));
+        m_grade.setItem(i, 0, itemHora);
         m_grade.setItem(i, 1, new QTableWidgetItem(m_dados->valueAt(i, caixa).toString()));
         m_grade.setItem(i, 2, new QTableWidgetItem(m_dados->valueAt(i, produto).toString()));
         m_grade.setItem(i, 3,

@@ -30,6 +30,9 @@ public:
     // Puts a box just requested at the top of the grid, until the list has it.
     void adicionaNoTopo(const QString& numeroCaixa, double pesoLiquido);
 
+    // The box (id_lote_entrada) of a grid row; null for a box not yet in the list.
+    QVariant idLoteEntrada(int linha) const;
+
     static QString sql(bool porProcesso);
 
 private:

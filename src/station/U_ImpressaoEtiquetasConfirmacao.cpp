@@ -23,6 +23,7 @@
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>
 #include <serial/SerialConnection.h>
+#include <widgets/EventGuard.h>
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
@@ -38,6 +39,7 @@
 #include <QScopedValueRollback>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
@@ -593,8 +595,15 @@ void TF_ImpressaoEtiquetas::TerminaGerador(bool aguardar) {
 // ---- Recent boxes ----
 
 ResumoCaixas* TF_ImpressaoEtiquetas::resumoCaixas() {
-    if (!m_resumo)
+    if (!m_resumo) {
         m_resumo = new ResumoCaixas(*grdResumo, this);
+        // Moving in the list shows the slaughter lots of the selected box, when their summary is shown.
+        connect(grdResumo, &QTableWidget::currentCellChanged, this, [this](int linha) {
+            const QVariant id = m_resumo->idLoteEntrada(linha);
+            if (pnlResumoLote && !pnlResumoLote->isHidden() && !id.isNull())
+                platform::EventGuard::run([this, id] { AtualizaResumoLote(id.toDouble()); });
+        });
+    }
     return m_resumo;
 }
 
