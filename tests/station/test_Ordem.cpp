@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
+#include <QUuid>
 
 using namespace korva;
 using namespace korva::platform;
@@ -329,6 +330,529 @@ private slots:
                                       ": Não existe Layout Pallet Homogêneo configurado nos parametros de "
                                       "produção ou o mesmo encontra-se Inativo!"});
         QCOMPARE(f.PnlPallet->isVisibleTo(&f), aceita && !preparo.isEmpty());
+        f.close();
+    }
+
+    // The order chosen earlier became inactive: the operator is told and the entry locked.
+    void ordemInativa() {
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        f.Habilita_Desabilita_Botoes(1);
+        localiza(f, QStringLiteral("1001"));
+        m_amb->exec("UPDATE korva_pcp.tabela_pcp SET situacao = 'I' WHERE id_tabela_pcp = 100");
+        script.shown.clear();
+        // The product entry took the item found as the current one.
+        f.estado.id_item_tabela_pcp_old = f.estado.id_item_tabela_pcp_new;
+        f.LocalizaOrdemProducao(QStringLiteral("1001"));
+        QCOMPARE(
+            mostrado(script),
+            QStringList{kJanela +
+                        ": A Ordem de Produção escolhida como padrão (100 - OP DESOSSA) está Inativa! "});
+        QVERIFY(f.estado.AbortaProcesso);
+        QVERIFY(!f.B_SegundaVia->isEnabled());
+        QVERIFY(!f.b_EstornaUltimaEtiqueta->isEnabled());
+        f.close();
+    }
+
+    // ---- Production lot ----
+
+    void loteDeProducao_data() {
+        QTest::addColumn<QStringList>("preparo");
+        QTest::addColumn<bool>("comItem");
+        QTest::addColumn<bool>("fixado");
+        QTest::addColumn<QString>("lote");
+        QTest::addColumn<QString>("descricao");
+        QTest::addColumn<bool>("reclassifica");
+        QTest::addColumn<QString>("mensagem");
+        const QString semLote = kJanela +
+                                ": Lote não cadastrado nos lotes de produção para este tipo de operação ou "
+                                "usuário sem permissão para o mesmo!";
+        const QString loteItem = "UPDATE korva_pcp.item_tabela_pcp SET id_parametro_lote = 3 WHERE "
+                                 "id_item_tabela_pcp = 1000";
+        QTest::newRow("lote da área e operação") << QStringList{} << false << false << "101"
+                                                 << "DESOSSA" << false << QString();
+        QTest::newRow("lote do item da ordem programada") << QStringList{loteItem} << true << false << "103"
+                                                          << "RECLASSIFICACAO" << true << QString();
+        QTest::newRow("item sem lote") << QStringList{} << true << false << ""
+                                       << "" << false << semLote;
+        QTest::newRow("ordem genérica usa o lote da área")
+            << QStringList{loteItem, "UPDATE korva_pcp.tabela_pcp SET data_programacao = NULL"} << true
+            << false << "101"
+            << "DESOSSA" << false << QString();
+        QTest::newRow("lote de outro usuário")
+            << QStringList{"DELETE FROM korva_pcp.parametro_lote_usuario"} << false << false << ""
+            << "" << false << semLote;
+        QTest::newRow("lote fixado pelo operador") << QStringList{} << false << true << "555"
+                                                   << "FIXO" << false << QString();
+    }
+    void loteDeProducao() {
+        QFETCH(QStringList, preparo);
+        QFETCH(bool, comItem);
+        QFETCH(bool, fixado);
+        QFETCH(QString, lote);
+        QFETCH(QString, descricao);
+        QFETCH(bool, reclassifica);
+        QFETCH(QString, mensagem);
+        for (const QString& sql : preparo)
+            m_amb->exec(sql);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        script.shown.clear();
+        if (comItem) {
+            f.Edit2->setText(QStringLiteral("1001"));
+            detalhes(f, 100, 1000, 1);
+            f.estado.vIdTabelaPcP = 100;
+        }
+        if (fixado) {
+            f.estado.gerandoCaixaEmLoteEspecificadoPeloUsuario = true;
+            f.Label22->setText(QStringLiteral("555"));
+            f.Label16->setText(QStringLiteral("FIXO"));
+        }
+        f.BuscaLote();
+        QCOMPARE(f.Label22->text(), lote);
+        QCOMPARE(f.Label16->text().isEmpty() ? QString() : f.Label16->text(),
+                 lote.isEmpty() ? QString() : descricao);
+        QCOMPARE(f.estado.reclassifica, reclassifica);
+        QCOMPARE(mostrado(script), mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+        // A lot fixed by the operator shows in red, the others in blue.
+        QCOMPARE(f.Label22->palette().color(QPalette::WindowText),
+                 fixado ? QColor(Qt::red) : QColor(Qt::blue));
+        if (!lote.isEmpty() && !fixado)
+            QCOMPARE(f.estado.parametro_lote, lote == "101" ? 1.0 : 3.0);
+        f.close();
+    }
+
+    void loteInvalido() {
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        script.shown.clear();
+        f.Label22->setText(QStringLiteral("999"));
+        f.CarregaParametrosLote();
+        QCOMPARE(mostrado(script), QStringList{kJanela + ": Lote inválido!"});
+        f.close();
+    }
+
+    // Who may change the lot: the operator's right, or a releasing user's right proven by a password.
+    void direitoDeAlterarLote_data() {
+        QTest::addColumn<QString>("direito");   // permite_alterar_lote_imp_eqta, solicita_senha_altera_lote
+        QTest::addColumn<QString>("liberador"); // "", "supervisor", "supervisor sem direito", "senha errada"
+        QTest::addColumn<bool>("abreLote");
+        QTest::addColumn<QString>("negadoA"); // "", "operador", "supervisor"
+        QTest::newRow("sem direito") << "0,0"
+                                     << "" << false << "operador";
+        QTest::newRow("com direito") << "1,0"
+                                     << "" << true << "";
+        QTest::newRow("senha de quem tem direito") << "1,1"
+                                                   << "supervisor" << true << "";
+        QTest::newRow("senha de quem não tem direito") << "1,1"
+                                                       << "supervisor sem direito" << false << "supervisor";
+        QTest::newRow("senha errada") << "1,1"
+                                      << "senha errada" << false << "";
+    }
+    void direitoDeAlterarLote() {
+        QFETCH(QString, direito);
+        QFETCH(QString, liberador);
+        QFETCH(bool, abreLote);
+        QFETCH(QString, negadoA);
+        m_amb->exec("UPDATE korva_rh.funcionario SET permite_alterar_lote_imp_eqta = :p, "
+                    "solicita_senha_altera_lote = :s",
+                    {{"p", direito.section(',', 0, 0).toInt()}, {"s", direito.section(',', 1, 1).toInt()}});
+        const QString supervisor =
+            QStringLiteral("SUP_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+        hostdb::Users::createUser(m_amb->db().db(), supervisor, QStringLiteral("chefe"));
+        m_amb->exec("INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, "
+                    "permite_alterar_lote_imp_eqta) VALUES (2, 'Supervisor', :u, :p)",
+                    {{"u", supervisor}, {"p", liberador == QLatin1String("supervisor sem direito") ? 0 : 1}});
+
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        f.BuscaLote();
+        script.shown.clear();
+        QStringList dialogos;
+        script.onModal = [&](QDialog& d) {
+            dialogos << d.objectName();
+            if (auto* l = qobject_cast<TF_LoginLiberacaoPesagemDesossa*>(&d)) {
+                l->Edit1->setText(supervisor);
+                l->Edit2->setText(liberador == QLatin1String("senha errada") ? QStringLiteral("errada")
+                                                                             : QStringLiteral("chefe"));
+                l->SpeedButton2Click();
+            }
+        };
+        script.answers = {QDialog::Accepted, QDialog::Rejected};
+        f.B_Lote->setEnabled(true);
+        f.B_LoteClick();
+        QCOMPARE(dialogos.contains(QStringLiteral("F_ImpressaoEtiquetasAlteraLote")), abreLote);
+        QCOMPARE(dialogos.contains(QStringLiteral("F_LoginLiberacaoPesagemDesossa")), !liberador.isEmpty());
+        const QString negado = negadoA == QLatin1String("operador") ? m_amb->operador() : supervisor;
+        QCOMPARE(mostrado(script).filter(QStringLiteral("não possui permissão")),
+                 negadoA.isEmpty() ? QStringList{}
+                                   : QStringList{kJanela + ": O usuário \"" + negado +
+                                                 "\" não possui permissão para alterar o lote!"});
+        // A cancelled lot dialog leaves the lot as it was.
+        QCOMPARE(f.Label22->text(), QStringLiteral("101"));
+        f.close();
+    }
+
+    void alteraLote_data() {
+        QTest::addColumn<QString>("lote");
+        QTest::addColumn<bool>("definitivo");
+        QTest::addColumn<bool>("comOrdem");
+        QTest::addColumn<QString>("esperado");
+        QTest::addColumn<bool>("fixo");
+        QTest::addColumn<QVariant>("loteDoItem");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("só nesta estação")
+            << "102" << false << false << "102" << true << QVariant() << QString();
+        QTest::newRow("definitivo no item da ordem")
+            << "102" << true << true << "102" << false << QVariant(2) << QString();
+        QTest::newRow("definitivo sem ordem")
+            << "102" << true << false << "102" << false << QVariant()
+            << kJanela +
+                   ": O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!";
+        QTest::newRow("lote não permitido")
+            << "" << false << false << "101" << false << QVariant()
+            << kJanela + ": Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado "
+                         "nos lotes "
+                         "de produção ou se o usuário possui permissão para o mesmo!";
+    }
+    void alteraLote() {
+        QFETCH(QString, lote);
+        QFETCH(bool, definitivo);
+        QFETCH(bool, comOrdem);
+        QFETCH(QString, esperado);
+        QFETCH(bool, fixo);
+        QFETCH(QVariant, loteDoItem);
+        QFETCH(QString, mensagem);
+        m_amb->exec("UPDATE korva_rh.funcionario SET permite_alterar_lote_imp_eqta = 1");
+        m_planta->loteProducao(2, 102, QStringLiteral("DESOSSA TARDE"), QStringLiteral("P"),
+                               QStringLiteral("PR"));
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        if (comOrdem) {
+            localiza(f, QStringLiteral("1001"));
+            detalhes(f, 100, 1000, 1);
+        }
+        f.BuscaLote();
+        script.shown.clear();
+        script.onModal = [&](QDialog& d) {
+            if (auto* a = qobject_cast<TF_ImpressaoEtiquetasAlteraLote*>(&d)) {
+                a->cbAlterarDefinitivo->setChecked(definitivo);
+                if (lote.isEmpty()) {
+                    f.estado.parametro_lote = 999; // a lot the user may not use
+                } else {
+                    a->Edit1->setText(lote);
+                    QVERIFY(a->ValidaLote());
+                }
+            }
+        };
+        f.AlteraLote();
+        QCOMPARE(f.Label22->text(), esperado);
+        QCOMPARE(f.estado.gerandoCaixaEmLoteEspecificadoPeloUsuario, fixo);
+        QCOMPARE(f.B_Lote->text(),
+                 fixo ? QStringLiteral("<Alt+F9>&Voltar Lote") : QStringLiteral("<Alt+F9>&Lote"));
+        QVERIFY(f.estado.pesagemAtiva);
+        const QVariant gravado = m_amb->db().scalar(
+            "SELECT id_parametro_lote FROM korva_pcp.item_tabela_pcp WHERE id_item_tabela_pcp = 1000");
+        QCOMPARE(gravado.isNull() ? 0 : gravado.toInt(), loteDoItem.isValid() ? loteDoItem.toInt() : 0);
+        QCOMPARE(mostrado(script).filter(kJanela),
+                 mensagem.isEmpty() ? QStringList{} : QStringList{mensagem});
+        if (fixo) {
+            // The same key gives the lot back to the order and the area.
+            f.AlteraLote();
+            QVERIFY(!f.estado.gerandoCaixaEmLoteEspecificadoPeloUsuario);
+            QCOMPARE(f.B_Lote->text(), QStringLiteral("<Alt+F9>&Lote"));
+            QCOMPARE(f.Label22->text(), QStringLiteral("101"));
+        }
+        f.close();
+    }
+
+    // ---- Slaughter lots ----
+
+    void painelLoteAbate_data() {
+        QTest::addColumn<QStringList>("preparo");
+        QTest::addColumn<bool>("comProduto");
+        QTest::addColumn<bool>("mostra");
+        const QString flag = "UPDATE korva_pcp.tabela_pcp SET lote_abate_etiqueta = 1";
+        const QString destino = "UPDATE korva_pcp.linha_producao SET lote_abate_etiqueta_op_destino = 1";
+        const QString padrao =
+            "INSERT INTO korva_pec.destino_abate (id_destino_abate, descricao, mercado_interno, "
+            "tipo_destino, lote_abate_testeira) VALUES (1, 'MERCADO INTERNO', 1, 'D', %1)";
+        const QStringList vendaExporta = {"INSERT INTO korva_pec.destino_abate (id_destino_abate, descricao, "
+                                          "mercado_interno, tipo_destino, "
+                                          "lote_abate_testeira) VALUES (2, 'EXPORTACAO', 0, 'E', 1)",
+                                          "INSERT INTO korva_ven.ordem_venda (id_ordem_venda, "
+                                          "codigo_empresa, id_destino_abate) VALUES (1, 1, 2)",
+                                          "UPDATE korva_pcp.item_tabela_pcp SET id_ordem_venda = 1"};
+        QTest::newRow("ordem sem lote de abate") << QStringList{} << true << false;
+        QTest::newRow("ordem com lote de abate") << QStringList{flag} << true << true;
+        QTest::newRow("sem produto") << QStringList{flag} << false << false;
+        QTest::newRow("destino padrão exige") << QStringList{flag, destino, padrao.arg(1)} << true << true;
+        QTest::newRow("destino padrão não exige")
+            << QStringList{flag, destino, padrao.arg(0)} << true << false;
+        QTest::newRow("destino da venda exige")
+            << (QStringList{flag, destino, padrao.arg(0)} + vendaExporta) << true << true;
+    }
+    void painelLoteAbate() {
+        QFETCH(QStringList, preparo);
+        QFETCH(bool, comProduto);
+        QFETCH(bool, mostra);
+        for (const QString& sql : preparo)
+            m_amb->exec(sql);
+        m_planta->linha(QStringLiteral("informar_qtde_pecas"), 1);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        if (comProduto)
+            detalhes(f, 100, 1000, 1);
+        f.AjustaPainelLoteAbate();
+        QCOMPARE(f.pnlLoteAbate->isVisibleTo(&f), mostra);
+        QCOMPARE(f.pnlResumoLote->isVisibleTo(&f), mostra);
+        // The lots give the pieces; without them the line lets the operator type them.
+        QCOMPARE(f.VemticSpinEdit1->isReadOnly(), mostra);
+        f.close();
+    }
+
+    // Typing the lots of a box: checked against the order's lots; F5 hands the pieces to the weighing.
+    void gradeLoteAbate() {
+        m_amb->exec("UPDATE korva_pcp.tabela_pcp SET lote_abate_etiqueta = 1");
+        m_planta->loteAbateDaOrdem(100, 501);
+        m_planta->loteAbateDaOrdem(100, 502);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        localiza(f, QStringLiteral("1001"));
+        detalhes(f, 100, 1000, 1);
+        f.AjustaPainelLoteAbate();
+        f.CarregaLotesAbateOrdem();
+        QVERIFY(f.pnlLoteAbate->isVisibleTo(&f));
+        TGradeLoteAbate* g = f.grdLoteAbate;
+        script.shown.clear();
+
+        f.AbreGradeLoteAbate(); // F3
+        QVERIFY(f.b_confirmaLote->isEnabled());
+        QVERIFY(!f.BitBtn3->isEnabled());
+        QVERIFY(!f.estado.pesagemAtiva);
+        QCOMPARE(g->currentColumn(), int(TGradeLoteAbate::ColunaLote));
+        f.ConfirmaLotesAbate();
+        QCOMPARE(mostrado(script),
+                 QStringList{kPadrao + ": É necessário Informar Lote Abate e a Quantidade de Peças!"});
+        script.shown.clear();
+
+        f.AbreGradeLoteAbate();
+        QTest::keyClicks(g, "1");
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentColumn(), int(TGradeLoteAbate::ColunaPecas));
+        QTest::keyClicks(g, "3");
+        QTest::keyClick(g, Qt::Key_Return); // posted, a new row for the next lot
+        QCOMPARE(g->quantidadeLinhas(), 2);
+        QCOMPARE(f.VemticSpinEdit1->value(), 3);
+        QCOMPARE(g->lotes().first().id_lote_abate.toInt(), 501);
+        QCOMPARE(g->lotes().first().numero_lote.toInt(), 348);
+
+        // A lot the order does not use is refused and stays to be corrected.
+        QTest::keyClicks(g, "7");
+        QTest::keyClick(g, Qt::Key_Return);
+        QTest::keyClicks(g, "2");
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(mostrado(script),
+                 QStringList{kPadrao + ": Lote de Abate 7 não informado na Matéria-Prima da OP!"});
+        QCOMPARE(g->currentColumn(), int(TGradeLoteAbate::ColunaLote));
+        QTest::keyClick(g, Qt::Key_Backspace);
+        QTest::keyClicks(g, "2");
+        f.MoveLinhaGradeLote(true); // Down posts it (pieces filled) and appends a row
+        QCOMPARE(g->quantidadeLinhas(), 3);
+        QCOMPARE(f.VemticSpinEdit1->value(), 5);
+        // A row with 0 pieces is taken without checks and left off the box.
+        QTest::keyClicks(g, "9");
+        f.MoveFocoGradeLote(true);
+        QTest::keyClicks(g, "0");
+        f.MoveLinhaGradeLote(false); // Up posts it
+        QCOMPARE(g->quantidadeLinhas(), 3);
+        // Ctrl+Delete removes the current row (the second lot).
+        QCOMPARE(g->currentRow(), 1);
+        QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(f.VemticSpinEdit1->value(), 3);
+
+        f.ConfirmaLotesAbate(); // F5
+        QVERIFY(!f.b_confirmaLote->isEnabled());
+        QVERIFY(f.BitBtn3->isEnabled());
+        QVERIFY(f.estado.pesagemAtiva);
+        QCOMPARE(f.VemticSpinEdit1->value(), 3);
+        const QList<LoteAbateCaixa> caixa = f.LotesAbateCaixa();
+        QCOMPARE(caixa.size(), 1);
+        QCOMPARE(caixa.first().id_lote_abate.toInt(), 501);
+        QCOMPARE(caixa.first().quantidade_peca, 3);
+        QCOMPARE(mostrado(script).size(), 1);
+
+        // Closing the list clears the box's pieces.
+        f.FechaListaLotesAbate();
+        QCOMPARE(f.VemticSpinEdit1->value(), 0);
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        f.close();
+    }
+
+    // F3 on an empty list brings back the lots of the last box of the product and order.
+    void lotesDaUltimaCaixa() {
+        m_amb->exec("UPDATE korva_pcp.tabela_pcp SET lote_abate_etiqueta = 1");
+        m_planta->loteAbateDaOrdem(100, 501);
+        m_planta->caixa(9001, 100, 1000, 1, 20, {{501, 1}});
+        m_planta->caixa(9002, 100, 1000, 1, 20, {{501, 4}, {502, 2}});
+        m_planta->caixa(9003, 100, 1001, 2, 18, {{503, 7}});
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        localiza(f, QStringLiteral("1001"));
+        detalhes(f, 100, 1000, 1);
+        f.AjustaPainelLoteAbate();
+        f.CarregaLotesAbateOrdem();
+        f.AbreGradeLoteAbate();
+        const QList<LoteAbateCaixa> lotes = f.grdLoteAbate->lotes();
+        QCOMPARE(lotes.size(), 2);
+        QCOMPARE(lotes.at(0).sequencia.toInt(), 1);
+        QCOMPARE(lotes.at(0).quantidade_peca, 4);
+        QCOMPARE(lotes.at(1).id_lote_abate.toInt(), 502);
+        QCOMPARE(f.VemticSpinEdit1->value(), 6);
+        // The lots of a recorded box.
+        f.AtualizaResumoLote(9002);
+        QCOMPARE(f.pnlResumoLote->rowCount(), 2);
+        QCOMPARE(f.pnlResumoLote->item(1, 1)->text(), QStringLiteral("2"));
+        f.close();
+    }
+
+    // ---- Processes and the products-per-process grid ----
+
+    void gradeProdutosProcessos_data() {
+        QTest::addColumn<QString>("ordenacao");
+        QTest::addColumn<bool>("minhaEstacao");
+        QTest::addColumn<QStringList>("produtos");
+        QTest::addColumn<QStringList>("barras"); // percent and text of each bar
+        const QString p1001 = "20 40.0 / 200.0 KG";
+        const QString p1002 = "0 0.0 / 360.0 KG";
+        const QString p1003 = "100 10.0 / 50.0 KG";
+        QTest::newRow("por descrição") << "DESCRICAO" << false << QStringList{"1002", "1003", "1001"}
+                                       << QStringList{p1002, p1003, p1001};
+        QTest::newRow("por código") << "CODIGO_PRODUTO" << false << QStringList{"1001", "1002", "1003"}
+                                    << QStringList{p1001, p1002, p1003};
+        QTest::newRow("mais produzido") << "MAIS_PRODUZIDO" << false << QStringList{"1001", "1003", "1002"}
+                                        << QStringList{p1001, p1003, p1002};
+        QTest::newRow("minha estação")
+            << "CODIGO_PRODUTO" << true << QStringList{"1002"} << QStringList{p1002};
+    }
+    void gradeProdutosProcessos() {
+        QFETCH(QString, ordenacao);
+        QFETCH(bool, minhaEstacao);
+        QFETCH(QStringList, produtos);
+        QFETCH(QStringList, barras);
+        // 10 boxes of 20 kg to make of 1001, 360 kg of 1002, 5 boxes of 10 kg of 1003 (item closed).
+        m_amb->exec(
+            "UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzir = 10 WHERE id_item_tabela_pcp = 1000");
+        m_amb->exec(
+            "UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzir = 360, tipo_unidade_medida = 'P' "
+            "WHERE id_item_tabela_pcp = 1001");
+        m_planta->item(1002, 100, 3, 3, QStringLiteral("C"), {}, 5);
+        m_planta->caixa(9001, 100, 1000, 1, 20.5);
+        m_planta->caixa(9002, 100, 1000, 1, 19.5);
+        m_planta->caixa(9003, 100, 1002, 3, 10);
+        m_planta->caixa(9004, 100, 1000, 1, 50);
+        m_amb->exec(
+            "UPDATE korva_pcp.lote_entrada SET producao = 0 WHERE id_lote_entrada = 9004"); // reversed
+        // This workstation's output terminal makes 1002 only.
+        m_amb->exec("INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'DESOSSA')");
+        m_amb->exec(
+            "INSERT INTO korva_pcp.linha_producao_processo (id_linha_producao_processo, id_linha_producao, "
+            "id_processo, sequencia) VALUES (1, 10, 1, 1)");
+        m_amb->exec("INSERT INTO korva_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term, "
+                    "id_linha_producao_processo, tipo, id_parametro_balanca) VALUES (1, 1, 'S', 1)");
+        m_amb->exec("INSERT INTO korva_pcp.linha_proc_terminal_produto (id_linha_proc_terminal_produto, "
+                    "id_linha_producao_proc_term, sequencial_produto) VALUES (1, 1, 2)");
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        f.atualizarGridProdutosProcessos(QString::fromLatin1(AmbienteEstacao::kEstacao), ordenacao,
+                                         minhaEstacao, 0, 0);
+        QTableWidget* g = f.grdProdutosProcessos;
+        QStringList codigos, figuras;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            codigos << g->item(r, 0)->text();
+            auto* barra = qobject_cast<QProgressBar*>(g->cellWidget(r, 2));
+            figuras << QString::number(barra->value()) + " " + barra->format();
+        }
+        QCOMPARE(codigos, produtos);
+        QCOMPARE(figuras, barras);
+        if (!minhaEstacao) {
+            const QVariantMap picanha = f.Q_SaldoProducao.at(produtos.indexOf("1001"));
+            QCOMPARE(picanha.value("caixas").toInt(), 2);
+            QCOMPARE(picanha.value("peso_produzir").toDouble(), 200.0);
+            QCOMPARE(picanha.value("pecas_produzir").toDouble(), 10.0);
+            QCOMPARE(picanha.value("percentual_produzido").toDouble(), 20.0);
+            const QVariantMap fraldinha = f.Q_SaldoProducao.at(produtos.indexOf("1002"));
+            QCOMPARE(fraldinha.value("pecas_produzir").toDouble(), 20.0);
+        }
+        // Another order shows nothing.
+        f.atualizarGridProdutosProcessos(QString::fromLatin1(AmbienteEstacao::kEstacao), ordenacao,
+                                         minhaEstacao, 0, 999);
+        QCOMPARE(g->rowCount(), 0);
+        f.close();
+    }
+
+    // Choosing a process starts the entry over and lists that process's products; a click on one enters it.
+    void processoEscolhido() {
+        m_planta->linha(QStringLiteral("possui_etapas_producao"), 1);
+        m_amb->exec("INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'DESOSSA'), (2, "
+                    "'EMBALAGEM')");
+        m_amb->exec(
+            "INSERT INTO korva_pcp.linha_producao_processo (id_linha_producao_processo, id_linha_producao, "
+            "id_processo, sequencia) VALUES (1, 10, 1, 1), (2, 10, 2, 2)");
+        m_amb->exec("UPDATE korva_pcp.item_tabela_pcp SET id_processo = id_item_tabela_pcp - 999");
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        QVERIFY(f.pnlProcesso->isVisibleTo(&f));
+        QCOMPARE(f.processoAtual(), 1);
+        QCOMPARE(f.grdProdutosProcessos->rowCount(), 1);
+        QCOMPARE(f.grdProdutosProcessos->item(0, 0)->text(), QStringLiteral("1001"));
+
+        f.Habilita_Desabilita_Botoes(1);
+        f.estado.reclassifica = true;
+        e->login.Q_Processo->moveTo(1);
+        f.cmbProcessoDetalheCloseUp();
+        QCOMPARE(f.processoAtual(), 2);
+        QVERIFY(!f.Edit2->isEnabled());
+        QVERIFY(!f.estado.reclassifica);
+        QCOMPARE(f.estado.Operacao, QStringLiteral("PR"));
+        QCOMPARE(f.grdProdutosProcessos->rowCount(), 1);
+        QCOMPARE(f.grdProdutosProcessos->item(0, 0)->text(), QStringLiteral("1002"));
+
+        // The product of the other process has no order here.
+        f.Habilita_Desabilita_Botoes(1);
+        script.shown.clear();
+        localiza(f, QStringLiteral("1001"));
+        QCOMPARE(f.estado.vIdTabelaPcP, -1.0);
+        localiza(f, QStringLiteral("1002"));
+        QCOMPARE(f.estado.vIdTabelaPcP, 100.0);
+        QCOMPARE(f.itemSelecionado().toInt(), 1001);
+
+        // A click on a product puts it into the field and runs the product entry.
+        f.Habilita_Desabilita_Botoes(1);
+        QStringList entradas;
+        f.Edit2->setOnExit([&](QWidget*) { entradas << f.Edit2->text(); });
+        f.grdProdutosProcessosClick(0);
+        QCOMPARE(entradas, QStringList{"1002"});
         f.close();
     }
 };
