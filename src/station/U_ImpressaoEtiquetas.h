@@ -262,7 +262,7 @@ public:
     // Another order for the product in the field, when the current one is finished.
     void LocalizaProximaOrdem();
     // The production lot of the next boxes (Label22, Label16) and its parameters.
-    void BuscaLote();
+    virtual void BuscaLote();
     // The parameters of the lot number in Label22 (nothing for an empty number or "0").
     void CarregaParametrosLote();
     // The production day: the server date, or yesterday before the company's day-start hour.
@@ -307,7 +307,8 @@ public:
     void MostraBotaoPallet();
     // The product entry, as leaving the product field runs it.
     void ExecutaEntradaProduto();
-    void ReabreDetalhesProduto();
+    // The product details for the selected order, item and product.
+    virtual void ReabreDetalhesProduto();
     bool m_localizandoProximaOrdem = false;
     // The lot change right of the station's user, or of the user who releases it.
     bool PodeAlterarLote();
