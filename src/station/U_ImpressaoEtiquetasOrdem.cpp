@@ -300,6 +300,7 @@ void TF_ImpressaoEtiquetas::cmbPrioridadeOPClick() {
     ReabreDetalhesProduto();
     AjustaPainelLoteAbate();
     CarregaLotesAbateOrdem();
+    CalculaDatas();
 }
 
 void TF_ImpressaoEtiquetas::cmbPrioridadeOPCloseUp() {

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
+#include <QToolButton>
 #include <QUuid>
 
 using namespace korva;
@@ -252,6 +253,35 @@ private slots:
                      .scalar("SELECT COUNT(DISTINCT numero) FROM korva.clausula_in WHERE chave = 9")
                      .toInt(),
                  1);
+        f.close();
+    }
+
+    // Choosing an order in the selector runs the product entry again with that order; only pallet items
+    // show the pallet-label button.
+    void escolhaDeOrdem() {
+        m_planta->linha(QStringLiteral("permite_selecionar_op"), 1);
+        m_planta->ordem(200, 10, PlantaProducao::hoje(), 1);
+        m_planta->item(2000, 200, 1, 1);
+        m_amb->exec(
+            "INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, ativo) VALUES (7, 'PALLET', 1)");
+        m_amb->exec(
+            "UPDATE korva_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1, id_layout_etiqueta_pallet = 7 "
+            "WHERE id_item_tabela_pcp = 1000");
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        localiza(f, QStringLiteral("1001"));
+        QCOMPARE(f.ordemSelecionada().toInt(), 200);
+        QVERIFY(f.btnEtqPallet->isHidden());
+        QStringList entradas;
+        f.Edit2->setOnExit([&](QWidget*) { entradas << f.ordemSelecionada().toString(); });
+        f.cmbPrioridadeOP->setCurrentIndex(1);
+        emit f.cmbPrioridadeOP->activated(1);
+        QCOMPARE(entradas, QStringList{"100"});
+        QVERIFY(!f.btnEtqPallet->isHidden());
+        QVERIFY(f.PnlPallet->isVisibleTo(&f));
+        QVERIFY(mostrado(script).isEmpty());
         f.close();
     }
 
