@@ -1,10 +1,27 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 namespace korva {
+
+// A portioned-product label read in the product field ("F" + 31 characters).
+struct EtiquetaPorcionado {
+    qint64 codigoProduto = 0;
+    double pesoBruto = 0, pesoLiquido = 0; // kg
+    int quantidadePeca = 0;
+    QDate dataProducao;
+};
+
+// One internal label read for the box.
+struct EtiquetaInterna {
+    QVariant ID;
+    QString CODIGO_PRODUTO;
+    QString CODIGO_BARRA;
+};
 
 // The station state the weighing cycle and the station's operations share (held by the main form).
 struct EstadoEstacao {
@@ -60,6 +77,24 @@ struct EstadoEstacao {
     int loteSobra = 0;                   // the lot is a surplus lot (SOBRA_PRODUCAO)
 
     // Product entry, tares, pieces and dates.
+    QString codigo_produto_new_pecas, codigo_produto_old_pecas;
+    bool leituraEtiquetaPorcionado = false;
+    EtiquetaPorcionado etiquetaPorcionado;
+    QVariant idioma_padrao;
+    double peso_minimo = 0, peso_maximo = 0;
+    double limite_peso = 0; // the lightest box the scale readers accept (the details' limite_peso)
+    QString codigoProtudoEtiquetaInterna;
+    bool v_lerQRCODE = false, v_utilizaQRCODE = false;
+    QList<EtiquetaInterna> etiquetaInterna;
+    QString codigoProdutoPecasPadrao; // product of the last pieces default
+    // Tares (kg): p_tara is the one subtracted from the scale's gross weight.
+    double p_tara = 0, p_pesoCarretilha = 0, p_pesoGancheira = 0;
+    double peso_embalagem_externa = 0, tara_embalagem = 0, peso_embalagem_agregado = 0, taraAgregada = 0;
+    int vUtilizaEmbalagemPlastica = 0;
+    double vtaraVara = 0, vTaraTotalRecipiente = 0, vTaraTotalVara = 0;
+    int pecasTara = 0; // pieces bound to the tare query (kept while the pieces edit is disabled)
+    double Peso_Gravar = 0;
+    bool permite_alterar_data_impressa = false;
 
     // Box confirmation and label request.
     bool validou = false;       // the confirmation under way passed its checks
@@ -71,15 +106,7 @@ struct EstadoEstacao {
     QString tipo_prateleira;                   // "P" product shelves, "A" general shelves
     double nPeso1 = 0, nPeso2 = 0, nPeso3 = 0; // confirmation history of the scale readers
     bool habilita_botao = false;
-    // Weighing values the product entry and the tares fill (p_quantidade: pieces of the box).
-    double p_quantidade = 0;
-    double Peso_Gravar = 0;
-    double p_tara = 0, p_pesoCarretilha = 0, p_pesoGancheira = 0;
-    double peso_embalagem_externa = 0, tara_embalagem = 0, peso_embalagem_agregado = 0, taraAgregada = 0;
-    double vTaraTotalVara = 0, vTaraTotalRecipiente = 0;
-    QVariant idioma_padrao;
-    double peso_minimo = 0, peso_maximo = 0;
-    bool leituraEtiquetaPorcionado = false;
+    double p_quantidade = 0; // pieces of the box
 
     // Scale model readers.
 
@@ -115,18 +142,28 @@ struct ParametroNumeroEtiqueta {
     QString formato_numero_caixa;
 };
 
-// The order details of the product being produced (the product entry fills them).
+// The order details of the product being produced (Q_DetalhesProduto; the product entry fills them).
+// carregado: the details are open (for a product, an order and an item); campos: their row, by column
+// name in upper case, empty when the product has no row for the producing area.
 struct DetalheProduto {
     bool carregado = false;
     QVariant ID_TABELA_PCP;
     QVariant SEQUENCIAL_PRODUTO;
     QVariant ID_ITEM_TABELA_PCP;
-    // Read by the box confirmation.
+    // The columns the box confirmation reads, copied from the row.
     QVariant CODIGO_PRODUTO, TIPO_UNIDADE_MEDIDA, ID_ORDEM_VENDA, SEQUENCIAL_PEDIDO, ID_IDIOMA;
     QVariant PESO_LIQUIDO, VARIACAO_PESO_PADRAO_MINIMO, VARIACAO_PESO_PADRAO_MAXIMO;
     QVariant QTD_MINIMA_PECAS, QTD_MAXIMA_PECAS;
     QVariant DATA_VALIDADE, DIAS_VALIDADE, DATA_ABATE, DIAS_CONGELAMENTO, SEXO;
     QVariant RETORNO_MP_ETIQUETA_POR_PECA, EXIGE_ETIQUETA_INTERNA, IMPRIME_ETIQUETA_PALLET;
+    QVariantMap campos;
+
+    bool temLinha() const { return carregado && !campos.isEmpty(); }
+    QVariant valor(const QString& coluna) const { return campos.value(coluna.toUpper()); }
+    QString texto(const QString& coluna) const { return valor(coluna).toString(); }
+    double numero(const QString& coluna) const { return valor(coluna).toDouble(); }
+    int inteiro(const QString& coluna) const { return qRound(valor(coluna).toDouble()); }
+    QDate data(const QString& coluna) const { return valor(coluna).toDate(); }
 };
 
 // One slaughter lot of the next box (the slaughter-lot grid's rows).
