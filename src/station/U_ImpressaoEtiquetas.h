@@ -320,6 +320,62 @@ public:
     QVariant OrdemLoteAbate() const;
 
     // ---- Production mode, product entry, tares and dates (U_ImpressaoEtiquetasProduto.cpp) ----
+    // Product field Edit2 and the product search (U_ImpressaoEtiquetasProduto.cpp).
+    void Edit2Enter();
+    void Edit2Change();
+    bool Edit2KeyPress(QKeyEvent* event); // true when the key was consumed
+    void Edit2Exit();                     // leaving the field is the product entry
+    void SpeedButton1Click();             // "Pesquisa Produto"
+    // The product entry: the code in Edit2 becomes the product of the next boxes.
+    void EntradaProduto();
+    // Q_DetalhesProduto for the selected order and item, the entered product and the producing area.
+    void AbreDetalhesProduto();
+    // The SQL of the product search (the products of the line's active orders that are not blocked).
+    QString SqlPesquisaProduto() const;
+    static bool ProdutoBloqueado(const QVariant& sequencialProduto);
+    void LigaSinaisProduto();
+    void AjustaCampoProdutoLeitor(); // read-only while a serial reader or pre-weighing feeds it
+    void EtiquetaInternaDigitada();
+    void RecusaProduto(const QString& mensagem, bool limpaOrdem);
+    bool LeEtiquetaPorcionado(const QString& codigo); // false: not a valid portioned-product label
+    void LeDestinoAbate();                            // utilizaControlePC and DataProducaoDataAbate
+    void MostraDescricaoProduto();
+    bool EntradaProdutoNovo(); // the steps of a new product; false when it was refused
+    void AplicaLoteDoItem();
+    void FinalizaEntradaProduto(const QString& produto);
+    // Call points of later features: the internal-label conference of the product (whether it needs
+    // internal labels), the stop control told of the order, the internal GRF list reopened.
+    virtual bool ConferenciaEtiquetaInterna();
+    virtual void InformaOrdemControleParadas();
+    virtual void AbreListaGRFInterna();
+    int m_entradasProduto = 0;     // product entries running (the entry itself may move the focus)
+    QString m_textoEntradaProduto; // the code of the running entry
+
+    // Tares, standard weight, pieces and dates (U_ImpressaoEtiquetasTaras.cpp).
+    void Atualiza_Tara();
+    void AtualizaPesoPadrao();
+    void AjustaOpcoesPesoPadrao(bool entradaProduto);
+    void CheckBox5Click(); // also "Peso Padrão Variável"
+    void ndtPesoPadraoEnter();
+    void ndtPesoPadraoExit();
+    void AtualizaTaraRecipiente(); // recipient chosen, rods entered or left
+    void PecasPadrao();            // default pieces of a newly entered product
+    void VemticSpinEdit1Enter();
+    void VemticSpinEdit1Change();
+    void VemticSpinEdit1Exit();
+    void CalculaDatas();
+    void PermissoesData();
+    void VemticDateTimeEdit1Exit();
+    void Checkbox_DataClick();
+    bool DataImpressaoBloqueada() const; // the line does not let the print date change
+    // Dates of the box being recorded: validity and freezing (null when none).
+    QDate DataValidadeCaixa() const;
+    QDate DataCongelamentoCaixa() const;
+    // Automatic weighing by the company's parameters for the producing area.
+    bool PesagemAutomaticaPadrao(bool entradaProduto) const;
+    void LimpaBufferBalanca();
+    void RetomaPesagem(); // weighing resumes unless weights come from the hand-over file
+    bool painelRecipienteVisivel = false;
 
     // ---- Box confirmation and label request (U_ImpressaoEtiquetasConfirmacao.cpp) ----
     // A scale reader or the standard weight accepted a weight: checks the item's produced quantity and,

@@ -90,6 +90,7 @@ bool TF_ImpressaoEtiquetas::produtoPorCodigoBarras() {
 
 void TF_ImpressaoEtiquetas::informarCodigoProduto(const QString& codigo) {
     Edit2->setText(codigo);
+    EntradaProduto();
 }
 
 void TF_ImpressaoEtiquetas::limparLeituraTeclado() {

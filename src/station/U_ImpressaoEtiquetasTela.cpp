@@ -493,6 +493,7 @@ void TF_ImpressaoEtiquetas::LigaSinais() {
             [this] { estado.pesagemAtiva = false; });
     connect(VemticDateTimeEdit1, &QDateEdit::dateChanged, this, [this] { estado.pesagemAtiva = false; });
     CriaControlesOrdem();
+    LigaSinaisProduto();
 }
 
 } // namespace korva
