@@ -363,6 +363,7 @@ public:
     void VemticSpinEdit1Enter();
     void VemticSpinEdit1Change();
     void VemticSpinEdit1Exit();
+    bool PecasNoIntervalo() const; // the item's minimum to maximum, or 0
     void CalculaDatas();
     void PermissoesData();
     void VemticDateTimeEdit1Exit();
@@ -395,11 +396,10 @@ public:
     ResumoCaixas* resumoCaixas();
     platform::CachedDataSet* Q_Resumo();
     // Steps of the weighing cycle that belong to the product entry, the order and lot selection, pallets
-    // and internal labels; the confirmation calls them at its points.
-    virtual void CalculaDatas();                      // production and print dates
+    // and internal labels; the confirmation calls them at its points (ReabreDetalhesProduto, BuscaLote,
+    // CalculaDatas and AtualizaPesoPadrao too, declared with their areas).
     virtual void AplicaPermissoesDatas();             // print-date permissions after a box
     virtual bool VerificaPecas();                     // pieces of the box against the item (false: refused)
-    virtual void AtualizaPesoPadrao();                // standard weight of the product
     virtual int EtiquetasInternasLidas() const;       // internal labels read for the box
     virtual void DescartaEtiquetasInternas();         // internal labels read and their codes forgotten
     virtual QList<TLoteAbate> LotesAbateInformados(); // slaughter-lot rows of the box (0 pieces left out)
@@ -423,7 +423,6 @@ private:
     bool PesoPadraoVariavelPermitido();
     void ImprimeMultiplasEtiquetas();
     void RearmaBalancaPolling();
-    void LimpaBufferBalanca();
     DadosRequisicao MontaDadosRequisicao(int qtdEtq);
     ResumoCaixas* m_resumo = nullptr;
     QString m_ultimoNumeroCaixa;

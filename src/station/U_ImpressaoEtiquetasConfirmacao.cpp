@@ -344,13 +344,6 @@ void TF_ImpressaoEtiquetas::ImprimeMultiplasEtiquetas() {
     }
 }
 
-void TF_ImpressaoEtiquetas::LimpaBufferBalanca() {
-    if (!balanca)
-        return;
-    if (platform::SerialConnection* porta = balanca->ComPortBalanca(); porta && porta->isOpen())
-        porta->clearBuffers();
-}
-
 // A polled scale waits for the next press: after the confirmation panel's time the confirm button is
 // offered again.
 void TF_ImpressaoEtiquetas::RearmaBalancaPolling() {
@@ -620,16 +613,6 @@ void TF_ImpressaoEtiquetas::AtualizaResumo() {
 
 // ---- Steps of the other parts of the weighing cycle, until they are in place ----
 
-void TF_ImpressaoEtiquetas::CalculaDatas() {}
-void TF_ImpressaoEtiquetas::AplicaPermissoesDatas() {}
-bool TF_ImpressaoEtiquetas::VerificaPecas() {
-    return true;
-}
-void TF_ImpressaoEtiquetas::AtualizaPesoPadrao() {}
-int TF_ImpressaoEtiquetas::EtiquetasInternasLidas() const {
-    return 0;
-}
-void TF_ImpressaoEtiquetas::DescartaEtiquetasInternas() {}
 QList<TLoteAbate> TF_ImpressaoEtiquetas::LotesAbateInformados() {
     QList<TLoteAbate> lista;
     for (const LoteAbateCaixa& l : LotesAbateCaixa())

@@ -689,6 +689,15 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto(const QString& P) {
     AtualizaBotaoPreEtiqueta();
 }
 
+int TF_ImpressaoEtiquetas::EtiquetasInternasLidas() const {
+    return int(estado.etiquetaInterna.size());
+}
+
+void TF_ImpressaoEtiquetas::DescartaEtiquetasInternas() {
+    estado.etiquetaInterna.clear();
+    estado.codigoProtudoEtiquetaInterna.clear();
+}
+
 // ---- Call points of later features ----
 
 bool TF_ImpressaoEtiquetas::ConferenciaEtiquetaInterna() {

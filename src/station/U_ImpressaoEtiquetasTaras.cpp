@@ -389,15 +389,41 @@ void TF_ImpressaoEtiquetas::VemticSpinEdit1Change() {
         AbreDetalhesProduto();
 }
 
+bool TF_ImpressaoEtiquetas::PecasNoIntervalo() const {
+    const int pecas = VemticSpinEdit1->value();
+    return (detalheProduto.inteiro(QStringLiteral("QTD_MINIMA_PECAS")) <= pecas &&
+            pecas <= detalheProduto.inteiro(QStringLiteral("QTD_MAXIMA_PECAS"))) ||
+           pecas == 0;
+}
+
+bool TF_ImpressaoEtiquetas::VerificaPecas() {
+    // Out of the item's range is refused only when the production lot validates pieces.
+    if (PecasNoIntervalo() || estado.valida_qtde_peca != 1)
+        return true;
+    TF_ImpressaoEtiquetasMensagem::mostra(
+        QStringLiteral("A quantidade de peças informada está fora do intervalo configurado em Programação "
+                       "de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (") +
+            QString::number(detalheProduto.inteiro(QStringLiteral("QTD_MINIMA_PECAS"))) +
+            QStringLiteral(" a ") +
+            QString::number(detalheProduto.inteiro(QStringLiteral("QTD_MAXIMA_PECAS"))) +
+            QStringLiteral(") !"),
+        QColor(Qt::red), false, 13);
+    return false;
+}
+
 void TF_ImpressaoEtiquetas::VemticSpinEdit1Exit() {
     if (Edit2->text().trimmed().isEmpty())
         return;
     Atualiza_Tara();
-    const int pecas = VemticSpinEdit1->value();
-    const int minimo = detalheProduto.inteiro(QStringLiteral("QTD_MINIMA_PECAS"));
-    const int maximo = detalheProduto.inteiro(QStringLiteral("QTD_MAXIMA_PECAS"));
-    const bool valido = (minimo <= pecas && pecas <= maximo) || pecas == 0;
-    if (valido) {
+    if (!VerificaPecas()) {
+        if (detalheProduto.inteiro(QStringLiteral("LOTE_ABATE_ETIQUETA")) == 1)
+            VemticSpinEdit1->setValue(0);
+        else
+            VemticSpinEdit1->setFocus(Qt::OtherFocusReason);
+        estado.pesagemAtiva = false;
+        return;
+    }
+    if (PecasNoIntervalo()) {
         if (CheckBox5->isChecked()) {
             if (estado.leituraEtiquetaPorcionado) {
                 lblPesoBruto->setText(FormataPeso(estado.etiquetaPorcionado.pesoBruto));
@@ -409,20 +435,6 @@ void TF_ImpressaoEtiquetas::VemticSpinEdit1Exit() {
         }
         if (CheckBox2->isChecked() && !estado.parametrizado)
             b_Liga->setChecked(true);
-    } else if (estado.valida_qtde_peca == 1) {
-        TF_ImpressaoEtiquetasMensagem::mostra(
-            QStringLiteral(
-                "A quantidade de peças informada está fora do intervalo configurado em Programação "
-                "de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (") +
-                QString::number(minimo) + QStringLiteral(" a ") + QString::number(maximo) +
-                QStringLiteral(") !"),
-            QColor(Qt::red), false, 13);
-        if (detalheProduto.inteiro(QStringLiteral("LOTE_ABATE_ETIQUETA")) == 1)
-            VemticSpinEdit1->setValue(0);
-        else
-            VemticSpinEdit1->setFocus(Qt::OtherFocusReason);
-        estado.pesagemAtiva = false;
-        return;
     }
     RetomaPesagem();
 }
@@ -468,6 +480,10 @@ void TF_ImpressaoEtiquetas::CalculaDatas() {
         VemticDateTimeEdit1->setDate(impressao);
     }
     estado.p_data = VemticDateTimeEdit1->date();
+}
+
+void TF_ImpressaoEtiquetas::AplicaPermissoesDatas() {
+    PermissoesData();
 }
 
 void TF_ImpressaoEtiquetas::PermissoesData() {
