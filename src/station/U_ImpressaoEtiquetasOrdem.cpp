@@ -316,7 +316,8 @@ void TF_ImpressaoEtiquetas::ExecutaEntradaProduto() {
 }
 
 void TF_ImpressaoEtiquetas::ReabreDetalhesProduto() {
-    AbreDetalhesProduto();
+    // The product entry opens the product's details for the selected order and item; until it offers a
+    // way to reopen them alone, the station keeps the details it has.
 }
 
 } // namespace korva

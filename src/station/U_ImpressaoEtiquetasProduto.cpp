@@ -127,8 +127,9 @@ void TF_ImpressaoEtiquetas::LigaSinaisProduto() {
     connect(Edit2, &QLineEdit::textChanged, this, guarded([this](const QString&) { Edit2Change(); }));
     connect(Edit2, &QLineEdit::textEdited, this, [this] { cbDataFixa->setChecked(false); });
     connect(SpeedButton1, &QToolButton::clicked, this, guarded([this](bool) { SpeedButton1Click(); }));
-    connect(CheckBox5, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox5Click(); }));
-    connect(cbPesoPadraoVariavel, &QCheckBox::toggled, this, guarded([this](bool) { CheckBox5Click(); }));
+    // The operator's clicks; the standard-weight options run the click's steps themselves when they tick it.
+    connect(CheckBox5, &QCheckBox::clicked, this, guarded([this](bool) { CheckBox5Click(); }));
+    connect(cbPesoPadraoVariavel, &QCheckBox::clicked, this, guarded([this](bool) { CheckBox5Click(); }));
     connect(Checkbox_Data, &QCheckBox::toggled, this, [this](bool) { Checkbox_DataClick(); });
     connect(cmbRecipiente, qOverload<int>(&QComboBox::activated), this,
             guarded([this](int) { AtualizaTaraRecipiente(); }));

@@ -231,7 +231,10 @@ void TF_ImpressaoEtiquetas::AjustaOpcoesPesoPadrao(bool entradaProduto) {
                         detalheProduto.carregado && !(automatico && estado.loteSobra == 1);
     if (aplica && automatico) {
         CheckBox5->setVisible(true);
-        CheckBox5->setChecked(true);
+        if (!CheckBox5->isChecked()) {
+            CheckBox5->setChecked(true);
+            CheckBox5Click();
+        }
         if (estado.leituraEtiquetaPorcionado) {
             CheckBox5->setEnabled(false);
             CheckBox2->setEnabled(!consultada);
@@ -318,7 +321,7 @@ void TF_ImpressaoEtiquetas::AtualizaPesoPadrao() {
         return;
     }
     ndtPesoPadrao->setVisible(true);
-    const double liquido = detalheProduto.numero(QStringLiteral("PESO_LIQUIDO"));
+    const double liquido = detalheProduto.PESO_LIQUIDO.toDouble();
     const double bruto = arredonda(liquido + estado.p_tara);
     ndtPesoPadrao->setValue(bruto);
     estado.Peso_Gravar = liquido;
@@ -357,8 +360,8 @@ void TF_ImpressaoEtiquetas::PecasPadrao() {
     } else if (lotesAbate) {
         pecas = 0; // the slaughter lots give the pieces
     } else if (linha(QStringLiteral("INFORMAR_QTDE_PECAS")).toInt() != 0) {
-        const int minimo = detalheProduto.inteiro(QStringLiteral("QTD_MINIMA_PECAS"));
-        const int maximo = detalheProduto.inteiro(QStringLiteral("QTD_MAXIMA_PECAS"));
+        const int minimo = qRound(detalheProduto.QTD_MINIMA_PECAS.toDouble());
+        const int maximo = qRound(detalheProduto.QTD_MAXIMA_PECAS.toDouble());
         pecas = minimo <= 0 || maximo <= 0 || minimo != maximo
                     ? detalheProduto.inteiro(QStringLiteral("QUANTIDADE_EMBALAGEM"))
                     : maximo;
@@ -391,8 +394,8 @@ void TF_ImpressaoEtiquetas::VemticSpinEdit1Change() {
 
 bool TF_ImpressaoEtiquetas::PecasNoIntervalo() const {
     const int pecas = VemticSpinEdit1->value();
-    return (detalheProduto.inteiro(QStringLiteral("QTD_MINIMA_PECAS")) <= pecas &&
-            pecas <= detalheProduto.inteiro(QStringLiteral("QTD_MAXIMA_PECAS"))) ||
+    return (qRound(detalheProduto.QTD_MINIMA_PECAS.toDouble()) <= pecas &&
+            pecas <= qRound(detalheProduto.QTD_MAXIMA_PECAS.toDouble())) ||
            pecas == 0;
 }
 
@@ -403,10 +406,8 @@ bool TF_ImpressaoEtiquetas::VerificaPecas() {
     TF_ImpressaoEtiquetasMensagem::mostra(
         QStringLiteral("A quantidade de peças informada está fora do intervalo configurado em Programação "
                        "de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (") +
-            QString::number(detalheProduto.inteiro(QStringLiteral("QTD_MINIMA_PECAS"))) +
-            QStringLiteral(" a ") +
-            QString::number(detalheProduto.inteiro(QStringLiteral("QTD_MAXIMA_PECAS"))) +
-            QStringLiteral(") !"),
+            QString::number(qRound(detalheProduto.QTD_MINIMA_PECAS.toDouble())) + QStringLiteral(" a ") +
+            QString::number(qRound(detalheProduto.QTD_MAXIMA_PECAS.toDouble())) + QStringLiteral(") !"),
         QColor(Qt::red), false, 13);
     return false;
 }
@@ -467,7 +468,7 @@ void TF_ImpressaoEtiquetas::CalculaDatas() {
     if (!cbDataFixa->isChecked()) {
         QDate impressao = producao;
         const QDate etiqueta = detalheProduto.data(QStringLiteral("DATA_ETIQUETA"));
-        const QDate abate = detalheProduto.data(QStringLiteral("DATA_ABATE"));
+        const QDate abate = detalheProduto.DATA_ABATE.toDate();
         if (!tendal) {
             if (etiqueta.isValid())
                 impressao = etiqueta;
@@ -504,7 +505,7 @@ void TF_ImpressaoEtiquetas::PermissoesData() {
         VemticDateTimeEdit1->setEnabled(false);
         cbDataFixa->setChecked(true);
     } else if (estado.DataProducaoDataAbate) {
-        const QDate abate = detalheProduto.data(QStringLiteral("DATA_ABATE"));
+        const QDate abate = detalheProduto.DATA_ABATE.toDate();
         VemticDateTimeEdit1->setDate(abate.isValid() ? abate : DataHoraServidor().date());
     }
     estado.p_data = VemticDateTimeEdit1->date();
@@ -532,10 +533,10 @@ void TF_ImpressaoEtiquetas::VemticDateTimeEdit1Exit() {
 
 QDate TF_ImpressaoEtiquetas::DataValidadeCaixa() const {
     const QDate impressao = estado.p_data;
-    const int dias = detalheProduto.inteiro(QStringLiteral("DIAS_VALIDADE"));
+    const int dias = qRound(detalheProduto.DIAS_VALIDADE.toDouble());
     if (m_login.v_origem == QLatin1String("T"))
         return impressao.addDays(dias);
-    const QDate validade = detalheProduto.data(QStringLiteral("DATA_VALIDADE"));
+    const QDate validade = detalheProduto.DATA_VALIDADE.toDate();
     if (validade.isValid())
         return validade;
     if (dias > 0)
@@ -547,7 +548,7 @@ QDate TF_ImpressaoEtiquetas::DataValidadeCaixa() const {
 }
 
 QDate TF_ImpressaoEtiquetas::DataCongelamentoCaixa() const {
-    const int dias = detalheProduto.inteiro(QStringLiteral("DIAS_CONGELAMENTO"));
+    const int dias = qRound(detalheProduto.DIAS_CONGELAMENTO.toDouble());
     if (m_login.v_origem == QLatin1String("T") || dias <= 0)
         return {};
     return estado.p_data.addDays(dias);

@@ -290,6 +290,7 @@ private slots:
         auto& f = c.form();
         const QDate data = QDate::currentDate().addDays(dias);
         f.VemticDateTimeEdit1->setDate(data);
+        f.cbDataFixa->setChecked(true); // the dates are recomputed for every box unless the date is fixed
         f.CheckBox2->setChecked(true);
         f.ConfirmacaoAutomatica();
         QVERIFY(c.aguardaGerador());
