@@ -81,6 +81,7 @@ bool ehDigito(QChar c) {
 
 void TBalanca::processarString(const QVariant& stringBalanca) {
     FStringProcessada = false;
+    FPesoLido = false;
     QString texto = stringBalanca.toString();
 
     if (FTamanhoBuffer > 0) {
@@ -99,6 +100,7 @@ void TBalanca::processarString(const QVariant& stringBalanca) {
             FPesoAnterior = FPeso;
             FPesoEstavel = true;
             FPeso = 0;
+            FPesoLido = true;
             QuantidadeVezesPesoVerificado = 0;
             FStringProcessada = true;
             vSeqPesagemAnterior = indicador;
@@ -185,10 +187,12 @@ void TBalanca::confirmarLeitura() {
         FPeso = FPesoAnterior;
         FPesoEstavelAnterior = FPesoEstavel;
         FStringProcessada = false;
+        FPesoLido = false;
     }
 }
 
 void TBalanca::rejeitarMensagem() {
+    FPesoLido = false;
     FPeso = FPesoAnterior;
     FPesoEstavel = FPesoEstavelAnterior;
 }
@@ -207,7 +211,7 @@ double TBalanca::fatorCasasDecimais() const {
 
 // The weight field is located after the line breaks are removed; an unusable field gives the previous
 // weight.
-double TBalanca::extrairPesoPosicional(const QString& texto) const {
+double TBalanca::extrairPesoPosicional(const QString& texto) {
     QString campo = copiar(semQuebrasDeLinha(texto), FPosicaoInicioPeso, FTamanhoPeso);
     double valor = 0;
     if (!validarCampoNumerico(campo) || !converterNumero(campo, valor))
@@ -215,6 +219,7 @@ double TBalanca::extrairPesoPosicional(const QString& texto) const {
     const double peso = valor / fatorCasasDecimais();
     if (!std::isfinite(peso))
         throw std::range_error("weight out of range");
+    FPesoLido = true;
     return peso;
 }
 
@@ -243,6 +248,7 @@ double TBalanca::extrairPesoColchetes(const QString& texto) {
     double valor = 0;
     if (!converterNumero(quadro, valor))
         return FPesoAnterior;
+    FPesoLido = true;
 
     if (valor == FPesoAnterior)
         incrementar(QuantidadeVezesPesoVerificado);

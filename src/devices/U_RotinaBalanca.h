@@ -49,6 +49,9 @@ public:
     double Peso() const { return FPeso; }
     bool PesoEstavel() const { return FPesoEstavel; }
     bool StringProcessada() const { return FStringProcessada; }
+    // The weight of the last message was read from that message; false when the message was unusable and
+    // the previous weight is reported again.
+    bool PesoLido() const { return FPesoLido; }
 
     // Takes one complete message and updates Peso, PesoEstavel and StringProcessada. Never throws: an
     // unusable message reports the previous weight and stability.
@@ -61,7 +64,7 @@ public:
 private:
     QString lerCaracterEstabilizacao(const QString& texto) const;
     double fatorCasasDecimais() const;
-    double extrairPesoPosicional(const QString& texto) const;
+    double extrairPesoPosicional(const QString& texto);
     double extrairIndicadorPesagem(const QString& texto);
     double extrairPesoColchetes(const QString& texto);
     bool quadroProtocolo2Valido(const QString& texto) const;
@@ -89,6 +92,7 @@ private:
     double FPeso = 0;
     bool FPesoEstavel = false;
     bool FStringProcessada = false;
+    bool FPesoLido = false;
 
     double FPesoAnterior = 0;
     bool FPesoEstavelAnterior = false;

@@ -108,7 +108,19 @@ struct EstadoEstacao {
     bool habilita_botao = false;
     double p_quantidade = 0; // pieces of the box
 
-    // Scale model readers.
+    // Scale model readers (besides Peso_Gravar, p_tara, taraAgregada, nPeso1..nPeso3 and habilita_botao
+    // above). Read from the product entry and the tare (declared here until those areas fill them):
+    int vUtilizaEmbalagemPlastica = 0; // 1: plastic packaging
+    double limite_peso = 0;            // the product's weight at or below which the scale counts as empty
+    // The readers' own history.
+    int ligou = 0;     // 1 right after the scale switch was turned on
+    double nPeso = 0;  // hand-over file reading
+    double npeso4 = 0; // fourth reading of the Lider agreement test
+    int contador = 0;  // hand-over file reader
+    int contador1 = 0; // Lider
+    int contador2 = 0; // Toledo, LibraTek, Digitron
+    bool Gravou = false;
+    QString Linha; // the current message line
 
     // The lot chosen for the boxes (lot dialog).
     double parametro_lote = 0;

@@ -45,6 +45,7 @@ class TF_ImpressaoEtiquetasMensagem;
 class Lampada;
 class ResumoCaixas;
 struct DadosRequisicao;
+class FilaMensagensBalanca;
 
 // "Saída da Produção": the production-output weighing and labelling station. It reads the line, the
 // process, the rights and the peripheral settings from the login that opened it, and keeps the station
@@ -411,7 +412,28 @@ public:
     virtual double QtdePecasPreEtiqueta() const;      // the pre-label's pieces
 
     // ---- Scale model readers (U_ImpressaoEtiquetasLeitores.cpp) ----
+    // Lider framing: the value of the last complete frame between inicio and fim, empty when none.
+    static QString RetornaValor(const QString& inicio, const QString& fim, const QString& mensagem);
+    // A scale field is a plain decimal number: optional sign, digits, at most one "." (blanks around it).
+    static bool TestaReal(const QString& texto);
+    // The generic reader's wait before each message (TempoEspera, ms); the messages keep their order.
+    FilaMensagensBalanca* filaLeituraGenerica = nullptr;
 
+private:
+    void processaLeituraGenerica(const QString& mensagem);
+    bool produtoEscolhido() const;
+    bool pesoEscalado(const QString& campo, double& peso) const;
+    double mostraPesoBalanca(double peso, bool formatoLider = false);
+    void armaEReiniciaHistorico();
+    void aplicaBalancaVazia(double peso);
+    void leituraDupla(double peso, bool recusaSemPeso);
+    void confirmaPeso();
+    void recusaPeso();
+    void aceitaPesagemAutomatica();
+    QString modeloBalanca() const;
+    bool lePesoArquivo(const QString& arquivo);
+
+public:
     // Start-up refused (no movement type, no factory code): the station does not open.
     bool inicioRecusado() const { return m_inicioRecusado; }
 

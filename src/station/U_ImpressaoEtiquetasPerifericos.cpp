@@ -65,10 +65,6 @@ void TF_ImpressaoEtiquetas::confirmarImpressaoEtiqueta() {
         BitBtn31Click(balanca ? balanca->ComPortBalanca() : nullptr);
 }
 
-void TF_ImpressaoEtiquetas::reiniciarHistoricoPesagem() {
-    mostrarConfirmacao(false);
-}
-
 void TF_ImpressaoEtiquetas::desligarBalanca() {
     b_Liga->setChecked(false);
 }
