@@ -234,10 +234,10 @@ void TF_ImpressaoEtiquetas::recusaPeso() {
     mostrarConfirmacao(false);
 }
 
-// Automatic weighing: the box is confirmed as soon as its weight is accepted.
+// The station's automatic confirmation: with automatic weighing the box is confirmed at once and the scale
+// switch re-armed for the next load.
 void TF_ImpressaoEtiquetas::aceitaPesagemAutomatica() {
-    if (CheckBox2->isChecked())
-        BitBtn3Click();
+    ConfirmacaoAutomatica();
 }
 
 QString TF_ImpressaoEtiquetas::modeloBalanca() const {

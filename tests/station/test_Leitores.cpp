@@ -1,4 +1,5 @@
 #include "AmbienteEstacao.h"
+#include "CenarioConfirmacao.h"
 #include "EstacaoTeste.h"
 #include "ProcessoSimulador.h"
 #include "TestRegistry.h"
@@ -173,14 +174,14 @@ private slots:
         linha("toledo automática: uma etiqueta por carga", "TOLEDO", false, true, true, p, {A, A, A, A},
               "123.450", "123.100", false, 1);
         linha("toledo esvaziada rearma", "TOLEDO", false, true, true, p, {A, A, Z, A, A}, "123.450",
-              "123.100", true, 2);
+              "123.100", false, 2);
         linha("toledo zero estável", "TOLEDO", false, false, true, p, {A, A, Z}, "0.000", "-0.350", true, 0);
         linha("toledo não armada recusa", "TOLEDO", false, false, false, p, {A, A}, "123.450", "123.100",
               false, 0);
         linha("toledo não armada confirma depois de esvaziar", "TOLEDO", false, false, false, p,
               {A, A, Z, A, A}, "123.450", "123.100", true, 0);
         linha("toledo abaixo do limite rearma", "TOLEDO", true, true, false, p,
-              {A, A, "<STX>0P 000080<CR>", A, A}, "123.450", "123.100", true, 1);
+              {A, A, "<STX>0P 000080<CR>", A, A}, "123.450", "123.100", false, 1);
         linha("toledo líquido de 1 kg recusado", "TOLEDO", true, false, true, p,
               {"<STX>0P 000135<CR>", "<STX>0P 000135<CR>"}, "1.350", "1.000", false, 0);
         linha("toledo líquido acima de 1 kg confirma", "TOLEDO", true, false, true, p,
@@ -223,7 +224,7 @@ private slots:
         linha("digitron sinal negativo", "DIGITRON", false, false, true, p,
               {"<STX>E-02.000<CR>", "<STX>E-02.000<CR>"}, "0.000", "0.000", false, 0);
         linha("digitron esvaziada rearma", "DIGITRON", false, true, true, p,
-              {D, D, "<STX>E000.000<CR>", D, D}, "2.000", "1.650", true, 2);
+              {D, D, "<STX>E000.000<CR>", D, D}, "2.000", "1.650", false, 2);
         linha("digitron lixo entre mensagens", "DIGITRON", false, false, true, p, {D, "<STX>E0x2.000<CR>", D},
               "2.000", "1.650", true, 0);
 
@@ -498,7 +499,7 @@ private slots:
                                              << "2.150" << false << 0 << true;
         QTest::newRow("automática confirma") << "LIDER"
                                              << "D" << false << true << false << true << tres << "2.000"
-                                             << "1.650" << true << 1 << true;
+                                             << "1.650" << false << 1 << true;
         QTest::newRow("lixo apaga o arquivo")
             << "LIDER"
             << "D" << false << true << false << true << QStringList{"abcdefgh"} << "0.000"
@@ -622,49 +623,79 @@ private slots:
         QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
         f.close();
     }
+};
 
-    // The polled protocol: the scale answers only the read command; its answer is read and confirmed by
-    // the packet handler.
+KORVA_TEST_CLASS(TestLeitores);
+
+// From the scale to the label: a network scale (the simulator) settles on a load; automatic weighing
+// confirms it and the generator records and prints exactly one box with the scale's weight less the tare.
+class TestLeitorAteCaixa : public QObject {
+    Q_OBJECT
+private slots:
+    void automaticWeighingRecordsOneBoxPerLoad() {
+        ProcessoSimulador sim(BALANCA_SIM_PATH, {"--tcp", "0", "--wait-client", "--rate", "20", "--once",
+                                                 "--script", "zero 3; osc 20.5 0.05 3; stable 20.5 8"});
+        QVERIFY2(sim.onde.startsWith("tcp "), qPrintable(sim.onde));
+        korva::test::CenarioConfirmacao c;
+        auto& f = c.form();
+        // The generic shape over TCP: the 8 characters after STX, "E020500<CR>".
+        c.ambiente().exec("UPDATE korva_pcp.parametro_balanca_item SET ip = '127.0.0.1', ip_porta = :porta, "
+                          "inicio_string = 2, tamanho_buffer = 8, posicoes_estab = 1, caracter_estab = 'E', "
+                          "posicoes_peso = 2, tamanho_string = 6, numero_decimais = 3, "
+                          "utiliza_estabilizacao_balanca = 1",
+                          {{"porta", int(sim.portaTcp())}});
+        f.balanca->liberarConexoes();
+        f.balanca->criarListaBalancas();
+        f.balanca->cmbBalancaClick();
+        f.CheckBox2->setChecked(true);
+        f.estado.Nova_Pesagem = true;
+
+        QTRY_VERIFY_WITH_TIMEOUT(f.v_gera_etiqueta != nullptr, 20000);
+        QVERIFY(c.aguardaGerador());
+        QVERIFY(c.impressora().aguardarTrabalhos(1));
+        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(), 20.0);
+        // The rest of the load is read too, and makes no second box.
+        QTest::qWait(400);
+        QCOMPARE(c.caixas(), 1);
+    }
+
+    // The polled protocol on a serial scale: the scale says nothing until the operator's confirmation
+    // sends the read command; its answer is shown and confirmed, and the box carries that weight.
     void polledScaleAnswersTheReadCommand() {
-        if (TestDatabase::isPostgres())
-            QSKIP("The readers do not read the database; the serial path runs once, on SQLite");
-        const QString link = m_pasta->filePath("prix.tty");
-        ProcessoSimulador sim(BALANCA_SIM_PATH, {"--pty", "--link", link, "--poll", "5", "--script",
-                                                 "stable 2.5 1; stable 3.25 1"});
+        QTemporaryDir pasta;
+        const QString link = pasta.filePath("prix.tty");
+        ProcessoSimulador sim(BALANCA_SIM_PATH,
+                              {"--pty", "--link", link, "--poll", "5", "--script", "stable 21.5 1"});
         QVERIFY2(sim.onde.startsWith("pty "), qPrintable(sim.onde));
-        m_amb->exec("UPDATE korva_pcp.parametro_balanca_item SET porta = :porta, protocolo_captura_peso = 1, "
-                    "comando_leitura_balanca = 5, bits_segundos = 9600, bits_dados = 8, bits_parada = 1, "
-                    "paridade = 'Nenhum'",
-                    {{"porta", link}});
-        UiSeam::Script script;
-        UiSeam::ScriptGuard guard(script);
-        auto e = abre(QStringLiteral("GENERICA"), QStringLiteral("S"));
-        EstacaoTeste& f = *e->form;
-        pesando(f, false, false, true);
+        korva::test::CenarioConfirmacao c;
+        auto& f = c.form();
+        c.ambiente().exec("UPDATE korva_pcp.parametro_balanca_item SET comunicacao = 'S', porta = :porta, "
+                          "protocolo_captura_peso = 1, comando_leitura_balanca = 5, inicio_string = 2, "
+                          "fim_string = 13, tamanho_buffer = 9, posicoes_estab = 2, caracter_estab = 'E', "
+                          "posicoes_peso = 3, tamanho_string = 6, numero_decimais = 3, "
+                          "utiliza_estabilizacao_balanca = 1, bits_segundos = 9600, bits_dados = 8, "
+                          "bits_parada = 1, paridade = 'Nenhum'",
+                          {{"porta", link}});
+        f.balanca->liberarConexoes();
+        f.balanca->criarListaBalancas();
         f.balanca->cmbBalancaClick();
         QVERIFY2(f.balanca->ComPortBalanca() && f.balanca->ComPortBalanca()->isOpen(),
-                 qPrintable(script.texts().join('|')));
+                 qPrintable(c.script().texts().join('|')));
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("Aguardando pesagem..."));
         QVERIFY(f.BitBtn3->isEnabled());
 
         // Unasked, the scale says nothing.
         QTest::qWait(300);
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("Aguardando pesagem..."));
-        QVERIFY(f.operacoes.isEmpty());
 
-        f.balanca->solicitarLeituraBalanca();
-        QTRY_COMPARE_WITH_TIMEOUT(f.operacoes, QStringList{"Confirma"}, 10000);
-        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("2.500"));
-        QCOMPARE(f.lblPesoLiq->text(), QStringLiteral("2.150"));
-        QVERIFY(f.LedConfirma->ligada());
-
-        f.balanca->solicitarLeituraBalanca();
-        QTRY_COMPARE_WITH_TIMEOUT(f.operacoes.size(), 2, 10000);
-        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("3.250"));
-        QVERIFY(script.shown.isEmpty());
-        f.close();
+        f.BitBtn3Click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.v_gera_etiqueta != nullptr, 20000);
+        QVERIFY(c.aguardaGerador());
+        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("21.500"));
+        QCOMPARE(c.caixas(), 1);
+        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(), 21.0);
     }
 };
 
-KORVA_TEST_CLASS(TestLeitores);
+KORVA_TEST_CLASS(TestLeitorAteCaixa);
 #include "test_Leitores.moc"
