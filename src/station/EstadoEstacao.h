@@ -108,11 +108,8 @@ struct EstadoEstacao {
     bool habilita_botao = false;
     double p_quantidade = 0; // pieces of the box
 
-    // Scale model readers (besides Peso_Gravar, p_tara, taraAgregada, nPeso1..nPeso3 and habilita_botao
-    // above). Read from the product entry and the tare (declared here until those areas fill them):
-    int vUtilizaEmbalagemPlastica = 0; // 1: plastic packaging
-    double limite_peso = 0;            // the product's weight at or below which the scale counts as empty
-    // The readers' own history.
+    // Scale model readers (besides Peso_Gravar, p_tara, taraAgregada, vUtilizaEmbalagemPlastica, limite_peso,
+    // nPeso1..nPeso3 and habilita_botao above): the readers' own history.
     int ligou = 0;     // 1 right after the scale switch was turned on
     double nPeso = 0;  // hand-over file reading
     double npeso4 = 0; // fourth reading of the Lider agreement test
