@@ -42,6 +42,8 @@ void ImpressoraTeste::novaConexao() {
 
 void ImpressoraTeste::fechar(QTcpSocket* s) {
     m_abertas.removeAll(s);
+    // close() can emit disconnected again; the handler must not run twice for one socket.
+    s->disconnect(this);
     s->close();
     s->deleteLater();
 }
