@@ -3,11 +3,21 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpSocket>
+#include <utility>
 
 ImpressoraTeste::ImpressoraTeste() {
     m_servidor.listen(QHostAddress::LocalHost, 0);
     m_porta = m_servidor.serverPort();
     connect(&m_servidor, &QTcpServer::newConnection, this, &ImpressoraTeste::novaConexao);
+}
+
+ImpressoraTeste::~ImpressoraTeste() {
+    m_servidor.close();
+    for (QTcpSocket* s : std::exchange(m_abertas, {})) {
+        s->disconnect(this);
+        s->abort();
+        delete s;
+    }
 }
 
 void ImpressoraTeste::religar() {

@@ -11,6 +11,9 @@ class QTcpSocket;
 class ImpressoraTeste : public QObject {
 public:
     ImpressoraTeste();
+    // Drops connections still open: their sockets would otherwise report the disconnect from their own
+    // destructor, after this printer's lists are gone.
+    ~ImpressoraTeste() override;
 
     quint16 porta() const { return m_porta; }
     QList<QByteArray> trabalhos() const { return m_trabalhos; }
