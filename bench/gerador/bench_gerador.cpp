@@ -215,6 +215,8 @@ int estacao(const QString& conexao, int segundos, const QString& terminal) {
     s.engine = Engine::PostgreSQL;
     s.postgresConnection = conexao;
     hostdb::setEmpresa(abrir(s), 1);
+    // A workstation runs all day: its label thread and connection are up before the clock starts.
+    TGeraEtiquetaTesteira::CriarEtq(pedido(9001, terminal))->aguardarTermino();
     std::printf("pronto\n");
     std::fflush(stdout);
     char linha[16];
@@ -313,9 +315,6 @@ int main(int argc, char** argv) {
 
             if (motor == Engine::PostgreSQL && volume == volumes.first() && estacoes > 0) {
                 TGeraEtiquetaTesteira::encerrarGeradores();
-                const qint64 antes =
-                    Query::scalar(db, QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada"))
-                        .toLongLong();
                 std::vector<std::unique_ptr<QProcess>> filhos;
                 for (int i = 0; i < estacoes; ++i) {
                     auto p = std::make_unique<QProcess>();
@@ -328,6 +327,9 @@ int main(int argc, char** argv) {
                 for (auto& p : filhos)
                     while (!p->canReadLine() && p->waitForReadyRead(30000)) {
                     }
+                const qint64 antes =
+                    Query::scalar(db, QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada"))
+                        .toLongLong();
                 for (auto& p : filhos) {
                     p->readLine();
                     p->write("go\n");

@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "SqlTrace.h"
 #include "postgres/PostgresSession.h"
+#include "postgres/StatementCache.h"
 #include "sqlite/SqliteSetup.h"
 
 #include <QDir>
@@ -123,6 +124,8 @@ QSqlDatabase Connections::openLike(const QString& sourceName, const QString& qtN
 }
 
 void Connections::close(const QString& qtName) {
+    // Kept statements go while their connection can still release them.
+    postgres::StatementCache::forget(qtName);
     {
         QSqlDatabase db = QSqlDatabase::database(qtName, false);
         if (db.isValid())

@@ -6,6 +6,7 @@
 #include "SqlDialect.h"
 #include "SqlTrace.h"
 #include "postgres/PostgresSession.h"
+#include "postgres/StatementCache.h"
 #include "postgres/StatementSavepoint.h"
 
 #include <QDateTime>
@@ -111,7 +112,13 @@ QString dateTimeText(const QDateTime& value) {
 
 Query::Query(const QString& connection) : Query(Connections::database(connection)) {}
 
-Query::Query(const QSqlDatabase& db) : m_db(db), m_query(db) {}
+Query::Query(const QSqlDatabase& db) : m_db(db), m_query(std::make_shared<QSqlQuery>(db)) {}
+
+Query::~Query() {
+    // A kept statement lets go of its rows now rather than at its next use.
+    if (m_cached && m_query.use_count() <= 2)
+        m_query->finish();
+}
 
 void Query::setSql(const QString& text) {
     m_lines = text.split(QLatin1Char('\n'));
@@ -177,31 +184,41 @@ void Query::exec() {
     const QString sql = adaptSql(positional, engine);
     if (lcKorvaSql().isDebugEnabled())
         qCDebug(lcKorvaSql).noquote() << m_db.connectionName() << sql << values;
-    m_query = QSqlQuery(m_db);
     m_dateColumns.reset();
     std::optional<postgres::StatementSavepoint> savepoint;
     if (engine == Engine::PostgreSQL)
         savepoint.emplace(m_db, sql);
     bool ok = false;
+    m_cached = false;
     if (engine == Engine::PostgreSQL && values.isEmpty()) {
         // QPSQL prepares on the server (PREPARE ... AS), which refuses DDL, SET and the like; a statement
         // without parameters goes as it is, in one round trip.
-        ok = m_query.exec(sql);
+        m_query = std::make_shared<QSqlQuery>(m_db);
+        ok = m_query->exec(sql);
     } else {
-        ok = m_query.prepare(sql);
+        if (engine == Engine::PostgreSQL) {
+            m_query = postgres::StatementCache::acquire(m_db, sql, ok);
+            m_cached = ok;
+        } else {
+            m_query = std::make_shared<QSqlQuery>(m_db);
+            ok = m_query->prepare(sql);
+        }
         if (ok) {
-            for (const QVariant& v : std::as_const(values))
-                m_query.addBindValue(v);
-            ok = m_query.exec();
+            for (int i = 0; i < values.size(); ++i)
+                m_query->bindValue(i, values.at(i));
+            ok = m_query->exec();
         }
     }
     if (!ok) {
-        const QSqlError error = m_query.lastError();
+        const QSqlError error = m_query->lastError();
         // Only the failed statement is undone, before anyone sees the error (and before the server
         // statement is released, which an aborted transaction would refuse).
         if (savepoint)
             savepoint->undo();
-        m_query = QSqlQuery(m_db);
+        if (m_cached)
+            postgres::StatementCache::discard(m_db, sql);
+        m_cached = false;
+        m_query = std::make_shared<QSqlQuery>(m_db);
         throw DbError(errorText(error), error.nativeErrorCode());
     }
     if (savepoint)
@@ -209,40 +226,40 @@ void Query::exec() {
 }
 
 bool Query::next() {
-    return m_query.next();
+    return m_query->next();
 }
 
 bool Query::first() {
-    return m_query.first();
+    return m_query->first();
 }
 
 bool Query::isActive() const {
-    return m_query.isActive();
+    return m_query->isActive();
 }
 
 bool Query::isEmpty() {
-    if (!m_query.isActive() || !m_query.isSelect())
+    if (!m_query->isActive() || !m_query->isSelect())
         return true;
-    const bool has = m_query.first();
-    m_query.seek(QSql::BeforeFirstRow);
+    const bool has = m_query->first();
+    m_query->seek(QSql::BeforeFirstRow);
     return !has;
 }
 
 QVariant Query::value(const QString& column) const {
-    const int index = m_query.record().indexOf(column);
+    const int index = m_query->record().indexOf(column);
     if (index < 0)
         throw DbError(QStringLiteral("Campo \"%1\" não encontrado no resultado").arg(column));
-    return readable(m_query.value(index), isDateColumn(index));
+    return readable(m_query->value(index), isDateColumn(index));
 }
 
 QVariant Query::value(int index) const {
-    return readable(m_query.value(index), isDateColumn(index));
+    return readable(m_query->value(index), isDateColumn(index));
 }
 
 bool Query::isDateColumn(int index) const {
     if (!m_dateColumns) {
         // The server's driver types its date columns itself; SQLite tells the type the DDL declared.
-        QBitArray dates(m_query.record().count());
+        QBitArray dates(m_query->record().count());
         if (Connections::engine(m_db) == Engine::SQLite) {
             const QStringList declared = declaredTypes();
             for (int i = 0; i < declared.size(); ++i)
@@ -255,15 +272,15 @@ bool Query::isDateColumn(int index) const {
 }
 
 QSqlRecord Query::record() const {
-    return m_query.record();
+    return m_query->record();
 }
 
 QStringList Query::declaredTypes() const {
     QStringList types;
-    const int count = m_query.record().count();
+    const int count = m_query->record().count();
     sqlite3_stmt* stmt = nullptr;
-    if (Connections::engine(m_db) == Engine::SQLite && m_query.result()) {
-        const QVariant h = m_query.result()->handle();
+    if (Connections::engine(m_db) == Engine::SQLite && m_query->result()) {
+        const QVariant h = m_query->result()->handle();
         if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
             stmt = *static_cast<sqlite3_stmt* const*>(h.constData());
     }
@@ -275,11 +292,11 @@ QStringList Query::declaredTypes() const {
 }
 
 int Query::numRowsAffected() const {
-    return m_query.numRowsAffected();
+    return m_query->numRowsAffected();
 }
 
 void Query::close() {
-    m_query.finish();
+    m_query->finish();
 }
 
 QVariant Query::scalar(const QSqlDatabase& db, const QString& sql, const QVariantMap& params) {

@@ -3,6 +3,7 @@
 #include <QBitArray>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <memory>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
@@ -21,6 +22,9 @@ class Query {
 public:
     explicit Query(const QString& connection = QStringLiteral("Data_Base"));
     explicit Query(const QSqlDatabase& db);
+    ~Query();
+    Query(const Query&) = default;
+    Query& operator=(const Query&) = default;
 
     // The SQL text as lines, as the screens' query components hold it.
     QStringList& sql() { return m_lines; }
@@ -63,7 +67,9 @@ private:
     bool isDateColumn(int index) const;
 
     QSqlDatabase m_db;
-    QSqlQuery m_query;
+    // Shared with the connection's statement cache when the statement is kept there (server only).
+    std::shared_ptr<QSqlQuery> m_query;
+    bool m_cached = false;
     QStringList m_lines;
     QVariantMap m_values;                           // keys in lower case
     mutable std::optional<QBitArray> m_dateColumns; // of the last select, worked out on first read

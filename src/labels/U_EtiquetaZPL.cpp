@@ -5,6 +5,7 @@
 #include "ModeloZPL.h"
 #include "ParametrosLayout.h"
 #include "TextoValor.h"
+#include "UsoLayoutAdiado.h"
 #include "module/U_KORVA.h"
 
 #include <db/Connections.h>
@@ -148,6 +149,8 @@ void enviarTextoSpoolerRaw(const QString& nomeParcial, const QString& texto) {
 }
 
 void registrarUsoLayout(const QString& conexao, double idLayout) {
+    if (UsoLayoutAdiado::adiar(idLayout))
+        return;
     try {
         korva::MarcaUsoLayout(conexao, idLayout);
     } catch (const std::exception& e) {

@@ -50,5 +50,6 @@ void enviarTextoImpressora(const QString& texto, const QString& porta, bool unic
 void enviarTextoSpoolerRaw(const QString& nomeParcial, const QString& texto);
 
 // Records that a layout was used (korva_ven.pkg_layout_exp.setar_data_utilizacao) on the connection named
-// `conexao`. Throws ErroEtiqueta when it cannot be recorded: the label then counts as not printed.
+// `conexao`, or notes it for later while the label generator's box transaction is open (UsoLayoutAdiado).
+// Throws ErroEtiqueta when it cannot be recorded: the label then counts as not printed.
 void registrarUsoLayout(const QString& conexao, double idLayout);

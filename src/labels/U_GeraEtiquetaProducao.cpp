@@ -8,6 +8,7 @@
 #include "TFixCriticalSection.h"
 #include "TextoValor.h"
 #include "TrabalhadorEtiquetas.h"
+#include "UsoLayoutAdiado.h"
 #include "ValidacaoEtiqueta.h"
 #include "module/U_MensagemPadrao.h"
 
@@ -144,6 +145,7 @@ void TGeraEtiquetaTesteira::Execute(QSqlDatabase& db, const QString& conexao) {
                     progresso->setValue(0);
                 }
             });
+        UsoLayoutAdiado usosLayout;
         try {
             for (int i = 0; i < e.qtdEtiquetas; ++i) {
                 if (m_parar.load())
@@ -160,6 +162,7 @@ void TGeraEtiquetaTesteira::Execute(QSqlDatabase& db, const QString& conexao) {
         }
         if (m_caixaAberta)
             cancelarCaixa(QStringLiteral("05-"));
+        UsoLayoutAdiado::gravarAdiados(m_conexao);
         mostrarMensagensPendentes();
         etiqueta.listaLoteAbate.reset();
         m_db = QSqlDatabase();
@@ -250,6 +253,7 @@ bool TGeraEtiquetaTesteira::fazerEtiqueta(bool primeira) {
     if (validouEtq && !m_caixaDesfeita && e.imprimeTesteira)
         etiquetaImpressa = imprimir();
     encerrarCaixa();
+    UsoLayoutAdiado::gravarAdiados(m_conexao);
     mostrarMensagensPendentes();
     if (m_encerrar)
         return false;

@@ -190,6 +190,51 @@ private slots:
         Connections::close(QStringLiteral("korva_test_other"));
     }
 
+    // The server keeps prepared statements per connection: a statement met again while its rows are still
+    // being read, after a failure, and on a connection reopened under the same name.
+    void sameStatementNestedFailedAndReopened() {
+        const QString insert = QStringLiteral("INSERT INTO korva.teste_query (id, nome) VALUES (:id, :nome)");
+        for (int i = 1; i <= 3; ++i)
+            m_db->exec(insert, {{"id", i}, {"nome", QStringLiteral("n%1").arg(i)}});
+        const QString select =
+            QStringLiteral("SELECT id, nome FROM korva.teste_query WHERE id >= :de ORDER BY id");
+        Query outer(m_db->db());
+        outer.setSql(select);
+        outer.bind(QStringLiteral("de"), 1);
+        outer.exec();
+        QStringList seen;
+        while (outer.next()) {
+            Query inner(m_db->db());
+            inner.setSql(select);
+            inner.bind(QStringLiteral("de"), 3);
+            inner.exec();
+            QVERIFY(inner.next());
+            QCOMPARE(inner.value(1).toString(), QStringLiteral("n3"));
+            seen << outer.value(1).toString();
+        }
+        QCOMPARE(seen, (QStringList{"n1", "n2", "n3"}));
+
+        {
+            Transaction tx(m_db->db());
+            QVERIFY_THROWS_EXCEPTION(DbError, m_db->exec(insert, {{"id", 1}, {"nome", QStringLiteral("again")}}));
+            m_db->exec(insert, {{"id", 4}, {"nome", QStringLiteral("n4")}});
+            tx.commit();
+        }
+        QCOMPARE(m_db->scalar(QStringLiteral("SELECT nome FROM korva.teste_query WHERE id = :id"), {{"id", 4}})
+                     .toString(),
+                 QStringLiteral("n4"));
+
+        for (int round = 0; round < 2; ++round) {
+            QSqlDatabase other = Connections::openLike(m_db->name(), QStringLiteral("korva_test_other"));
+            QCOMPARE(Query::scalar(other, QStringLiteral("SELECT nome FROM korva.teste_query WHERE id = :id"),
+                                   {{"id", 2}})
+                         .toString(),
+                     QStringLiteral("n2"));
+            other = QSqlDatabase();
+            Connections::close(QStringLiteral("korva_test_other"));
+        }
+    }
+
     void workerThreadOpensItsOwnConnection() {
         const QVariantMap state = Connections::sessionState(m_db->db());
         const QString source = m_db->name();

@@ -7,6 +7,12 @@
 #include <db/Connections.h>
 
 #include <QTcpServer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QTest>
 #include <QWidget>
 
@@ -37,6 +43,7 @@ private slots:
     void pararAposEtiquetaAtual();
     void segundaRequisicaoEspera();
     void lotesAbateEPreEtiqueta();
+    void usoDoLayoutNaoPrendeOutrasEstacoes();
 };
 
 void TestGerador::recusas_data() {
@@ -522,6 +529,77 @@ void TestGerador::pararAposEtiquetaAtual() {
     QVERIFY(c.impressora().aguardarTrabalhos(1));
     QCOMPARE(c.impressora().trabalhos().size(), 1);
     QCOMPARE(c.caixas(), 1);
+}
+
+namespace {
+
+// A printer whose queue of incoming connections is full: a new job's connection is never taken, so the
+// sender waits until its time-out.
+class ImpressoraLotada {
+public:
+    ImpressoraLotada() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        ::listen(m_fd, 0);
+        socklen_t n = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
+        m_porta = ntohs(a.sin_port);
+        for (int& f : m_enchimento) {
+            f = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(f, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        }
+    }
+    ~ImpressoraLotada() {
+        for (int f : m_enchimento)
+            ::close(f);
+        ::close(m_fd);
+    }
+    quint16 porta() const { return m_porta; }
+
+private:
+    int m_fd = -1;
+    int m_enchimento[3] = {-1, -1, -1};
+    quint16 m_porta = 0;
+};
+
+} // namespace
+
+// Every workstation prints with the same few layouts: while one box waits for its printer, recording the
+// layout's use must not hold the layout's row, or the other workstations would wait for that printer too.
+void TestGerador::usoDoLayoutNaoPrendeOutrasEstacoes() {
+    if (!TestDatabase::isPostgres())
+        QSKIP("SQLite lets one connection write at a time, whatever the row");
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    // A field layout: its use is recorded before the label file goes to the printer.
+    db.exec("INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout) VALUES "
+            "(3, 'CAMPOS', 'SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS \"CAIXA\"', 1, 0)");
+    db.exec("INSERT INTO korva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) "
+            "VALUES (3, 3, 1, 0)");
+    db.exec("INSERT INTO korva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, "
+            "conteudo) VALUES (31, 3, 1, 'C', '^XA^FD'), (32, 3, 2, 'V', 'CAIXA'), (33, 3, 3, 'C', '^FS^XZ')");
+    ImpressoraLotada lotada;
+    c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(lotada.porta()));
+    TEtiqueta e = c.etiqueta();
+    e.idLayoutImpressao = 3;
+    const TGeraEtiquetaTesteiraPtr gerador = TGeraEtiquetaTesteira::CriarEtq(e, false);
+    // The box's transaction sits open while the label waits for the printer.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        db.scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                  "state = 'idle in transaction' AND now() - state_change > interval '300 milliseconds'")
+                .toInt() == 1,
+        20000);
+    QVERIFY(!gerador->processoTerminado());
+    db.exec("SET lock_timeout = '2s'");
+    db.exec("UPDATE korva_ven.layout_exp SET descricao = 'OUTRA ESTACAO' WHERE id_layout_exp = 3");
+    db.exec("SET lock_timeout = 0");
+    QVERIFY(gerador->aguardarTermino(30000));
+    QCOMPARE(c.caixas(), 0);
+    // The use is recorded all the same, once the box's transaction has ended.
+    QVERIFY(!db.scalar("SELECT data_utilizacao FROM korva_ven.layout_exp WHERE id_layout_exp = 3").isNull());
 }
 
 // A request from a second station connection waits for the one under way; the labels come out in order.
