@@ -197,6 +197,8 @@ void Query::exec() {
         ok = m_query->exec(sql);
     } else {
         if (engine == Engine::PostgreSQL) {
+            // Let go of the previous statement first: a query run again in a loop takes the kept one back.
+            m_query.reset();
             m_query = postgres::StatementCache::acquire(m_db, sql, ok);
             m_cached = ok;
         } else {
