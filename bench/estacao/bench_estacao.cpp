@@ -3,6 +3,7 @@
 // Figures are printed, never asserted.
 //   bench_estacao [--caixas N] [--volumes 10000,1000000]
 // SQLite always; PostgreSQL too when KORVA_BENCH_PG (or KORVA_TEST_PG) names a server.
+#include "ImpressoraBench.h"
 #include "CenarioConfirmacao.h"
 
 #include "labels/U_GeraEtiquetaProducao.h"
@@ -14,83 +15,17 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace korva;
 using korva::test::CenarioConfirmacao;
-using Relogio = std::chrono::steady_clock;
+using bench::Impressora;
+using bench::Relogio;
 
 namespace {
-
-// A raw TCP printer on its own threads: the moment each job's last byte arrived.
-class Impressora {
-public:
-    Impressora() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        int sim = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_fd, 64);
-        socklen_t n = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
-        m_porta = ntohs(a.sin_port);
-        m_aceitar = std::thread([this] { aceitar(); });
-    }
-    ~Impressora() {
-        ::shutdown(m_fd, SHUT_RDWR);
-        ::close(m_fd);
-        m_aceitar.join();
-    }
-    quint16 porta() const { return m_porta; }
-    std::size_t trabalhos() {
-        std::lock_guard lock(m_mutex);
-        return m_fins.size();
-    }
-    bool aguardar(std::size_t n, Relogio::time_point* fim) {
-        std::unique_lock lock(m_mutex);
-        if (!m_chegou.wait_for(lock, std::chrono::seconds(30), [&] { return m_fins.size() >= n; }))
-            return false;
-        *fim = m_fins[n - 1];
-        return true;
-    }
-
-private:
-    void aceitar() {
-        for (;;) {
-            const int c = ::accept(m_fd, nullptr, nullptr);
-            if (c < 0)
-                return;
-            std::thread([this, c] {
-                char buf[4096];
-                while (::read(c, buf, sizeof buf) > 0) {
-                }
-                const auto fim = Relogio::now();
-                ::close(c);
-                std::lock_guard lock(m_mutex);
-                m_fins.push_back(fim);
-                m_chegou.notify_all();
-            }).detach();
-        }
-    }
-    int m_fd = -1;
-    quint16 m_porta = 0;
-    std::thread m_aceitar;
-    std::mutex m_mutex;
-    std::condition_variable m_chegou;
-    std::vector<Relogio::time_point> m_fins;
-};
 
 // Boxes of earlier days in the station's own order and workstation (so the recent-boxes list and the
 // order's sums meet them), keys far above what the sequences hand out.

@@ -2,6 +2,7 @@
 //   bench_gerador [--pg "host=... user=..."] [--pedidos N] [--volumes 10000,1000000] [--estacoes 32]
 // The server is also taken from KORVA_TEST_PG. Internal mode (one workstation of the concurrent run):
 //   bench_gerador --estacao --pg CONNECTION --segundos S --terminal NAME
+#include "ImpressoraBench.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 
 #include <db/Connections.h>
@@ -21,84 +22,19 @@
 #include <QUuid>
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace korva::platform;
-using Relogio = std::chrono::steady_clock;
+using bench::Impressora;
+using bench::Relogio;
 
 namespace {
 
 const QString kSessao = QStringLiteral("bench_gerador");
-
-// A raw TCP printer: the moment each job's last byte arrived, in order of arrival.
-class Impressora {
-public:
-    Impressora() {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        int sim = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &sim, sizeof sim);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        ::listen(m_fd, 256);
-        socklen_t n = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &n);
-        m_porta = ntohs(a.sin_port);
-        m_aceitar = std::thread([this] { aceitar(); });
-    }
-    ~Impressora() {
-        ::shutdown(m_fd, SHUT_RDWR);
-        ::close(m_fd);
-        m_aceitar.join();
-    }
-    quint16 porta() const { return m_porta; }
-    std::size_t trabalhos() {
-        std::lock_guard lock(m_mutex);
-        return m_fins.size();
-    }
-    // Waits for job number n (1-based) and returns when its last byte arrived.
-    Relogio::time_point aguardar(std::size_t n) {
-        std::unique_lock lock(m_mutex);
-        m_chegou.wait(lock, [&] { return m_fins.size() >= n; });
-        return m_fins[n - 1];
-    }
-
-private:
-    void aceitar() {
-        for (;;) {
-            const int c = ::accept(m_fd, nullptr, nullptr);
-            if (c < 0)
-                return;
-            std::thread([this, c] {
-                char buf[4096];
-                while (::read(c, buf, sizeof buf) > 0) {
-                }
-                const auto fim = Relogio::now();
-                ::close(c);
-                std::lock_guard lock(m_mutex);
-                m_fins.push_back(fim);
-                m_chegou.notify_all();
-            }).detach();
-        }
-    }
-    int m_fd = -1;
-    quint16 m_porta = 0;
-    std::thread m_aceitar;
-    std::mutex m_mutex;
-    std::condition_variable m_chegou;
-    std::vector<Relogio::time_point> m_fins;
-};
 
 QString comBanco(const QString& conexao, const QString& banco) {
     QStringList partes = conexao.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -201,7 +137,9 @@ Figuras medir(Impressora& impressora, double layout, int pedidos) {
         const auto t0 = Relogio::now();
         const TGeraEtiquetaTesteiraPtr g =
             TGeraEtiquetaTesteira::CriarEtq(pedido(layout, QStringLiteral("BENCH01")));
-        const auto fim = impressora.aguardar(antes + 1);
+        Relogio::time_point fim;
+        if (!impressora.aguardar(antes + 1, &fim))
+            qFatal("the printer got no label in 30 s");
         g->aguardarTermino();
         if (i >= 20) // the first requests open the label thread's connection and warm the caches
             ms.push_back(std::chrono::duration<double, std::milli>(fim - t0).count());
