@@ -13,16 +13,6 @@ constexpr int TamanhoMensagemPadrao = 25;
 // The stream accumulator never keeps more than this many characters once a search has run.
 constexpr int TamanhoMaximoAcumulador = 200;
 
-// Pascal's Copy on 1-based positions: a position before the first character counts as the first one,
-// a count that runs past the end stops there, and a count below 1 gives empty text.
-QString copiar(const QString& texto, qsizetype posicao, qsizetype quantidade) {
-    if (posicao < 1)
-        posicao = 1;
-    if (quantidade < 1 || posicao > texto.size())
-        return {};
-    return texto.mid(posicao - 1, quantidade);
-}
-
 QString semQuebrasDeLinha(QString texto) {
     texto.remove(u'\r');
     texto.remove(u'\n');
@@ -34,29 +24,6 @@ QString removerPrimeiro(QString texto, QChar caracter) {
     if (posicao >= 0)
         texto.remove(posicao, 1);
     return texto;
-}
-
-// Blanks and control characters around a number are ignored, as the scales pad their fields.
-QString aparado(const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1).unicode() <= u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
-// Scale texts always use "." as decimal separator and no thousands separator, whatever the locale of the
-// process: QString::toDouble reads the C format alone. Infinity and NaN are refused: they would break the
-// exact comparison of equal readings.
-bool converterNumero(const QString& texto, double& valor) {
-    bool ok = false;
-    const double convertido = aparado(texto).toDouble(&ok);
-    if (!ok || !std::isfinite(convertido))
-        return false;
-    valor = convertido;
-    return true;
 }
 
 // Removes the first "," and then the first "." of a numeric field and tells whether what is left holds
@@ -199,7 +166,7 @@ void TBalanca::rejeitarMensagem() {
 
 // The stability character is read from the message as received, line breaks included.
 QString TBalanca::lerCaracterEstabilizacao(const QString& texto) const {
-    return copiar(texto, FPosicaoCaracterEstabilizacao, 1);
+    return Rotinas::copiar(texto, FPosicaoCaracterEstabilizacao, 1);
 }
 
 double TBalanca::fatorCasasDecimais() const {
@@ -212,9 +179,9 @@ double TBalanca::fatorCasasDecimais() const {
 // The weight field is located after the line breaks are removed; an unusable field gives the previous
 // weight.
 double TBalanca::extrairPesoPosicional(const QString& texto) {
-    QString campo = copiar(semQuebrasDeLinha(texto), FPosicaoInicioPeso, FTamanhoPeso);
+    QString campo = Rotinas::copiar(semQuebrasDeLinha(texto), FPosicaoInicioPeso, FTamanhoPeso);
     double valor = 0;
-    if (!validarCampoNumerico(campo) || !converterNumero(campo, valor))
+    if (!validarCampoNumerico(campo) || !Rotinas::converterNumero(campo, valor))
         return FPesoAnterior;
     const double peso = valor / fatorCasasDecimais();
     if (!std::isfinite(peso))
@@ -227,13 +194,13 @@ double TBalanca::extrairPesoPosicional(const QString& texto) {
 // after that blank, for this and every later message.
 double TBalanca::extrairIndicadorPesagem(const QString& texto) {
     const QString semQuebras = semQuebrasDeLinha(texto);
-    const QString cauda = copiar(semQuebras, FPosicaoInicioIndicadorPesagem, semQuebras.size());
+    const QString cauda = Rotinas::copiar(semQuebras, FPosicaoInicioIndicadorPesagem, semQuebras.size());
     FTamanhoIndicadorPesagem = qint16(cauda.indexOf(u' ') + 1);
     FPosicaoInicioPeso = qint16(FPosicaoInicioIndicadorPesagem + FTamanhoIndicadorPesagem);
 
-    QString indicador = copiar(semQuebras, FPosicaoInicioIndicadorPesagem, FTamanhoIndicadorPesagem);
+    QString indicador = Rotinas::copiar(semQuebras, FPosicaoInicioIndicadorPesagem, FTamanhoIndicadorPesagem);
     double valor = 0;
-    if (indicador.isEmpty() || !validarCampoNumerico(indicador) || !converterNumero(indicador, valor))
+    if (indicador.isEmpty() || !validarCampoNumerico(indicador) || !Rotinas::converterNumero(indicador, valor))
         return vSeqPesagemAnterior;
     return valor;
 }
@@ -246,7 +213,7 @@ double TBalanca::extrairPesoColchetes(const QString& texto) {
         quadro.remove(0, 1);
 
     double valor = 0;
-    if (!converterNumero(quadro, valor))
+    if (!Rotinas::converterNumero(quadro, valor))
         return FPesoAnterior;
     FPesoLido = true;
 
@@ -293,7 +260,7 @@ QString TBalanca::extrairMensagemDoAcumulador(int tamanho) {
         return {};
 
     const qsizetype posicao = inicio + 1;
-    const QString mensagem = copiar(FStringSerial, posicao + 1, tamanho);
+    const QString mensagem = Rotinas::copiar(FStringSerial, posicao + 1, tamanho);
     if (mensagem.size() == tamanho) {
         FStringSerial.remove(0, posicao + tamanho);
         return mensagem;

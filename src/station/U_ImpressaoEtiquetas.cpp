@@ -127,13 +127,7 @@ bool TF_ImpressaoEtiquetas::FormShow() {
     VemticDateTimeEdit1->setDate(estado.p_data);
     Label14->setText(UsuarioBanco());
     estado.Operacao = QStringLiteral("PR");
-    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(SpeedButton1),
-                       static_cast<QWidget*>(VemticSpinEdit1)})
-        w->setEnabled(false);
-    pintaCampo(Edit2, false);
-    pintaCampo(VemticSpinEdit1, false);
-    Checkbox_Data->setEnabled(false);
-    cbDataFixa->setEnabled(false);
+    bloqueiaEntradaProduto();
     VemticDateTimeEdit1->setEnabled(Checkbox_Data->isChecked());
     LeConfiguracoes();
 

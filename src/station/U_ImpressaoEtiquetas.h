@@ -422,6 +422,8 @@ public:
 private:
     void processaLeituraGenerica(const QString& mensagem);
     bool produtoEscolhido() const;
+    bool leituraPermitida();
+    void bloqueiaEntradaProduto();
     bool pesoEscalado(const QString& campo, double& peso) const;
     double mostraPesoBalanca(double peso, bool formatoLider = false);
     void armaEReiniciaHistorico();

@@ -155,13 +155,7 @@ bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
     Label14->setText(UsuarioBanco());
     estado.Operacao = QStringLiteral("PR");
     estado.producao = estado.reclassifica = estado.Estorno = false;
-    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(SpeedButton1),
-                       static_cast<QWidget*>(VemticSpinEdit1)})
-        w->setEnabled(false);
-    pintaCampo(Edit2, false);
-    pintaCampo(VemticSpinEdit1, false);
-    Checkbox_Data->setEnabled(false);
-    cbDataFixa->setEnabled(false);
+    bloqueiaEntradaProduto();
     if (linha(QStringLiteral("INFORMAR_QTDE_PECAS")).toInt() != 1)
         VemticSpinEdit1->setValue(1);
     estado.pesagemAtiva = false;

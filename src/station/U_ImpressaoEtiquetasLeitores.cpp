@@ -36,16 +36,6 @@ namespace {
 constexpr QChar STX(2);
 constexpr QChar ETX(3);
 
-// Pascal's Copy on 1-based positions: a position before the first character counts as the first one, a
-// count that runs past the end stops there, and a count below 1 gives empty text.
-QString copia(const QString& texto, qsizetype posicao, qsizetype quantidade) {
-    if (posicao < 1)
-        posicao = 1;
-    if (quantidade < 1 || posicao > texto.size())
-        return {};
-    return texto.mid(posicao - 1, quantidade);
-}
-
 // 1-based position of the first occurrence of procura in texto; 0 when absent or when procura is empty.
 qsizetype posicao(const QString& texto, const QString& procura) {
     return procura.isEmpty() ? 0 : texto.indexOf(procura) + 1;
@@ -56,26 +46,8 @@ QString delimitador(int codigo) {
     return codigo > 0 && codigo <= 0xFFFF ? QString(QChar(char16_t(codigo))) : QString();
 }
 
-// Blanks and control characters around a field are padding.
-QString apara(const QString& texto) {
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio).unicode() <= u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1).unicode() <= u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
 bool numero(const QString& texto, double& valor) {
-    if (!TF_ImpressaoEtiquetas::TestaReal(texto))
-        return false;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(apara(texto), &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    valor = v;
-    return true;
+    return TF_ImpressaoEtiquetas::TestaReal(texto) && Rotinas::converterNumero(texto, valor);
 }
 
 // A Digitron weight field: digits and padding blanks with at most one decimal mark. A sign or any other
@@ -111,7 +83,7 @@ QString formataPesoLider(double peso) {
 // ---- Helpers shared by the readers ----
 
 bool TF_ImpressaoEtiquetas::TestaReal(const QString& texto) {
-    const QString t = apara(texto);
+    const QString t = Rotinas::aparado(texto);
     qsizetype i = 0;
     if (i < t.size() && (t.at(i) == u'-' || t.at(i) == u'+'))
         ++i;
@@ -153,6 +125,18 @@ QString TF_ImpressaoEtiquetas::RetornaValor(const QString& inicio, const QString
 bool TF_ImpressaoEtiquetas::produtoEscolhido() const {
     const QString produto = Label5->text();
     return !produto.isEmpty() && produto != QLatin1String("-");
+}
+
+// A positional reading counts only while weighing is on and a product is chosen; without a product the
+// readings so far are forgotten.
+bool TF_ImpressaoEtiquetas::leituraPermitida() {
+    if (!estado.pesagemAtiva)
+        return false;
+    if (!produtoEscolhido()) {
+        estado.nPeso1 = estado.nPeso2 = estado.nPeso3 = 0;
+        return false;
+    }
+    return true;
 }
 
 // With scale settings the field carries NumeroDecimais implied decimals, without them two.
@@ -261,23 +245,19 @@ void TF_ImpressaoEtiquetas::reiniciarHistoricoPesagem() {
 
 // STX, a status character, the stability (or oscillation) character, a blank, six digits, CR.
 void TF_ImpressaoEtiquetas::LeituraToledo(const QString& mensagem) {
-    if (!estado.pesagemAtiva)
+    if (!leituraPermitida())
         return;
-    if (!produtoEscolhido()) {
-        estado.nPeso1 = estado.nPeso2 = estado.nPeso3 = 0;
-        return;
-    }
     const TParametrizacaoPeriferico& p = balanca->parametroPeriferico;
     const qsizetype a = posicao(mensagem, delimitador(p.CaracterInicio));
     const qsizetype b = posicao(mensagem, delimitador(p.CaracterFim));
     // The start character and the status character after it are skipped, the end character left out.
-    estado.Linha = b > a ? copia(mensagem, a + 2, b - a - 2) : QString();
+    estado.Linha = b > a ? Rotinas::copiar(mensagem, a + 2, b - a - 2) : QString();
     const auto limpa = qScopeGuard([this] { estado.Linha.clear(); });
 
     if (const qsizetype c = posicao(estado.Linha, p.CaracterOsc); c > 0) {
         recusaPeso();
         double peso = 0;
-        if (pesoEscalado(copia(estado.Linha, c + 2, 6), peso)) {
+        if (pesoEscalado(Rotinas::copiar(estado.Linha, c + 2, 6), peso)) {
             mostraPesoBalanca(peso);
             aplicaBalancaVazia(peso);
         }
@@ -286,7 +266,7 @@ void TF_ImpressaoEtiquetas::LeituraToledo(const QString& mensagem) {
     const qsizetype d = estado.Linha.isEmpty() ? 0 : posicao(estado.Linha, p.CaracterEstab);
     if (d == 0)
         return;
-    const QString campo = copia(estado.Linha, d + 2, 6);
+    const QString campo = Rotinas::copiar(estado.Linha, d + 2, 6);
     double peso = 0;
     if (!pesoEscalado(campo, peso))
         return;
@@ -301,21 +281,17 @@ void TF_ImpressaoEtiquetas::LeituraToledo(const QString& mensagem) {
 // A 25-character line between the delimiters holding the stability character, the weight in the seven
 // characters from position 19 (with its decimal point).
 void TF_ImpressaoEtiquetas::LeituraLibraTek(const QString& mensagem) {
-    if (!estado.pesagemAtiva)
+    if (!leituraPermitida())
         return;
-    if (!produtoEscolhido()) {
-        estado.nPeso1 = estado.nPeso2 = estado.nPeso3 = 0;
-        return;
-    }
     const TParametrizacaoPeriferico& p = balanca->parametroPeriferico;
     const qsizetype a = posicao(mensagem, delimitador(p.CaracterInicio));
     const qsizetype b = posicao(mensagem, delimitador(p.CaracterFim));
-    estado.Linha = a < b ? copia(mensagem, a + 1, b - 2) : QString();
+    estado.Linha = a < b ? Rotinas::copiar(mensagem, a + 1, b - 2) : QString();
     const auto limpa = qScopeGuard([this] { estado.Linha.clear(); });
 
     if (estado.Linha.size() != 25 || posicao(estado.Linha, p.CaracterEstab) == 0)
         return;
-    const QString campo = copia(estado.Linha, 19, 7);
+    const QString campo = Rotinas::copiar(estado.Linha, 19, 7);
     double valor = 0;
     if (!numero(campo, valor))
         return;
@@ -332,22 +308,18 @@ void TF_ImpressaoEtiquetas::LeituraLibraTek(const QString& mensagem) {
 // Positional: the stability character at PosicoesInicioEstab, the weight's digits in the TamanhoString
 // characters at PosicoesInicioPeso. A message without its delimiters reads the previous line again.
 void TF_ImpressaoEtiquetas::LeituraDigitron(const QString& mensagem) {
-    if (!estado.pesagemAtiva)
+    if (!leituraPermitida())
         return;
-    if (!produtoEscolhido()) {
-        estado.nPeso1 = estado.nPeso2 = estado.nPeso3 = 0;
-        return;
-    }
     const TParametrizacaoPeriferico& p = balanca->parametroPeriferico;
     const qsizetype a = posicao(mensagem, delimitador(p.CaracterInicio));
     const qsizetype b = posicao(mensagem, delimitador(p.CaracterFim));
     if (a < b)
-        estado.Linha = copia(mensagem, a, b - 1);
+        estado.Linha = Rotinas::copiar(mensagem, a, b - 1);
 
     const QString& linha = estado.Linha;
-    if (copia(linha, p.PosicoesInicioEstab, 1) != p.CaracterEstab) {
+    if (Rotinas::copiar(linha, p.PosicoesInicioEstab, 1) != p.CaracterEstab) {
         recusaPeso();
-        const QString campo = copia(linha, p.PosicoesInicioPeso, p.TamanhoString);
+        const QString campo = Rotinas::copiar(linha, p.PosicoesInicioPeso, p.TamanhoString);
         double peso = 0;
         if (campoDigitronValido(campo) && pesoEscalado(Rotinas::somenteDigitos(campo), peso)) {
             mostraPesoBalanca(peso);
@@ -357,7 +329,7 @@ void TF_ImpressaoEtiquetas::LeituraDigitron(const QString& mensagem) {
 
     if (linha.isEmpty() || posicao(linha, p.CaracterEstab) == 0)
         return;
-    const QString campo = copia(linha, p.PosicoesInicioPeso, p.TamanhoString);
+    const QString campo = Rotinas::copiar(linha, p.PosicoesInicioPeso, p.TamanhoString);
     const QString digitos = Rotinas::somenteDigitos(campo);
     double peso = 0;
     if (!campoDigitronValido(campo) || !pesoEscalado(digitos, peso))
@@ -500,12 +472,12 @@ bool TF_ImpressaoEtiquetas::lePesoArquivo(const QString& arquivo) {
     const QString modelo = modeloBalanca();
     double valor = 0;
     if (modelo == QLatin1String("TOLEDO")) {
-        if (!numero(copia(linha, 4, 6), valor))
+        if (!numero(Rotinas::copiar(linha, 4, 6), valor))
             return false;
         // Carcass-rail lines weigh with one decimal, the others with two.
         estado.nPeso = r(valor / (m_login.v_origem == QLatin1String("T") ? 10.0 : 100.0));
     } else if (modelo == QLatin1String("LIDER") || modelo == QLatin1String("DIGITRON")) {
-        if (!numero(copia(linha, 1, 8), valor))
+        if (!numero(Rotinas::copiar(linha, 1, 8), valor))
             return false;
         estado.nPeso = r(valor);
     }

@@ -111,13 +111,7 @@ void TF_ImpressaoEtiquetas::cmbProcessoDetalheCloseUp() {
     Label5->clear();
     estado.p_data = DataHoraServidor().date();
     VemticDateTimeEdit1->setDate(estado.p_data);
-    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(SpeedButton1),
-                       static_cast<QWidget*>(VemticSpinEdit1)})
-        w->setEnabled(false);
-    pintaCampo(Edit2, false);
-    pintaCampo(VemticSpinEdit1, false);
-    Checkbox_Data->setEnabled(false);
-    cbDataFixa->setEnabled(false);
+    bloqueiaEntradaProduto();
     estado.pesagemAtiva = false;
     detalheProduto = DetalheProduto();
     AjustaPainelLoteAbate();

@@ -707,4 +707,15 @@ bool TF_ImpressaoEtiquetas::ConferenciaEtiquetaInterna() {
 void TF_ImpressaoEtiquetas::InformaOrdemControleParadas() {}
 void TF_ImpressaoEtiquetas::AbreListaGRFInterna() {}
 
+// The product, its pieces and the print date stay locked until an order, lot and process allow them.
+void TF_ImpressaoEtiquetas::bloqueiaEntradaProduto() {
+    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(SpeedButton1),
+                       static_cast<QWidget*>(VemticSpinEdit1)})
+        w->setEnabled(false);
+    pintaCampo(Edit2, false);
+    pintaCampo(VemticSpinEdit1, false);
+    Checkbox_Data->setEnabled(false);
+    cbDataFixa->setEnabled(false);
+}
+
 } // namespace korva
