@@ -172,11 +172,10 @@ QStringList UsosDaLinha(const QVariant& id) {
     return achados;
 }
 
-// A foreign key refused the statement (SQLite's constraint codes, PostgreSQL's SQLSTATE).
+// A foreign key refused the statement (SQLite's extended code, PostgreSQL's SQLSTATE).
 bool ViolacaoDeReferencia(const platform::DbError& e) {
     const QString codigo = e.nativeCode();
-    return codigo == QLatin1String("19") || codigo == QLatin1String("787") ||
-           codigo == QLatin1String("23503");
+    return codigo == QLatin1String("787") || codigo == QLatin1String("23503");
 }
 
 int Flag(const CachedDataSet& ds, const char* campo) {

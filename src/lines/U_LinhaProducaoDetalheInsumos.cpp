@@ -136,7 +136,7 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
             ExecutaSaida(edtFamilia);
         },
         true);
-    edtFamilia->setOnExit([this, V, A](QWidget*) {
+    edtFamilia->setOnExit([V, A](QWidget*) {
         const QVariant familia = V("CODIGO_FAMILIA");
         if (familia.isNull()) {
             A("DESC_FAMILIA", QVariant());
@@ -151,11 +151,13 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
             }
             A("DESC_FAMILIA", d);
         }
-        // A group belongs to its family: another family takes the group's check again.
+        // A group belongs to its family: another family takes the group's check again (no family, no
+        // group, as the group's own check has it).
         if (!V("CODIGO_GRUPO").isNull() && !GrupoAtivo(V("CODIGO_FAMILIA"), V("CODIGO_GRUPO")).isValid()) {
             A("CODIGO_GRUPO", QVariant());
             A("DESC_GRUPO", QVariant());
-            Avisa(tr("Grupo não está cadastrado ou não está ativo."));
+            if (!V("CODIGO_FAMILIA").isNull())
+                Avisa(tr("Grupo não está cadastrado ou não está ativo."));
         }
     });
 

@@ -501,11 +501,11 @@ private slots:
         abre(2, [&](QDialog& d) { primeira = estados(d); });
         abre(1, [&](QDialog& d) {
             mostraPagina(d, "tabAutomacao");
-            for (const char* opcao : {"chk_utiliza_pre_etq_quantidade", "chk_imprime_etiqueta_erro"})
-                static_cast<QAbstractButton*>(filho<QWidget>(&d, opcao))->click();
             auto* fornecedor = filho<QComboBox>(&d, "DBLookupComboBox1forne");
             fornecedor->setCurrentIndex(0);
             emit fornecedor->activated(0);
+            for (const char* opcao : {"chk_utiliza_pre_etq_quantidade", "chk_imprime_etiqueta_erro"})
+                static_cast<QAbstractButton*>(filho<QWidget>(&d, opcao))->click();
             mostraPagina(d, "TabSheet_Geral");
             static_cast<QAbstractButton*>(filho<QWidget>(&d, "chk_permite_selecionar_op"))->click();
         });

@@ -581,7 +581,7 @@ private slots:
             m_b->db().exec("DELETE FROM korva_pcp.parametro_balanca WHERE id_parametro_balanca = 1");
             clica(&d, "B_Grava");
             QVERIFY(d.isVisible());
-            QVERIFY(!m_b->mensagens("critical").isEmpty() || !m_b->mensagens().isEmpty());
+            QCOMPARE(m_b->mensagens("critical").size(), 1); // the database's refusal, on the error form
             QCOMPARE(m_b->valor("SELECT descricao FROM korva_pcp.linha_producao").toString(),
                      QStringLiteral("Linha 1"));
             QCOMPARE(m_b->conta("korva_pcp.linha_producao_processo"), 0);
