@@ -71,9 +71,13 @@ QVariant Pesquisa(const QString& select, int operadorPadrao, int colunaPadrao) {
                                    colunaPadrao);
 }
 
+void LigaTeclaF3(platform::DBEdit* edit, QToolButton* botao, bool soHabilitado) {
+    edit->installEventFilter(new TeclaF3(botao, soHabilitado, edit));
+}
+
 void LigaPesquisa(platform::DBEdit* edit, QToolButton* botao, std::function<void()> escolhe,
                   bool soHabilitado) {
-    edit->installEventFilter(new TeclaF3(botao, soHabilitado, edit));
+    LigaTeclaF3(edit, botao, soHabilitado);
     QObject::connect(botao, &QToolButton::clicked, edit, platform::guarded([edit, escolhe](bool) {
                          if (edit->isEnabled())
                              edit->setFocus(Qt::OtherFocusReason);

@@ -33,6 +33,8 @@ QVariant Pesquisa(const QString& select, int operadorPadrao, int colunaPadrao);
 // focus to the edit and runs escolhe, which opens the lookup and stores the pick.
 void LigaPesquisa(platform::DBEdit* edit, QToolButton* botao, std::function<void()> escolhe,
                   bool soHabilitado = false);
+// Only F3: an edit that shares another field's search button (the button stays connected to its own edit).
+void LigaTeclaF3(platform::DBEdit* edit, QToolButton* botao, bool soHabilitado = false);
 
 // Runs the edit's exit check now (after a pick).
 void ExecutaSaida(platform::DBEdit* edit);

@@ -18,6 +18,8 @@ public:
     static bool ExcluiFilho(platform::CachedDataSet* query, const QString& pergunta);
 
     void done(int resultado) override;
+    // A new child row changes the line: it takes the update right, not the insert right of a new line.
+    bool PodeIncluir() const override { return !NO_Update; }
 
 protected:
     // Posts the row being edited; an exit check or a row check that refuses it stops here.

@@ -6,6 +6,7 @@
 
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>
+#include <db/Errors.h>
 #include <db/UpdateSql.h>
 #include <widgets/DBGrid.h>
 #include <widgets/EventGuard.h>
@@ -82,7 +83,7 @@ const QString kListaSql = QStringLiteral(
     "  LEFT JOIN korva_fis.conta_contabil dbela ON dbela.codigo_conta_contabil = "
     "l.conta_debito_produto_elabora\n"
     "  LEFT JOIN korva_fis.historico hela ON hela.id_historico = l.id_historico_produto_elabora\n"
-    " WHERE l.ativa = :ativa) T\n"
+    " WHERE l.ativa = :ativa AND permissao_empresa(l.codigo_empresa) = 1) T\n"
     "/* Clausula WHERE */\n"
     "/* Clausula ORDER BY */ ORDER BY codigo_empresa, id_linha_producao");
 
@@ -150,6 +151,31 @@ const QList<QPair<const char*, QVariant>>& Padroes() {
 // An error box ("Erro") that cancels the store.
 [[noreturn]] void Erro(const QString& texto) {
     Recusa(texto, QMessageBox::Critical);
+}
+
+// What the plant recorded on a line: while any of it exists the line stays (its boxes belong to its
+// production orders).
+QStringList UsosDaLinha(const QVariant& id) {
+    static const QList<QPair<const char*, const char*>> usos{
+        {"korva_pcp.tabela_pcp", QT_TRANSLATE_NOOP("TF_LinhaProducao", "ordens de produção")},
+        {"korva_pcp.controle_parada_producao", QT_TRANSLATE_NOOP("TF_LinhaProducao", "paradas de produção")},
+        {"korva_pcp.brivantaapi_contingencia",
+         QT_TRANSLATE_NOOP("TF_LinhaProducao", "períodos de contingência da integração")},
+        {"korva_pec.ordem_compra_gado", QT_TRANSLATE_NOOP("TF_LinhaProducao", "ordens de compra de gado")},
+    };
+    QStringList achados;
+    for (const auto& [tabela, texto] : usos)
+        if (Existe(QStringLiteral("SELECT 1 FROM %1 WHERE id_linha_producao = :id LIMIT 1")
+                       .arg(QLatin1String(tabela)),
+                   {{QStringLiteral("id"), id}}))
+            achados << TF_LinhaProducao::tr(texto);
+    return achados;
+}
+
+// A foreign key refused the statement (SQLite's extended code, PostgreSQL's SQLSTATE).
+bool ViolacaoDeReferencia(const platform::DbError& e) {
+    const QString codigo = e.nativeCode();
+    return codigo == QLatin1String("787") || codigo == QLatin1String("23503");
 }
 
 int Flag(const CachedDataSet& ds, const char* campo) {
@@ -292,7 +318,22 @@ void TF_LinhaProducao::B_AlteraClick() {
 }
 
 void TF_LinhaProducao::B_ExcluiClick() {
-    F_LinhaProducaoDetalhe->ExcluiRegistro(MainTable, true);
+    if (MainTable->currentRow() < 0)
+        return;
+    const QStringList usos = UsosDaLinha(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO")));
+    if (!usos.isEmpty()) {
+        Avisa(tr("A linha de produção não pode ser excluída, pois possui: %1.")
+                  .arg(usos.join(QStringLiteral(", "))));
+        return;
+    }
+    try {
+        F_LinhaProducaoDetalhe->ExcluiRegistro(MainTable, true);
+    } catch (const platform::DbError& e) {
+        // A record of another program that refers to the line (the transaction was undone).
+        if (!ViolacaoDeReferencia(e))
+            throw;
+        Avisa(tr("A linha de produção não pode ser excluída, pois outros registros do sistema a utilizam."));
+    }
 }
 
 void TF_LinhaProducao::MainTableAfterInsert(CachedDataSet& ds) {
@@ -305,6 +346,13 @@ void TF_LinhaProducao::MainTableAfterInsert(CachedDataSet& ds) {
 }
 
 void TF_LinhaProducao::MainTableBeforePost(CachedDataSet& ds) {
+    // A line belongs to a company the user may work for (the list and every lookup of the line follow it).
+    if (Nulo(ds, "CODIGO_EMPRESA"))
+        Erro(tr("É Necessário informar a Empresa!"));
+    if (!Existe(QStringLiteral("SELECT 1 FROM korva_fis.empresa WHERE codigo_empresa = :c "
+                               "AND permissao_empresa(codigo_empresa) = 1"),
+                {{QStringLiteral("c"), ds.value(QStringLiteral("CODIGO_EMPRESA"))}}))
+        Erro(tr("Empresa não cadastrada ou não permitida para o usuário."));
     // 1. A mixed cut is a deboning line.
     if (Flag(ds, "UTILIZA_MIX_CORTE") == 1)
         ds.setValue(QStringLiteral("TIPO_PROCESSO"), QStringLiteral("D"));

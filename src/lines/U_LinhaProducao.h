@@ -13,7 +13,7 @@ namespace korva {
 
 class TF_LinhaProducaoDetalhe;
 
-// The production line list: the lines of every company the session sees, active or inactive, handed to
+// The production line list: the lines of the companies the user may work for, active or inactive, handed to
 // the detail editor for insertion, alteration and deletion. Owns the rules of the line record: the
 // defaults of a new line and the checks before a line is stored.
 class TF_LinhaProducao : public TF_EntryGrid5 {

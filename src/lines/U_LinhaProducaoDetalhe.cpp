@@ -1,5 +1,6 @@
 #include "U_LinhaProducaoDetalhe.h"
 
+#include "U_GradeUsuarios.h"
 #include "U_LinhaProducaoDetalheIndicadores.h"
 #include "U_LinhaProducaoDetalheInsumos.h"
 #include "U_LinhaProducaoDetalheProcesso.h"
@@ -47,6 +48,27 @@ QFormLayout* formulario(QWidget* pai) {
     f->setVerticalSpacing(5);
     return f;
 }
+
+// The conveyor suppliers: a line without one shows "Nenhum", the item whose value is null.
+class ComboFornecedor : public platform::DBComboBox {
+public:
+    using platform::DBComboBox::DBComboBox;
+
+protected:
+    void showValue() override {
+        platform::DBComboBox::showValue();
+        if (currentIndex() >= 0 || !fieldValue().isNull())
+            return;
+        for (int i = 0; i < count(); ++i) {
+            if (itemValue(i).isNull()) {
+                m_showing = true;
+                setCurrentIndex(i);
+                m_showing = false;
+                return;
+            }
+        }
+    }
+};
 
 QGroupBox* grupo(QWidget* pai, const QString& titulo, const char* nome = nullptr) {
     auto* g = new QGroupBox(titulo, pai);
@@ -99,6 +121,11 @@ TF_LinhaProducaoDetalhe::TF_LinhaProducaoDetalhe(QWidget* parent) : TF_DetailGri
 
     FirstTabField = DBEditDescricao;
     OnShow = [this] { FormShowLinha(); };
+    // A deleted line takes its child rows with it, in the same transaction.
+    OnBeforeApply = [this](bool excluindo) {
+        if (excluindo && MainTable)
+            TFilhosLinha::ExcluiDaLinha(MainTable->value(QStringLiteral("ID_LINHA_PRODUCAO")));
+    };
     OnCommit = [this](bool excluindo) { GravaFilhos(excluindo); };
     OnCancel = [this] { Filhos->Cancela(); };
     resize(1330, 700);
@@ -529,20 +556,20 @@ void TF_LinhaProducaoDetalhe::CriaUsuarios() {
     botoes->addStretch(1);
     v->addLayout(botoes);
     DBGridUsuarios = Grade(TabSheet1, "DBGridUsuarios", DS_Usuarios);
+    // Columns: the user (0), the type (1) and the four shifts (2 to 5).
     DBGridUsuarios->addColumn(QStringLiteral("USUARIO"), tr("Usuário"), 260);
-    DBGridUsuarios->addColumn(QStringLiteral("TIPO_USUARIO"), tr("Tipo"), 90);
-    DBGridUsuarios->setPickList(QStringLiteral("TIPO_USUARIO"), {QStringLiteral("O"), QStringLiteral("G")});
+    DBGridUsuarios->addColumn(QStringLiteral("TIPO_USUARIO"), tr("Tipo"), 110);
+    DBGridUsuarios->setItemDelegateForColumn(1, new TDelegateLista({tr("Operacional"), tr("Gerencial")},
+                                                                   {QStringLiteral("O"), QStringLiteral("G")},
+                                                                   DBGridUsuarios));
     const QStringList turnos{tr("1º"), tr("2º"), tr("3º"), tr("4º")};
+    auto* marca = new TDelegateMarca(DBGridUsuarios);
     for (int n = 1; n <= 4; ++n) {
-        const QString campo = QStringLiteral("TURNO%1").arg(n);
-        DBGridUsuarios->addColumn(campo, turnos[n - 1], 50);
-        DBGridUsuarios->setPickList(campo, {QStringLiteral("0"), QStringLiteral("1")});
+        DBGridUsuarios->addColumn(QStringLiteral("TURNO%1").arg(n), turnos[n - 1], 50);
+        DBGridUsuarios->setItemDelegateForColumn(n + 1, marca);
     }
     Filhos->Q_Usuarios->setFieldReadOnly(QStringLiteral("USUARIO"), true);
-    auto* legenda = new QLabel(
-        tr("Tipo: O = Operacional, G = Gerencial. Turnos: 1 marca o turno do usuário."), TabSheet1);
     v->addWidget(DBGridUsuarios);
-    v->addWidget(legenda);
     UsaMenuDetalhe(DBGridUsuarios);
 }
 
@@ -678,7 +705,7 @@ void TF_LinhaProducaoDetalhe::CriaAutomacao() {
     auto* esquerda = new QWidget(tabAutomacao);
     auto* f = formulario(esquerda);
     f->addRow(Check(esquerda, tr("Utiliza Esteira Automatizada"), "UTILIZA_ESTEIRA_AUTOMATIZADA"));
-    DBLookupComboBox1forne = new platform::DBComboBox(esquerda);
+    DBLookupComboBox1forne = new ComboFornecedor(esquerda);
     DBLookupComboBox1forne->setObjectName(QStringLiteral("DBLookupComboBox1forne"));
     DBLookupComboBox1forne->setItems({tr("Aplipack"), tr("Asuan"), tr("Conexão Balança/Leitor Serial"),
                                       tr("Torfresma"), tr("WR Automação"), tr("Nenhum")},

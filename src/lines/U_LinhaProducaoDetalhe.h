@@ -186,15 +186,21 @@ public:
     // Called by the store check of a raw-material return without its movement type.
     void MostraTipoMovimentoRetorno();
 
-    // The closing check of the processes: true when the line may be closed (a warning otherwise).
+    // The check of the processes' weighings: true when they pass (a warning otherwise).
     bool VerificaPesagensProcessos();
+    // The processes were changed since the line was opened or last stored.
+    bool ProcessosAlterados() const;
 
     void FormShowLinha();
+    // Changed processes that fail their check are neither stored nor left behind by closing; processes
+    // stored as they are never keep the line from closing.
+    void Grava() override;
     void done(int resultado) override;
 
-    // Option rules.
-    void AplicaTipoProcesso();
-    void AplicaPermiteSelecionarOP();
+    // Option rules. Those that also run when a line is shown clear values only when the operator acts
+    // (limpa): opening a line never changes it.
+    void AplicaTipoProcesso(bool limpa);
+    void AplicaPermiteSelecionarOP(bool limpa);
     void AplicaLocalizaOP(bool limpa);
     void AplicaGeraMateriaPrima(bool limpa);
     void AplicaProducaoConjunta();
@@ -205,7 +211,7 @@ public:
     void AplicaImprimeEtiquetaErro();
     void AplicaRetornoMateriaPrima(bool limpa);
     void AplicaFechamentoParcial();
-    void AplicaAutomacao();
+    void AplicaAutomacao(bool limpa);
     void AplicaEtapas();
     void FornecedorAlterado();
     void AplicaColunasUsuarios();
@@ -261,6 +267,7 @@ private:
 
     QList<QPair<QWidget*, QString>> m_ligacoes; // control, column
     bool m_regraTurnos = false;
+    bool m_incluindoUsuario = false; // a user picked in the lookup is being added
     platform::DataSource* m_ds = nullptr;
 };
 

@@ -146,7 +146,7 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
     DBEdit7->setOnExit(saidaEndereco);
     for (DBEdit* e : {DBEdit6, DBEdit10}) {
         e->setOnExit(saidaEndereco);
-        LigaPesquisa(e, SpeedButton7, [] {});
+        LigaTeclaF3(e, SpeedButton7);
     }
 
     // Label layouts: the order label, and the three pre-label layouts (new layouts only).
@@ -189,9 +189,9 @@ void TF_LinhaProducaoDetalhe::LigaCodigos() {
     DBEdit1etqerro->setOnExit(saidaLayout("ID_LAYOUT_PRE_ETQ_ERRO", "DESCRICAO_ETQERRO"));
     // "Código Linha" and "Porta Automação" share the checks and F3 of the error and quantity layouts.
     dbeCodigoLinha->setOnExit(saidaLayout("ID_LAYOUT_PRE_ETQ_ERRO", "DESCRICAO_ETQERRO"));
-    LigaPesquisa(dbeCodigoLinha, SpeedButtonetqerro, [] {});
+    LigaTeclaF3(dbeCodigoLinha, SpeedButtonetqerro);
     dbePortAutomacao->setOnExit(saidaLayout("ID_LAYOUT_PRE_ETQ_QUANTIDADE", "DESCRICAO_ETQQTD"));
-    LigaPesquisa(dbePortAutomacao, SpeedButtonbtetqquantd, [] {});
+    LigaTeclaF3(dbePortAutomacao, SpeedButtonbtetqquantd);
 
     // Lot parameter, typed by its number.
     LigaPesquisa(edtLote, btnLote,

@@ -74,6 +74,11 @@ void TF_LinhaProducaoDetalhe::ConectaGrades() {
                                                            : nullptr);
             }));
 
+    // Users come only from the lookup: the grid's own keys (Down on its last row) add no row.
+    Filhos->Q_Usuarios->beforeInsert = [this](CachedDataSet&) {
+        if (!m_incluindoUsuario)
+            throw platform::Abort();
+    };
     // A user has at most one shift, and a manager none.
     Filhos->Q_Usuarios->onFieldChange = [this](CachedDataSet& ds, const QString& campo) {
         if (m_regraTurnos)
@@ -126,7 +131,11 @@ void TF_LinhaProducaoDetalhe::IncluiUsuario() {
         return;
     // The name comes only from the lookup: the grid may not change it.
     u->setFieldReadOnly(QStringLiteral("USUARIO"), false);
-    const auto protege = qScopeGuard([u] { u->setFieldReadOnly(QStringLiteral("USUARIO"), true); });
+    m_incluindoUsuario = true;
+    const auto protege = qScopeGuard([this, u] {
+        u->setFieldReadOnly(QStringLiteral("USUARIO"), true);
+        m_incluindoUsuario = false;
+    });
     u->append();
     u->setValue(QStringLiteral("ID_USUARIO_LINHA_PRODUCAO"),
                 ProximaSequencia(QStringLiteral("KORVA_PCP.SQ_USUARIO_LINHA_PRODUCAO")));
@@ -234,12 +243,27 @@ void TF_LinhaProducaoDetalhe::GravaFilhos(bool excluindo) {
     Filhos->Confirma();
 }
 
+bool TF_LinhaProducaoDetalhe::ProcessosAlterados() const {
+    const CachedDataSet* p = Filhos->Q_Processos;
+    return p->isActive() &&
+           (p->updatesPending() || p->modified() || p->state() == CachedDataSet::State::Insert);
+}
+
+void TF_LinhaProducaoDetalhe::Grava() {
+    if (ProcessosAlterados() && !VerificaPesagensProcessos())
+        throw platform::Abort();
+    TF_DetailGrid5::Grava();
+}
+
 void TF_LinhaProducaoDetalhe::done(int resultado) {
     if (MainTable && !NO_Update) {
         bool pode = false;
         platform::EventGuard::run([&] {
             if (MainTable->isEditing())
                 ExecutaOnExit();
+            // Before anything is asked or stored: changed processes must pass their check.
+            if (ProcessosAlterados() && !VerificaPesagensProcessos())
+                return;
             const bool linhaAlterada = MainTable->updatesPending() || RegistroAlterado(MainTable);
             if (linhaAlterada || Filhos->Pendentes()) {
                 const auto resposta =
@@ -253,8 +277,6 @@ void TF_LinhaProducaoDetalhe::done(int resultado) {
                 else
                     Cancela();
             }
-            if (!VerificaPesagensProcessos())
-                return;
             pode = true;
         });
         if (!pode)

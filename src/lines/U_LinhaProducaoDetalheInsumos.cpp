@@ -140,17 +140,25 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
         const QVariant familia = V("CODIGO_FAMILIA");
         if (familia.isNull()) {
             A("DESC_FAMILIA", QVariant());
-            return;
+        } else {
+            const QVariant d =
+                Consulta(QStringLiteral("SELECT descricao FROM korva_mat.familia WHERE codigo_familia = :f"),
+                         {{QStringLiteral("f"), familia}});
+            if (!d.isValid()) {
+                A("CODIGO_FAMILIA", QVariant());
+                A("DESC_FAMILIA", QVariant());
+                Recusa(tr("Família não está cadastrada."));
+            }
+            A("DESC_FAMILIA", d);
         }
-        const QVariant d =
-            Consulta(QStringLiteral("SELECT descricao FROM korva_mat.familia WHERE codigo_familia = :f"),
-                     {{QStringLiteral("f"), familia}});
-        if (!d.isValid()) {
-            A("CODIGO_FAMILIA", QVariant());
-            A("DESC_FAMILIA", QVariant());
-            Recusa(tr("Família não está cadastrada."));
+        // A group belongs to its family: another family takes the group's check again (no family, no
+        // group, as the group's own check has it).
+        if (!V("CODIGO_GRUPO").isNull() && !GrupoAtivo(V("CODIGO_FAMILIA"), V("CODIGO_GRUPO")).isValid()) {
+            A("CODIGO_GRUPO", QVariant());
+            A("DESC_GRUPO", QVariant());
+            if (!V("CODIGO_FAMILIA").isNull())
+                Avisa(tr("Grupo não está cadastrado ou não está ativo."));
         }
-        A("DESC_FAMILIA", d);
     });
 
     LigaPesquisa(
@@ -187,10 +195,7 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
             A("DESC_GRUPO", QVariant());
             return;
         }
-        const QVariant d =
-            Consulta(QStringLiteral("SELECT descricao FROM korva_mat.grupo "
-                                    "WHERE codigo_grupo = :g AND codigo_familia = :f AND ativo = 1"),
-                     {{QStringLiteral("g"), grupo}, {QStringLiteral("f"), familia}});
+        const QVariant d = GrupoAtivo(familia, grupo);
         if (!d.isValid()) {
             A("CODIGO_GRUPO", QVariant());
             A("DESC_GRUPO", QVariant());
@@ -198,6 +203,14 @@ void TF_LinhaProducaoDetalheInsumos::LigaCodigos() {
         }
         A("DESC_GRUPO", d);
     });
+}
+
+QVariant TF_LinhaProducaoDetalheInsumos::GrupoAtivo(const QVariant& familia, const QVariant& grupo) {
+    if (familia.isNull() || grupo.isNull())
+        return {};
+    return Consulta(QStringLiteral("SELECT descricao FROM korva_mat.grupo "
+                                   "WHERE codigo_grupo = :g AND codigo_familia = :f AND ativo = 1"),
+                    {{QStringLiteral("g"), grupo}, {QStringLiteral("f"), familia}});
 }
 
 void TF_LinhaProducaoDetalheInsumos::BeforePost(CachedDataSet& ds) {
@@ -217,6 +230,23 @@ void TF_LinhaProducaoDetalheInsumos::BeforePost(CachedDataSet& ds) {
         if (isVisible())
             edtFamilia->setFocus(Qt::OtherFocusReason);
         throw platform::Abort();
+    }
+    // One debit account per family and group of the line: a second row is refused here, not by the
+    // database when the line is stored.
+    const int fFam = ds.fieldIndex(QStringLiteral("CODIGO_FAMILIA"));
+    const int fGrp = ds.fieldIndex(QStringLiteral("CODIGO_GRUPO"));
+    for (int r = 0; r < ds.recordCount(); ++r) {
+        if (r == ds.currentRow()) // the row being posted (a new one stands there too)
+            continue;
+        if (ds.valueAt(r, fFam).toLongLong() == ds.value(fFam).toLongLong() &&
+            ds.valueAt(r, fGrp).toLongLong() == ds.value(fGrp).toLongLong()) {
+            Avisa(tr("Atenção! Esta família e grupo já estão cadastrados para esta linha de produção! Por "
+                     "favor verifique!"),
+                  QMessageBox::Critical);
+            if (isVisible())
+                edtGrupo->setFocus(Qt::OtherFocusReason);
+            throw platform::Abort();
+        }
     }
 }
 

@@ -30,6 +30,8 @@ public:
 private:
     void LigaCodigos();
     void BeforePost(platform::CachedDataSet& ds);
+    // The description of the active group of that family; invalid when there is none.
+    static QVariant GrupoAtivo(const QVariant& familia, const QVariant& grupo);
 
     TF_LinhaProducaoDetalhe* m_linha;
 };

@@ -42,19 +42,19 @@ void TF_LinhaProducaoDetalhe::LigaOpcoes() {
             connect(c, &QCheckBox::clicked, this, guarded([regra](bool) { regra(); }));
     };
     connect(rgTipoProcesso, &platform::RadioGroup::changed, this,
-            guarded([this](int) { AplicaTipoProcesso(); }));
+            guarded([this](int) { AplicaTipoProcesso(true); }));
     for (auto* r : {rgTipoAbate, rgDataEncerramento, rgFormaEntrada})
-        connect(r, &platform::RadioGroup::changed, this, guarded([this](int) { AplicaTipoProcesso(); }));
+        connect(r, &platform::RadioGroup::changed, this, guarded([this](int) { AplicaTipoProcesso(true); }));
     clique("UTILIZA_MIX_CORTE", [this] {
         if (MainTable && MainTable->isEditing() && Opcao("UTILIZA_MIX_CORTE")->isChecked()) {
             Atribui(MainTable, QStringLiteral("TIPO_PROCESSO"), QStringLiteral("D"));
-            AplicaTipoProcesso();
+            AplicaTipoProcesso(true);
         }
     });
     clique("POSSUI_ETAPAS_PRODUCAO", [this] { AplicaEtapas(); });
     for (const char* c :
          {"PERMITE_SELECIONAR_OP", "OPERACAO_PRODUCAO", "OPERACAO_REPROCESSO", "OPERACAO_RECLASSIFICACAO"})
-        clique(c, [this] { AplicaPermiteSelecionarOP(); });
+        clique(c, [this] { AplicaPermiteSelecionarOP(true); });
     clique("LOCALIZA_OP_SAID_PROD_CODBARRA", [this] { AplicaLocalizaOP(true); });
     clique("GERA_MATERIA_PRIMA_PRODUTO", [this] { AplicaGeraMateriaPrima(true); });
     clique("PRODUCAO_CONJUNTA", [this] { AplicaProducaoConjunta(); });
@@ -110,16 +110,16 @@ void TF_LinhaProducaoDetalhe::FormShowLinha() {
     }
 
     Filhos->Abre(L->value(QStringLiteral("ID_LINHA_PRODUCAO")));
-    AplicaAutomacao();
+    AplicaAutomacao(false);
     MostraTerminaisProcesso();
     AtualizaBotaoIndicador();
 
-    AplicaTipoProcesso();
+    AplicaTipoProcesso(false);
     PageControl1->setCurrentWidget(TabSheet_Geral);
     AplicaLoteAbate();
     AplicaLoteAbateOP();
     AplicaLocalizaOP(false);
-    AplicaPermiteSelecionarOP();
+    AplicaPermiteSelecionarOP(false);
     AplicaEtapas();
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetContabil), utiliza_ctb_custo == 1);
 
@@ -133,7 +133,7 @@ void TF_LinhaProducaoDetalhe::FormShowLinha() {
 
     vEsteira = L->value(QStringLiteral("FORNECEDOR_ESTEIRA_AUTOMAT")).toString();
     vControle = false;
-    AplicaAutomacao();
+    AplicaAutomacao(false);
     if (!nova)
         HabilitaEtiquetaErro(Opcao("IMPRIME_ETIQUETA_ERRO")->isChecked() ||
                              !Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked());
@@ -152,11 +152,11 @@ void TF_LinhaProducaoDetalhe::MostraTipoMovimentoRetorno() {
 
 // --- option rules --------------------------------------------------------------------------------------
 
-void TF_LinhaProducaoDetalhe::AplicaTipoProcesso() {
+void TF_LinhaProducaoDetalhe::AplicaTipoProcesso(bool limpa) {
     const int tipo = rgTipoProcesso->itemIndex();
     pnlFormaEntrada->setVisible(tipo == 0 || tipo == 3);
     DBCheckBox* dataIgual = Opcao("DATA_PRODUCAO_IGUAL_PROGRAM");
-    if (tipo != 1 && dataIgual->isChecked() && MainTable && MainTable->isEditing())
+    if (limpa && tipo != 1 && dataIgual->isChecked() && MainTable && MainTable->isEditing())
         Atribui(MainTable, QStringLiteral("DATA_PRODUCAO_IGUAL_PROGRAM"), 0);
     dataIgual->setEnabled(tipo == 1);
     lblDiasLimiteDataAbate->setVisible(tipo == 2);
@@ -170,13 +170,13 @@ void TF_LinhaProducaoDetalhe::AplicaEtapas() {
                                 Opcao("POSSUI_ETAPAS_PRODUCAO")->isChecked());
 }
 
-void TF_LinhaProducaoDetalhe::AplicaPermiteSelecionarOP() {
+void TF_LinhaProducaoDetalhe::AplicaPermiteSelecionarOP(bool limpa) {
     DBCheckBox* localiza = Opcao("LOCALIZA_OP_SAID_PROD_CODBARRA");
     if (Opcao("PERMITE_SELECIONAR_OP")->isChecked()) {
         localiza->setEnabled(true);
         return;
     }
-    if (MainTable && MainTable->isEditing() && localiza->isChecked()) {
+    if (limpa && MainTable && MainTable->isEditing() && localiza->isChecked()) {
         Atribui(MainTable, QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA"), 0);
         AplicaLocalizaOP(true);
     }
@@ -227,10 +227,12 @@ void TF_LinhaProducaoDetalhe::AplicaApi() {
     SpeedButton9->setEnabled(ligada);
 }
 
+// The two piece-count options of the pre-labels exclude each other; the quantity label needs the conveyor.
 void TF_LinhaProducaoDetalhe::AplicaEsteira() {
     Opcao("UTILIZA_PRE_ETQ_QUANTIDADE")
         ->setEnabled(Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked() &&
                      !Opcao("PRE_ETIQUETA_QTD_PRODUTOS")->isChecked());
+    Opcao("PRE_ETIQUETA_QTD_PRODUTOS")->setEnabled(!Opcao("UTILIZA_PRE_ETQ_QUANTIDADE")->isChecked());
 }
 
 void TF_LinhaProducaoDetalhe::AplicaImprimeEtiquetaErro() {
@@ -262,12 +264,14 @@ void TF_LinhaProducaoDetalhe::AplicaFechamentoParcial() {
         b->setEnabled(marcado);
 }
 
-void TF_LinhaProducaoDetalhe::AplicaAutomacao() {
+// A weighing timeout belongs to the serial connection: choosing another supplier on a conveyor line
+// clears it (a line's stored timeout survives its opening).
+void TF_LinhaProducaoDetalhe::AplicaAutomacao(bool limpa) {
     CachedDataSet* L = MainTable;
     if (!L)
         return;
     const QString fornecedor = L->value(QStringLiteral("FORNECEDOR_ESTEIRA_AUTOMAT")).toString();
-    if (L->isEditing() && Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked() &&
+    if (limpa && L->isEditing() && Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked() &&
         fornecedor != QLatin1String("Serial") && !L->value(QStringLiteral("TIMEOUT_PESAGEM")).isNull())
         Atribui(L, QStringLiteral("TIMEOUT_PESAGEM"), QVariant());
     lblTimeout->setText(tr("Timeout Pesagem"));
@@ -284,7 +288,7 @@ void TF_LinhaProducaoDetalhe::AplicaAutomacao() {
 
 void TF_LinhaProducaoDetalhe::FornecedorAlterado() {
     vControle = false;
-    AplicaAutomacao();
+    AplicaAutomacao(true);
     CachedDataSet* L = MainTable;
     const QString fornecedor =
         L ? L->value(QStringLiteral("FORNECEDOR_ESTEIRA_AUTOMAT")).toString() : QString();

@@ -1,6 +1,8 @@
 #include "U_LinhaProducaoFilhos.h"
 
 #include <db/CachedDataSet.h>
+#include <db/Connections.h>
+#include <db/Query.h>
 #include <db/UpdateSql.h>
 
 namespace korva {
@@ -258,6 +260,30 @@ void TFilhosLinha::Cancela() {
     descarta(m_terminais);
     descarta(m_produtos);
     descarta(m_itens);
+}
+
+void TFilhosLinha::ExcluiDaLinha(const QVariant& idLinha) {
+    // Children of children first: the statements do not rely on the database's cascades.
+    static const char* const comandos[] = {
+        "DELETE FROM korva_pcp.linha_producao_indicador_item WHERE id_linha_producao_indicador IN "
+        "(SELECT i.id_linha_producao_indicador FROM korva_pcp.linha_producao_indicador i "
+        "WHERE i.id_linha_producao = :id)",
+        "DELETE FROM korva_pcp.linha_producao_indicador WHERE id_linha_producao = :id",
+        "DELETE FROM korva_pcp.linha_proc_terminal_produto WHERE id_linha_producao_proc_term IN "
+        "(SELECT t.id_linha_producao_proc_term FROM korva_pcp.linha_producao_proc_terminal t "
+        "JOIN korva_pcp.linha_producao_processo p ON p.id_linha_producao_processo = "
+        "t.id_linha_producao_processo "
+        "WHERE p.id_linha_producao = :id)",
+        "DELETE FROM korva_pcp.linha_producao_proc_terminal WHERE id_linha_producao_processo IN "
+        "(SELECT p.id_linha_producao_processo FROM korva_pcp.linha_producao_processo p "
+        "WHERE p.id_linha_producao = :id)",
+        "DELETE FROM korva_pcp.linha_producao_processo WHERE id_linha_producao = :id",
+        "DELETE FROM korva_pcp.linha_producao_contabil WHERE id_linha_producao = :id",
+        "DELETE FROM korva_pcp.usuario_linha_producao WHERE id_linha_producao = :id",
+    };
+    const QSqlDatabase db = platform::Connections::database(QStringLiteral("Data_Base"));
+    for (const char* sql : comandos)
+        platform::Query::execute(db, QString::fromLatin1(sql), {{QStringLiteral("id"), idLinha}});
 }
 
 void TFilhosLinha::EsqueceTerminal(const QVariant& idTerminal) {

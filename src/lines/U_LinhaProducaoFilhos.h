@@ -40,6 +40,10 @@ public:
     // Forgets every change.
     void Cancela();
 
+    // Deletes every child row of a stored line, on the session's connection (inside the caller's
+    // transaction, before the line itself goes).
+    static void ExcluiDaLinha(const QVariant& idLinha);
+
     // A parent row going away takes its children with it (the database cascades); their pending
     // changes are dropped.
     void EsqueceProcesso(const QVariant& idProcesso);

@@ -7,6 +7,7 @@
 #include <hostdb/Routines.h>
 
 #include <QLineEdit>
+#include <QSqlRecord>
 
 namespace korva::test {
 
@@ -46,10 +47,11 @@ const char* kCadastros[] = {
     "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_unidade_medida) "
     "VALUES "
     "(1, 100, 'Picanha', 'KG'), (2, 200, 'Alcatra', 'KG')",
-    "INSERT INTO korva_mat.familia (codigo_familia, descricao) VALUES (1, 'Embalagens')",
+    "INSERT INTO korva_mat.familia (codigo_familia, descricao) VALUES (1, 'Embalagens'), (2, 'Temperos'), "
+    "(3, 'Limpeza')",
     "INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, descricao, ativo) VALUES (1, 1, 'Caixas', "
     "1), "
-    "(1, 2, 'Filmes', 0)",
+    "(1, 2, 'Filmes', 0), (2, 1, 'Sal', 1), (3, 5, 'Detergentes', 1)",
     "INSERT INTO korva_pcp.indicador (id_indicador, descricao, tipo) VALUES (1, 'Peso das caixas', 2), "
     "(2, 'Segmentos', 1)",
     "INSERT INTO korva_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, descricao) VALUES "
@@ -176,6 +178,20 @@ int BancadaLinhas::conta(const QString& tabela, const QString& condicao) {
 
 QVariant BancadaLinhas::valor(const QString& sql, const QVariantMap& params) {
     return m_db->scalar(sql, params);
+}
+
+QVariantMap BancadaLinhas::linhaGravada(int id) {
+    Query q(m_db->db());
+    q.setSql(QStringLiteral("SELECT * FROM korva_pcp.linha_producao WHERE id_linha_producao = :id"));
+    q.bind(QStringLiteral("id"), id);
+    q.exec();
+    QVariantMap linha;
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        for (int i = 0; i < r.count(); ++i)
+            linha.insert(r.fieldName(i).toLower(), q.value(i));
+    }
+    return linha;
 }
 
 } // namespace korva::test

@@ -49,6 +49,8 @@ public:
 
     int conta(const QString& tabela, const QString& condicao = {});
     QVariant valor(const QString& sql, const QVariantMap& params = {});
+    // Every column of the stored line (lower-case names), to compare it before and after.
+    QVariantMap linhaGravada(int id);
 
 private:
     std::unique_ptr<TestDatabase> m_db;

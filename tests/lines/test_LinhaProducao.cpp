@@ -27,6 +27,9 @@ private slots:
         m_b->linha(
             1, {{"descricao", "Desossa"}, {"codigo_almoxarifado_producao", 10}, {"id_integracao_api", 99}});
         m_b->linha(2, {{"descricao", "Inativa"}, {"ativa", 0}});
+        // Companies the user may not work for: their lines are not listed, active or not.
+        m_b->linha(4, {{"descricao", "Outra empresa"}, {"codigo_empresa", 2}});
+        m_b->linha(5, {{"descricao", "Outra inativa"}, {"codigo_empresa", 2}, {"ativa", 0}});
         TF_LinhaProducao& l = m_b->lista();
         QCOMPARE(l.MainTable->recordCount(), 2);
         l.MainTable->first();
@@ -67,6 +70,11 @@ private slots:
                                                  {"imprime_etiqueta_erro", 1},
                                                  {"operacao_reclassificacao", 0},
                                                  {"pesagem", 1}};
+        QTest::newRow("no company") << com({{"CODIGO_EMPRESA", QVariant()}})
+                                    << "É Necessário informar a Empresa!" << QVariantMap{};
+        QTest::newRow("company the user may not work for")
+            << com({{"CODIGO_EMPRESA", 2}}) << "Empresa não cadastrada ou não permitida para o usuário."
+            << QVariantMap{};
         QTest::newRow("no factory code") << com({{"CODIGO_FABRICA", QVariant()}})
                                          << "É Necessário informar o Código Fábrica!" << QVariantMap{};
         QTest::newRow("no production days")
@@ -237,16 +245,119 @@ private slots:
                  noUpdate ? QStringLiteral("Linha 1") : QStringLiteral("Alterada"));
     }
 
-    void deleteLine() {
+    // "&Novo" of the editor and its key Ins store the line and start a new one: only with the insert
+    // right, whatever the update right.
+    void insertRightInTheEditor_data() {
+        QTest::addColumn<bool>("noInsert");
+        QTest::newRow("no insert") << true;
+        QTest::newRow("insert") << false;
+    }
+    void insertRightInTheEditor() {
+        QFETCH(bool, noInsert);
         m_b->linha(1);
+        m_b->direitos(noInsert, false, false);
+        TF_LinhaProducao& l = m_b->lista();
+        bool novoHabilitado = false, novaLinha = false;
+        m_b->aoAbrir("F_LinhaProducaoDetalhe", [&](QDialog& d) {
+            novoHabilitado = filho<QToolButton>(&d, "B_Novo")->isEnabled();
+            auto* descricao = filho<QWidget>(&d, "DBEditDescricao");
+            QVERIFY(foca(descricao));
+            QTest::keyClick(descricao, Qt::Key_Insert);
+            novaLinha = l.MainTable->state() == CachedDataSet::State::Insert;
+            l.MainTable->cancel();
+            d.done(QDialog::Rejected);
+        });
+        clica(&l, "B_Altera");
+        QCOMPARE(novoHabilitado, !noInsert);
+        QCOMPARE(novaLinha, !noInsert);
+        QCOMPARE(m_b->conta("korva_pcp.linha_producao"), 1);
+    }
+
+    // A line goes with its child rows, in one transaction; what the plant recorded on it keeps it, and
+    // the operator is told what (never the database's text).
+    void deleteLine_data() {
+        QTest::addColumn<QString>("registro");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("pergunta"); // known records refuse before the question
+        QTest::newRow("with its child rows") << QString() << QString() << true;
+        QTest::newRow("production order")
+            << "INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao) "
+               "VALUES (1, 1, 1)"
+            << "A linha de produção não pode ser excluída, pois possui: ordens de produção." << false;
+        QTest::newRow("stop and contingency")
+            << "INSERT INTO korva_pcp.controle_parada_producao (id_controle_parada_producao, "
+               "id_linha_producao, estacao_trabalho, data_hora_inicio) VALUES (1, 1, 'PC', '2024-03-01 "
+               "08:00:00'); INSERT INTO korva_pcp.brivantaapi_contingencia (id_brivantaapi_contingencia, "
+               "id_linha_producao, data_inicio, motivo) VALUES (1, 1, '2024-03-01 08:00:00', 'Rede')"
+            << "A linha de produção não pode ser excluída, pois possui: paradas de produção, períodos de "
+               "contingência da integração."
+            << false;
+        QTest::newRow("cattle purchase order")
+            << "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, codigo_empresa, "
+               "id_linha_producao) VALUES (1, 1, 1)"
+            << "A linha de produção não pode ser excluída, pois possui: ordens de compra de gado." << false;
+        QTest::newRow("a record of another program")
+            << QString::fromUtf8(
+                   TestDatabase::isPostgres()
+                       ? "CREATE TABLE korva_pcp.outro_programa (id INTEGER PRIMARY KEY, id_linha_producao "
+                         "INTEGER REFERENCES korva_pcp.linha_producao (id_linha_producao)); "
+                       : "CREATE TABLE korva_pcp.outro_programa (id INTEGER PRIMARY KEY, id_linha_producao "
+                         "INTEGER REFERENCES linha_producao (id_linha_producao)); ") +
+                   QStringLiteral(
+                       "INSERT INTO korva_pcp.outro_programa (id, id_linha_producao) VALUES (1, 1)")
+            << "A linha de produção não pode ser excluída, pois outros registros do sistema a utilizam."
+            << true;
+    }
+    void deleteLine() {
+        QFETCH(QString, registro);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, pergunta);
+        m_b->linha(1, {{"possui_etapas_producao", 1}});
         m_b->linha(2);
+        // Line 1's children of every kind, and one child of line 2 that must stay.
+        for (const char* sql :
+             {"INSERT INTO korva_pcp.usuario_linha_producao (id_usuario_linha_producao, id_linha_producao, "
+              "usuario, tipo_usuario) VALUES (1, 1, 'OPERADOR', 'O'), (2, 2, 'OPERADOR', 'O')",
+              "INSERT INTO korva_pcp.linha_producao_processo (id_linha_producao_processo, "
+              "id_linha_producao, id_processo, sequencia, pesagem_entrada, pesagem_saida, agrupar) VALUES "
+              "(91, 1, 1, 1, 'M', 'M', 'A')",
+              "INSERT INTO korva_pcp.linha_producao_proc_terminal (id_linha_producao_proc_term, "
+              "id_linha_producao_processo, tipo, id_parametro_balanca) VALUES (81, 91, 'E', 1)",
+              "INSERT INTO korva_pcp.linha_proc_terminal_produto (id_linha_proc_terminal_produto, "
+              "sequencial_produto, id_linha_producao_proc_term) VALUES (71, 1, 81)",
+              "INSERT INTO korva_pcp.linha_producao_contabil (id_linha_producao_contabil, "
+              "id_linha_producao, codigo_familia, codigo_grupo, codigo_conta_debito) VALUES (61, 1, 1, 1, "
+              "501)",
+              "INSERT INTO korva_pcp.linha_producao_indicador (id_linha_producao_indicador, id_indicador, "
+              "id_linha_producao) VALUES (51, 1, 1)",
+              "INSERT INTO korva_pcp.linha_producao_indicador_item (id_linha_producao_indicador_it, "
+              "id_linha_producao_indicador, limite_inicial, limite_final, cor) VALUES (41, 51, 0, 10, "
+              "'#ff0000')"})
+            m_b->db().exec(QString::fromUtf8(sql));
+        for (const QString& sql : registro.split("; ", Qt::SkipEmptyParts))
+            m_b->db().exec(sql);
+        const QStringList filhos{
+            "korva_pcp.usuario_linha_producao",       "korva_pcp.linha_producao_processo",
+            "korva_pcp.linha_producao_proc_terminal", "korva_pcp.linha_proc_terminal_produto",
+            "korva_pcp.linha_producao_contabil",      "korva_pcp.linha_producao_indicador",
+            "korva_pcp.linha_producao_indicador_item"};
+        QMap<QString, int> antes;
+        for (const QString& t : filhos)
+            antes[t] = m_b->conta(t);
         TF_LinhaProducao& l = m_b->lista();
         l.MainTable->first();
-        m_b->responde({QMessageBox::Yes});
+        QCOMPARE(l.MainTable->value("ID_LINHA_PRODUCAO").toInt(), 1);
+        if (pergunta)
+            m_b->responde({QMessageBox::Yes});
         clica(&l, "B_Exclui");
-        QCOMPARE(m_b->mensagens("question"), QStringList{"Deseja excluir registro?"});
-        QCOMPARE(m_b->conta("korva_pcp.linha_producao"), 1);
-        QCOMPARE(l.MainTable->recordCount(), 1);
+        QCOMPARE(m_b->mensagens("question"),
+                 pergunta ? QStringList{"Deseja excluir registro?"} : QStringList{});
+        const bool recusada = !mensagem.isEmpty();
+        QCOMPARE(m_b->mensagens(), recusada ? QStringList{mensagem} : QStringList{});
+        QCOMPARE(m_b->conta("korva_pcp.linha_producao", "id_linha_producao = 1"), recusada ? 1 : 0);
+        QCOMPARE(l.MainTable->recordCount(), recusada ? 2 : 1);
+        for (const QString& t : filhos)
+            QCOMPARE(m_b->conta(t), recusada ? antes[t] : (t.endsWith("usuario_linha_producao") ? 1 : 0));
     }
 };
 

@@ -11,6 +11,7 @@
 #include <widgets/RadioGroup.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -293,10 +294,14 @@ private slots:
             << QVariantMap{{"PERMITE_FECHAR_OP_ELABORACAO", 1}}
             << QVariantMap{{"btnContaDebitoEla", "enabled"}, {"edtHistoricoElabo", "enabled"}};
         QTest::newRow("piece options exclude each other")
-            << QVariantMap{{"utiliza_esteira_automatizada", 1}, {"utiliza_pre_etq_quantidade", 1}}
-            << "chk_pre_etiqueta_qtd_produtos"
+            << QVariantMap{{"utiliza_esteira_automatizada", 1}} << "chk_pre_etiqueta_qtd_produtos"
             << QVariantMap{{"PRE_ETIQUETA_QTD_PRODUTOS", 1}, {"UTILIZA_PRE_ETQ_QUANTIDADE", 0}}
             << QVariantMap{{"chk_utiliza_pre_etq_quantidade", "disabled"}};
+        QTest::newRow("unticked quantity label frees the other piece option")
+            << QVariantMap{{"utiliza_esteira_automatizada", 1}, {"utiliza_pre_etq_quantidade", 1}}
+            << "chk_utiliza_pre_etq_quantidade"
+            << QVariantMap{{"PRE_ETIQUETA_QTD_PRODUTOS", 0}, {"UTILIZA_PRE_ETQ_QUANTIDADE", 0}}
+            << QVariantMap{{"chk_pre_etiqueta_qtd_produtos", "enabled"}};
         QTest::newRow("supplier change clears the automation")
             << QVariantMap{{"utiliza_esteira_automatizada", 1},
                            {"fornecedor_esteira_automat", "Torfresma"},
@@ -355,6 +360,188 @@ private slots:
                     QVERIFY2(w->isEnabled() == (estado == QLatin1String("enabled")), qPrintable(it.key()));
             }
         });
+    }
+
+    // Opening a line changes none of its stored values: closing it untouched asks nothing, and saving it
+    // untouched stores what was there.
+    void openingChangesNothing_data() {
+        QTest::addColumn<QVariantMap>("linha");
+        QTest::addColumn<bool>("grava");
+        const QList<QPair<const char*, QVariantMap>> linhas{
+            {"conveyor line with a weighing timeout",
+             {{"utiliza_esteira_automatizada", 1},
+              {"fornecedor_esteira_automat", "Torfresma"},
+              {"timeout_pesagem", 300},
+              {"port_automatizacao", 9000},
+              {"id_layout_pre_etq_produto", 5},
+              {"pre_etiqueta_saida_producao", 1}}},
+            {"Aplipack line with a ping timeout",
+             {{"utiliza_esteira_automatizada", 1},
+              {"fornecedor_esteira_automat", "Aplipack"},
+              {"timeout_pesagem", 150},
+              {"host_automatizacao", "10.0.0.9"},
+              {"pre_etiqueta_idalfanumerico", 1}}},
+            {"deboning line with the programmed date", {{"data_producao_igual_program", 1}}},
+            {"order by barcode without the order choice",
+             {{"localiza_op_said_prod_codbarra", 1}, {"id_layout_etq_entrada_desossa", 5}}},
+            {"without a conveyor supplier", {{"utiliza_esteira_automatizada", 0}}},
+        };
+        for (const auto& [nome, linha] : linhas) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, closed").arg(QLatin1String(nome))))
+                << linha << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, saved").arg(QLatin1String(nome)))) << linha << true;
+        }
+    }
+    void openingChangesNothing() {
+        QFETCH(QVariantMap, linha);
+        QFETCH(bool, grava);
+        m_b->linha(1, linha);
+        const QVariantMap antes = m_b->linhaGravada(1);
+        TF_LinhaProducao& l = m_b->lista();
+        bool fechou = false;
+        m_b->aoAbrir("F_LinhaProducaoDetalhe", [&](QDialog& d) {
+            clica(&d, grava ? "B_Grava" : "B_Sair");
+            fechou = !d.isVisible();
+        });
+        clica(&l, "B_Altera");
+        QVERIFY(fechou);
+        QCOMPARE(m_b->mensagens("question"), QStringList());
+        QCOMPARE(m_b->mensagens(), QStringList());
+        const QVariantMap depois = m_b->linhaGravada(1);
+        for (auto it = antes.cbegin(); it != antes.cend(); ++it)
+            QVERIFY2(depois.value(it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + it.value().toString() + " -> " +
+                                depois.value(it.key()).toString()));
+    }
+
+    // A search button serves its own field: the pick lands there and the focus stays there (fields that
+    // share the button's F3 do not take it over).
+    void lookupButtonServesItsField_data() {
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("botao");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<int>("valor");
+        QTest::newRow("warehouse address") << "TabSheet_Geral"
+                                           << "SpeedButton7"
+                                           << "DBEdit7"
+                                           << "ID_ENDERECO_ALMOXARIFADO" << 100;
+        QTest::newRow("error label layout") << "tabAutomacao"
+                                            << "SpeedButtonetqerro"
+                                            << "DBEdit1etqerro"
+                                            << "ID_LAYOUT_PRE_ETQ_ERRO" << 5;
+        QTest::newRow("quantity label layout") << "tabAutomacao"
+                                               << "SpeedButtonbtetqquantd"
+                                               << "DBEdit1etqquantd"
+                                               << "ID_LAYOUT_PRE_ETQ_QUANTIDADE" << 5;
+    }
+    void lookupButtonServesItsField() {
+        QFETCH(QString, pagina);
+        QFETCH(QString, botao);
+        QFETCH(QString, campo);
+        QFETCH(QString, coluna);
+        QFETCH(int, valor);
+        m_b->linha(1, {{"codigo_almoxarifado_producao", 10}, {"imprime_etiqueta_erro", 1}});
+        int pesquisas = 0;
+        m_b->aoAbrir("F_PesquisaGlobal5", [&](QDialog&) {
+            ++pesquisas;
+            platform::CachedDataSet* q = F_PesquisaGlobal5->Query;
+            QVERIFY(q->locate(q->fieldNames().value(0), valor));
+        });
+        altera([&](QDialog& d, CachedDataSet& t) {
+            mostraPagina(d, qPrintable(pagina));
+            clica(&d, qPrintable(botao));
+            QCOMPARE(pesquisas, 1);
+            QCOMPARE(t.value(coluna).toInt(), valor);
+            QCOMPARE(m_b->mensagens(), QStringList());
+            QTRY_COMPARE(d.focusWidget(), filho<QWidget>(&d, qPrintable(campo)));
+        });
+    }
+
+    // What one line's options disabled or hid is worked out again for the next line: opening a line
+    // after another shows it exactly as opening it first.
+    void optionsFollowEachLine() {
+        m_b->linha(1, {{"utiliza_esteira_automatizada", 1},
+                       {"fornecedor_esteira_automat", "Torfresma"},
+                       {"permite_selecionar_op", 1},
+                       {"gera_materia_prima_produto", 1},
+                       {"utiliza_retorno_materia_prima", 1},
+                       {"permite_fechar_op_elaboracao", 1},
+                       {"lote_abate_etiqueta", 1},
+                       {"tipo_processo", "M"}});
+        m_b->linha(2);
+        TF_LinhaProducao& l = m_b->lista();
+        const auto estados = [](QDialog& d) {
+            QMap<QString, QString> e;
+            for (QWidget* w : d.findChildren<QWidget*>()) {
+                if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                    continue;
+                const auto* edit = qobject_cast<QLineEdit*>(w);
+                e[w->objectName()] = QStringLiteral("%1%2%3")
+                                         .arg(w->isEnabled() ? "enabled" : "disabled")
+                                         .arg(w->isHidden() ? " hidden" : "")
+                                         .arg(edit && edit->isReadOnly() ? " read-only" : "");
+            }
+            auto* abas = filho<QTabWidget>(&d, "PageControl1");
+            for (int i = 0; i < abas->count(); ++i)
+                e["tab " + abas->widget(i)->objectName()] = abas->isTabVisible(i) ? "shown" : "hidden";
+            return e;
+        };
+        const auto abre = [&](int linha, const std::function<void(QDialog&)>& corpo) {
+            QVERIFY(l.MainTable->locate("ID_LINHA_PRODUCAO", linha));
+            m_b->aoAbrir("F_LinhaProducaoDetalhe", [&](QDialog& d) {
+                corpo(d);
+                l.MainTable->cancelUpdates();
+                static_cast<TF_LinhaProducaoDetalhe&>(d).Filhos->Cancela();
+            });
+            QVERIFY(mostra(&l));
+            clica(&l, "B_Altera");
+        };
+        QMap<QString, QString> primeira, depois;
+        abre(2, [&](QDialog& d) { primeira = estados(d); });
+        abre(1, [&](QDialog& d) {
+            mostraPagina(d, "tabAutomacao");
+            auto* fornecedor = filho<QComboBox>(&d, "DBLookupComboBox1forne");
+            fornecedor->setCurrentIndex(0);
+            emit fornecedor->activated(0);
+            for (const char* opcao : {"chk_utiliza_pre_etq_quantidade", "chk_imprime_etiqueta_erro"})
+                static_cast<QAbstractButton*>(filho<QWidget>(&d, opcao))->click();
+            mostraPagina(d, "TabSheet_Geral");
+            static_cast<QAbstractButton*>(filho<QWidget>(&d, "chk_permite_selecionar_op"))->click();
+        });
+        abre(2, [&](QDialog& d) { depois = estados(d); });
+        for (auto it = primeira.cbegin(); it != primeira.cend(); ++it)
+            QVERIFY2(depois.value(it.key()) == it.value(),
+                     qPrintable(it.key() + ": " + it.value() + " -> " + depois.value(it.key())));
+    }
+
+    // A line without a conveyor supplier shows "Nenhum"; choosing "Nenhum" stores none.
+    void noSupplierShowsNenhum() {
+        m_b->linha(1, {{"utiliza_esteira_automatizada", 1}});
+        m_b->linha(2, {{"utiliza_esteira_automatizada", 1}, {"fornecedor_esteira_automat", "Asuan"}});
+        const QString pasta = qEnvironmentVariable("KORVA_GRAB_DIR");
+        altera([&](QDialog& d, CachedDataSet&) {
+            mostraPagina(d, "tabAutomacao");
+            QCOMPARE(filho<QComboBox>(&d, "DBLookupComboBox1forne")->currentText(), QStringLiteral("Nenhum"));
+            if (!pasta.isEmpty())
+                d.grab().save(QDir(pasta).filePath(QStringLiteral("linha_sem_esteira.png")));
+        });
+        TF_LinhaProducao& l = m_b->lista();
+        QVERIFY(l.MainTable->locate("ID_LINHA_PRODUCAO", 2));
+        m_b->aoAbrir("F_LinhaProducaoDetalhe", [&](QDialog& d) {
+            mostraPagina(d, "tabAutomacao");
+            auto* fornecedor = filho<QComboBox>(&d, "DBLookupComboBox1forne");
+            QCOMPARE(fornecedor->currentText(), QStringLiteral("Asuan"));
+            const int nenhum = fornecedor->findText("Nenhum");
+            fornecedor->setCurrentIndex(nenhum);
+            emit fornecedor->activated(nenhum);
+            clica(&d, "B_Grava");
+        });
+        QVERIFY(mostra(&l));
+        clica(&l, "B_Altera");
+        QVERIFY(m_b->valor("SELECT fornecedor_esteira_automat FROM korva_pcp.linha_producao "
+                           "WHERE id_linha_producao = 2")
+                    .isNull());
     }
 
     // An existing line keeps its company and factory code; a new one takes both.

@@ -134,10 +134,18 @@ int TF_DetailGrid5::ExibeModal() {
     return ButtonResult;
 }
 
+// "&Novo" and its key create a record: they follow the insert right, whatever the update right.
+void TF_DetailGrid5::AplicaDireitoInclusao() {
+    const bool pode = PodeIncluir();
+    B_Novo->setEnabled(pode);
+    Novo1->setEnabled(pode);
+}
+
 void TF_DetailGrid5::NovoRegistro(CachedDataSet* query) {
     MainTable = query;
     LeDireitos();
     RestauraEstados();
+    AplicaDireitoInclusao();
     Novo();
     ExibeModal();
     if (query && query->isEditing())
@@ -150,6 +158,7 @@ void TF_DetailGrid5::AlteraRegistro(CachedDataSet* query) {
     // States saved by an earlier consultation come back first, so that a second consultation saves the
     // states the screen really has (and a later new row gets them back).
     RestauraEstados();
+    AplicaDireitoInclusao();
     SaveObjectsNow = NO_Update;
     SaveObjectsIns = NO_Insert;
     SaveObjectsUpd = NO_Update;
@@ -349,6 +358,8 @@ void TF_DetailGrid5::AplicaEmTransacao(CachedDataSet* q, bool exclusao, const st
     if (!Transaction::inTransaction(db))
         Transaction::begin(db);
     try {
+        if (OnBeforeApply)
+            OnBeforeApply(exclusao);
         altera();
         q->applyUpdates();
         if (OnCommit)
@@ -420,6 +431,8 @@ void TF_DetailGrid5::ExecutaOnExit() {
 }
 
 void TF_DetailGrid5::B_NovoClick() {
+    if (!PodeIncluir())
+        return;
     ExecutaOnExit();
     Grava();
     Novo();

@@ -53,6 +53,9 @@ public:
 
     QPointer<platform::CachedDataSet> MainTable;
     QPointer<QWidget> FirstTabField;
+    // Inside the transaction, before the row is posted or deleted and its change applied (a delete may
+    // first remove the rows that hang off the record).
+    std::function<void(bool excluindo)> OnBeforeApply;
     std::function<void(bool excluindo)> OnCommit; // inside the transaction, after the change was applied
     std::function<void()> OnCancel;
     std::function<void()> OnShow;
@@ -76,7 +79,8 @@ public:
     void ConsultaRegistro(platform::CachedDataSet* query);
     void Novo();
     void Altera();
-    void Grava();
+    // Saves the row; a derived editor may refuse first (Abort) with checks of its own.
+    virtual void Grava();
     void Cancela();
     void ExecutaOnExit();
     void CliqueTitulo(platform::DBGrid* grid, int coluna);
@@ -90,6 +94,9 @@ public:
 
     // The base show handler: the focus goes to FirstTabField.
     virtual void FormShow();
+
+    // Whether "&Novo" (save and start a new record) may be offered: the insert right.
+    virtual bool PodeIncluir() const { return !NO_Insert; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -108,6 +115,7 @@ private:
     void AplicaEmTransacao(platform::CachedDataSet* q, bool exclusao, const std::function<void()>& altera,
                            const std::function<void()>& restaura);
     void LeDireitos();
+    void AplicaDireitoInclusao();
     void AplicaModoConsulta();
     void RestauraEstados();
     int ExibeModal();
