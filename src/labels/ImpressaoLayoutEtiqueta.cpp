@@ -11,7 +11,7 @@
 #include "ParametrosLayout.h"
 #include "TextoValor.h"
 #include "U_EtiquetaZPL.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/Connections.h>
 #include <db/Query.h>

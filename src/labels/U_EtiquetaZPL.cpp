@@ -6,7 +6,7 @@
 #include "ParametrosLayout.h"
 #include "TextoValor.h"
 #include "UsoLayoutAdiado.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/Connections.h>
 #include <db/Query.h>

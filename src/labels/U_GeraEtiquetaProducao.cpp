@@ -10,7 +10,7 @@
 #include "TrabalhadorEtiquetas.h"
 #include "UsoLayoutAdiado.h"
 #include "ValidacaoEtiqueta.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <db/CachedDataSet.h>
 #include <db/Errors.h>

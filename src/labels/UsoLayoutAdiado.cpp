@@ -1,6 +1,6 @@
 #include "UsoLayoutAdiado.h"
 
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <QLoggingCategory>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "U_CodigoPesquisa.h"
 
 #include "forms/base/C_PesquisaGlobal5.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>

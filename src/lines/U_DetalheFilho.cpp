@@ -1,6 +1,6 @@
 #include "U_DetalheFilho.h"
 
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/CachedDataSet.h>
 #include <widgets/EventGuard.h>

@@ -7,7 +7,7 @@
 #include "U_LinhaProducaoDetalheInsumos.h"
 #include "U_LinhaProducaoDetalheProcesso.h"
 #include "U_LinhaProducaoFilhos.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>

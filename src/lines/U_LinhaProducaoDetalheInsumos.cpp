@@ -3,7 +3,7 @@
 #include "U_CodigoPesquisa.h"
 #include "U_LinhaProducaoDetalhe.h"
 #include "U_LinhaProducaoFilhos.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>

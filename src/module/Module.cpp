@@ -2,7 +2,7 @@
 
 #include "U_DataModule_Library.h"
 #include "U_Erro.h"
-#include "U_KORVA.h"
+#include "core/U_KORVA.h"
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 

@@ -1,5 +1,7 @@
 #include "U_DataModule_Library.h"
 
+#include "core/ConfiguracaoInstalacao.h"
+
 #include <db/Connections.h>
 #include <hostdb/Routines.h>
 
@@ -23,13 +25,6 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
 // The grid components' own texts come from Qt's translations, which follow the active language: there
 // is no separate component translation file to load.
 void TDataModule_Library::DataModuleCreate() {}
-
-std::unique_ptr<QSettings> TDataModule_Library::configuracaoInstalacao() {
-    QString file = qEnvironmentVariable("KORVA_CONFIG");
-    if (file.isEmpty())
-        file = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("korva.ini"));
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
-}
 
 void TDataModule_Library::SetEmpresa(double codigoEmpresa) {
     hostdb::setEmpresa(Connections::database(QStringLiteral("Data_Base")), codigoEmpresa);

@@ -26,10 +26,6 @@ public:
     // Opens Database1 by itself, from the installation's settings.
     void abrirConexaoPropria(const platform::ConnectionSettings& settings);
 
-    // The installation's settings: the INI file named by KORVA_CONFIG (set by the host), else korva.ini
-    // beside the host program.
-    static std::unique_ptr<QSettings> configuracaoInstalacao();
-
 private:
     void DataModuleCreate();
 };

@@ -1,6 +1,6 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
-#include "U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/Query.h>
 #include <widgets/EventGuard.h>

@@ -1,7 +1,7 @@
 #include "NumeroCaixaEstacao.h"
 
 #include "labels/FormatoNumero.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 namespace korva {
 

@@ -2,7 +2,7 @@
 
 #include "U_ImpressaoEtiquetas.h"
 #include "U_ImpressaoEtiquetasLogin.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <common/Abort.h>
 #include <db/Query.h>

@@ -6,7 +6,7 @@
 #include "U_ImpressaoEtiquetaSaldoProducao.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include "devices/U_BalancaEstacao.h"
 #include "devices/U_LeitorCodigoEstacao.h"

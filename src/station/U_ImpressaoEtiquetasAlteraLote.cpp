@@ -3,7 +3,7 @@
 #include "U_ImpressaoEtiquetas.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "forms/base/C_PesquisaGlobal5.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <common/Abort.h>
 #include <db/Query.h>

@@ -15,8 +15,8 @@
 #include "labels/FormatoNumero.h"
 #include "labels/Pesos.h"
 #include "labels/U_GeraEtiquetaProducao.h"
-#include "module/U_KORVA.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 
 #include "devices/U_BalancaEstacao.h"
 

@@ -4,7 +4,7 @@
 
 #include "Lampada.h"
 #include "U_ImpressaoEtiquetasLogin.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include "devices/U_BalancaEstacao.h"
 #include "devices/U_LeitorCodigoEstacao.h"

@@ -2,8 +2,8 @@
 
 #include "TeclasLogin.h"
 #include "U_ImpressaoEtiquetas.h"
-#include "module/U_KORVA.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 
 #include "devices/CarregarParametrizacaoPeriferico.h"
 

@@ -6,8 +6,8 @@
 #include "U_ImpressaoEtiquetasAlteraLote.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "U_LoginLiberacaoPesagemDesossa.h"
-#include "module/U_KORVA.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <db/Query.h>
 #include <widgets/LineEdit.h>

@@ -5,7 +5,7 @@
 #include "GradeLoteAbate.h"
 #include "OrdemProducaoSQL.h"
 #include "U_ImpressaoEtiquetasLogin.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <db/Query.h>
 #include <widgets/LineEdit.h>

@@ -1,6 +1,6 @@
 #include "U_ImpressaoEtiquetasMensagem.h"
 
-#include "module/U_MensagemPadrao.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <widgets/UiSeam.h>
 

@@ -7,8 +7,8 @@
 #include "U_ImpressaoEtiquetaQuantidade.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
-#include "module/U_KORVA.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>

@@ -5,7 +5,7 @@
 #include "GradeLoteAbate.h"
 #include "OrdemProducaoSQL.h"
 #include "U_ImpressaoEtiquetasLogin.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/Query.h>
 #include <widgets/DBLookupComboBox.h>

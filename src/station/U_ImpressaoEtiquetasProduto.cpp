@@ -8,8 +8,8 @@
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "forms/base/C_PesquisaGlobal5.h"
-#include "module/U_KORVA.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 
 #include "devices/U_BalancaEstacao.h"
 #include "devices/U_LeitorCodigoEstacao.h"

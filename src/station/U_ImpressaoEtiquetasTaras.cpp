@@ -6,8 +6,8 @@
 #include "Lampada.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
-#include "module/U_KORVA.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 
 #include "devices/U_BalancaEstacao.h"
 

@@ -1,7 +1,7 @@
 #include "U_LoginLiberacaoPesagemDesossa.h"
 
 #include "TeclasLogin.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/Query.h>
 #include <widgets/LineEdit.h>

@@ -1,7 +1,7 @@
 #include "U_VerificaSenha.h"
 
 #include "forms/base/C_Login.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <widgets/EventGuard.h>
 #include <widgets/LineEdit.h>

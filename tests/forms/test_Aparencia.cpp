@@ -8,7 +8,7 @@
 #include "forms/base/C_PesquisaGlobal5.h"
 #include "lines/U_LinhaProducao.h"
 #include "module/U_Erro.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_MensagemPadrao.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 

@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 
 #include "labels/ImpressaoLayoutEtiqueta.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/Errors.h>
 #include <hostdb/Demo.h>

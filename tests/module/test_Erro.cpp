@@ -3,7 +3,7 @@
 
 #include "module/Module.h"
 #include "module/U_Erro.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_MensagemPadrao.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <common/Abort.h>

@@ -1,7 +1,7 @@
 #include "TestDatabase.h"
 #include "TestRegistry.h"
 
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/CachedDataSet.h>
 #include <db/Errors.h>

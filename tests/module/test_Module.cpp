@@ -5,8 +5,8 @@
 #include "module/Module.h"
 #include "module/U_DataModule_Library.h"
 #include "module/U_Erro.h"
-#include "module/U_KORVA.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <db/CachedDataSet.h>
 #include <db/Connections.h>

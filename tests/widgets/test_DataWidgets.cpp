@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <db/CachedDataSet.h>
 #include <db/DataSource.h>

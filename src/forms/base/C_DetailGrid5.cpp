@@ -4,7 +4,7 @@
 #include "C_ClausulaSQL.h"
 #include "C_Direitos.h"
 #include "C_TeclaEnter.h"
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>

@@ -1,6 +1,6 @@
 #include "U_Relatorio_Default5.h"
 
-#include "module/U_KORVA.h"
+#include "core/U_KORVA.h"
 
 #include <widgets/EventGuard.h>
 #include <widgets/UiSeam.h>

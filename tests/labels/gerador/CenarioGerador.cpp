@@ -1,7 +1,7 @@
 #include "CenarioGerador.h"
 
 #include "labels/U_GeraEtiquetaProducao.h"
-#include "module/U_MensagemPadrao.h"
+#include "core/U_MensagemPadrao.h"
 
 #include <QFile>
 #include <QLabel>

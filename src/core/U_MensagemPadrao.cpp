@@ -1,6 +1,6 @@
 #include "U_MensagemPadrao.h"
 
-#include "U_DataModule_Library.h"
+#include "ConfiguracaoInstalacao.h"
 
 #include <widgets/UiSeam.h>
 
@@ -49,7 +49,7 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent) {
 }
 
 QString TF_MensagemPadrao::arquivoSomErro() {
-    const auto settings = TDataModule_Library::configuracaoInstalacao();
+    const auto settings = configuracaoInstalacao();
     const QString configurado = settings->value(QStringLiteral("sons/erro")).toString();
     if (!configurado.isEmpty())
         return configurado;
