@@ -177,7 +177,8 @@ Engine Connections::engine(const QSqlDatabase& db) {
 
 bool Connections::isBroken(const QSqlDatabase& db) {
     // The server driver closes a connection whose server went away.
-    return db.isValid() && engine(db) == Engine::PostgreSQL && (!db.isOpen() || postgres::connectionBroken(db));
+    return db.isValid() && engine(db) == Engine::PostgreSQL &&
+           (!db.isOpen() || postgres::connectionBroken(db));
 }
 
 ConnectionSettings Connections::settingsOf(const QSqlDatabase& db) {

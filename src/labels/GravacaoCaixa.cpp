@@ -236,16 +236,17 @@ bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& e, const QVariant
                                    "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
                 parametros());
         } else {
-            const QVariant proxima = Query::scalar(
-                db,
-                kTag + QStringLiteral("SELECT COALESCE(MAX(ip.ordem), 0) + 1 AS proxima ") + base +
-                    QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL"),
-                parametros());
-            posicao = Query::scalar(db,
-                                    kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
-                                        QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = :ordem "
-                                                       "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
-                                    parametros({{QStringLiteral("ordem"), proxima}}));
+            const QVariant proxima =
+                Query::scalar(db,
+                              kTag + QStringLiteral("SELECT COALESCE(MAX(ip.ordem), 0) + 1 AS proxima ") +
+                                  base + QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL"),
+                              parametros());
+            posicao =
+                Query::scalar(db,
+                              kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
+                                  QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = :ordem "
+                                                 "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
+                              parametros({{QStringLiteral("ordem"), proxima}}));
         }
         if (posicao.isNull())
             return false;
@@ -264,8 +265,9 @@ bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& e, const QVariant
 
 QVariant caixaDoNumero(const QSqlDatabase& db, const QString& numeroCaixa) {
     return Query::scalar(db,
-                         kTag + QStringLiteral("SELECT MAX(l.id_lote_entrada) FROM korva_pcp.lote_entrada l "
-                                               "WHERE ") +
+                         kTag +
+                             QStringLiteral("SELECT MAX(l.id_lote_entrada) FROM korva_pcp.lote_entrada l "
+                                            "WHERE ") +
                              condicaoNumeroCaixa(QStringLiteral("l.numero_caixa")),
                          parametrosNumeroCaixa(numeroCaixa));
 }
@@ -274,14 +276,16 @@ void registrarCaixaNaoGravada(const QSqlDatabase& db, const TEtiqueta& e, const 
                               const QString& motivo) {
     Query::execute(
         db,
-        kTag + QStringLiteral(
-                   "INSERT INTO korva_pcp.lote_entrada_estornado (id_lote_entrada, numero_caixa, "
-                   "sequencial_produto, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, peso, tara_total, "
-                   "quantidade, data_producao, data_etiqueta, id_pallet, motivo, usuario, estacao, data_estorno) "
-                   "VALUES (:id_lote_entrada, :numero_caixa, :sequencial_produto, :id_tabela_pcp, "
-                   ":id_item_tabela_pcp, :id_linha_producao, :peso, :tara_total, :quantidade, :data_producao, "
-                   "sysdate(), :id_pallet, :motivo, usuario_sessao(), COALESCE(valor_sessao('estacao'), "
-                   ":nome_terminal), sysdate())"),
+        kTag +
+            QStringLiteral(
+                "INSERT INTO korva_pcp.lote_entrada_estornado (id_lote_entrada, numero_caixa, "
+                "sequencial_produto, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, peso, tara_total, "
+                "quantidade, data_producao, data_etiqueta, id_pallet, motivo, usuario, estacao, "
+                "data_estorno) "
+                "VALUES (:id_lote_entrada, :numero_caixa, :sequencial_produto, :id_tabela_pcp, "
+                ":id_item_tabela_pcp, :id_linha_producao, :peso, :tara_total, :quantidade, :data_producao, "
+                "sysdate(), :id_pallet, :motivo, usuario_sessao(), COALESCE(valor_sessao('estacao'), "
+                ":nome_terminal), sysdate())"),
         {{QStringLiteral("id_lote_entrada"), chaves.idLoteEntrada},
          {QStringLiteral("numero_caixa"), e.numeroCaixa},
          {QStringLiteral("sequencial_produto"), e.sequencialProduto},
@@ -305,7 +309,8 @@ void marcarSegundaVia(const QSqlDatabase& db, const QString& numeroCaixa, int se
     QVariantMap parametros = parametrosNumeroCaixa(numeroCaixa);
     parametros.insert(QStringLiteral("segunda_via"), segundaVia);
     Query::execute(db,
-                   kTag + QStringLiteral("UPDATE korva_pcp.lote_entrada SET segunda_via = :segunda_via WHERE ") +
+                   kTag +
+                       QStringLiteral("UPDATE korva_pcp.lote_entrada SET segunda_via = :segunda_via WHERE ") +
                        condicaoNumeroCaixa(QStringLiteral("numero_caixa")),
                    parametros);
 }

@@ -280,7 +280,8 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
         // The label's lines go out as one program: the data of a field may sit on another line than its ^FD.
         const QChar quebra(0xE002);
         const QString juntas = linhasArquivo.join(quebra);
-        linhasArquivo = (programaZPL(semMarcas(juntas)) ? protegerDadosZPL(juntas) : semMarcas(juntas)).split(quebra);
+        linhasArquivo =
+            (programaZPL(semMarcas(juntas)) ? protegerDadosZPL(juntas) : semMarcas(juntas)).split(quebra);
     }
     bool comTexto = false;
     for (const QString& linha : std::as_const(linhasArquivo)) {

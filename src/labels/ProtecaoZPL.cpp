@@ -58,7 +58,8 @@ qsizetype ultimo(const QString& s, QLatin1StringView comando, qsizetype limite) 
 
 // The field whose data holds position `p`: the start of its ^FD (or ^FV), or -1 outside field data.
 qsizetype campoDe(const QString& s, qsizetype p) {
-    const qsizetype dados = std::max(ultimo(s, QLatin1StringView("^FD"), p), ultimo(s, QLatin1StringView("^FV"), p));
+    const qsizetype dados =
+        std::max(ultimo(s, QLatin1StringView("^FD"), p), ultimo(s, QLatin1StringView("^FV"), p));
     if (dados < 0 || ultimo(s, QLatin1StringView("^FS"), p) > dados)
         return -1;
     return dados;
@@ -66,7 +67,7 @@ qsizetype campoDe(const QString& s, qsizetype p) {
 
 struct Campo {
     QChar indicador = QLatin1Char('_');
-    bool escapar = false;  // its data goes in with hex escapes
+    bool escapar = false;   // its data goes in with hex escapes
     bool inserirFH = false; // it gets a ^FH before its ^FD
 };
 
@@ -183,8 +184,8 @@ QString protegerDadosZPL(const QString& marcado) {
             continue;
         }
         qsizetype de = 0;
-        for (auto it = insercoes.lowerBound(p.posicao); it != insercoes.cend() && it.key() < p.posicao + p.texto.size();
-             ++it) {
+        for (auto it = insercoes.lowerBound(p.posicao);
+             it != insercoes.cend() && it.key() < p.posicao + p.texto.size(); ++it) {
             r += p.texto.mid(de, it.key() - p.posicao - de) + it.value();
             de = it.key() - p.posicao;
         }

@@ -38,8 +38,8 @@ namespace {
 std::atomic<int> g_pausaConfirmacaoMs{800};
 
 const QString kProblemasGerar = QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r");
-const QString kConexaoPerdida =
-    QStringLiteral("A conexão com o banco de dados foi perdida!\rA caixa não foi gravada: faça a pesagem novamente.");
+const QString kConexaoPerdida = QStringLiteral(
+    "A conexão com o banco de dados foi perdida!\rA caixa não foi gravada: faça a pesagem novamente.");
 
 std::function<void(const TEtiqueta&)>& antesDaGravacao() {
     static std::function<void(const TEtiqueta&)> f;
@@ -148,8 +148,9 @@ void TGeraEtiquetaTesteira::Execute(QSqlDatabase& db, const QString& conexao) {
         TEtiqueta& e = etiqueta;
         e.iteracaoEtiquetas = 0;
         // Weights are kilograms with three decimals: the checks, the box row and the label see the same.
-        for (double* peso : {&e.pesoLiquido, &e.pesoBruto, &e.tara, &e.taraEmbalagem, &e.taraCaixa,
-                             &e.pesoPadraoReal, &e.taraTotalVara, &e.pesoRecipiente, &e.pesoRetornoMateriaPrima})
+        for (double* peso :
+             {&e.pesoLiquido, &e.pesoBruto, &e.tara, &e.taraEmbalagem, &e.taraCaixa, &e.pesoPadraoReal,
+              &e.taraTotalVara, &e.pesoRecipiente, &e.pesoRetornoMateriaPrima})
             *peso = arredondarPeso(*peso);
         const QString total = QString::number(e.qtdEtiquetas);
         if (e.qtdEtiquetas <= 0)
@@ -388,7 +389,8 @@ bool TGeraEtiquetaTesteira::gravarCaixa(bool fecharItem) {
             const QString motivo = textoErro(erro);
             exibirMensagem(korva::platform::Connections::isBroken(m_db)
                                ? kConexaoPerdida
-                               : kProblemasGerar + QStringLiteral("A caixa não foi alocada na prateleira: ") + motivo,
+                               : kProblemasGerar + QStringLiteral("A caixa não foi alocada na prateleira: ") +
+                                     motivo,
                            12, true);
             cancelarCaixa(QStringLiteral("01-") + motivo);
         }

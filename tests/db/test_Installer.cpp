@@ -181,8 +181,9 @@ private slots:
         TestDatabase old(QStringLiteral("korva_test_upgrade_caixas"), QStringLiteral("90_routines.sql"));
         old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso) "
                                 "VALUES (1, 1101, 12.5), (2, 42, 3)"));
-        old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada_estornado (id_lote_entrada, numero_caixa) "
-                                "VALUES (9, 77)"));
+        old.exec(
+            QStringLiteral("INSERT INTO korva_pcp.lote_entrada_estornado (id_lote_entrada, numero_caixa) "
+                           "VALUES (9, 77)"));
 
         QVERIFY(hostdb::install(old.db()).contains(QStringLiteral("91_box_numbers_as_printed.sql")));
 
@@ -190,35 +191,39 @@ private slots:
                                            "id_lote_entrada = 1"))
                      .toString(),
                  QStringLiteral("1101"));
-        QCOMPARE(old.scalar(QStringLiteral("SELECT peso FROM korva_pcp.lote_entrada WHERE numero_caixa = '42'"))
-                     .toDouble(),
-                 3.0);
+        QCOMPARE(
+            old.scalar(QStringLiteral("SELECT peso FROM korva_pcp.lote_entrada WHERE numero_caixa = '42'"))
+                .toDouble(),
+            3.0);
         QCOMPARE(old.scalar(QStringLiteral("SELECT numero_caixa FROM korva_pcp.lote_entrada_estornado"))
                      .toString(),
                  QStringLiteral("77"));
         for (const QString& numero : {QStringLiteral("000000001101"), QStringLiteral("00-0123007")}) {
-            old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES "
-                                    "((SELECT MAX(id_lote_entrada) + 1 FROM korva_pcp.lote_entrada), :n)"),
-                     {{QStringLiteral("n"), numero}});
-            QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE numero_caixa = "
-                                               ":n"),
-                                {{QStringLiteral("n"), numero}})
-                         .toInt(),
-                     1);
+            old.exec(
+                QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES "
+                               "((SELECT MAX(id_lote_entrada) + 1 FROM korva_pcp.lote_entrada), :n)"),
+                {{QStringLiteral("n"), numero}});
+            QCOMPARE(
+                old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE numero_caixa = "
+                                          ":n"),
+                           {{QStringLiteral("n"), numero}})
+                    .toInt(),
+                1);
         }
         old.exec(QStringLiteral("DELETE FROM korva_pcp.lote_entrada WHERE numero_caixa = '000000001101'"));
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado WHERE "
                                            "numero_caixa = '000000001101'"))
                      .toInt(),
                  1);
-        for (const QString& index : {QStringLiteral("lote_entrada_numero_caixa"),
-                                     QStringLiteral("lote_entrada_produto_caixa"),
-                                     QStringLiteral("lote_entrada_estornado_caixa")}) {
+        for (const QString& index :
+             {QStringLiteral("lote_entrada_numero_caixa"), QStringLiteral("lote_entrada_produto_caixa"),
+              QStringLiteral("lote_entrada_estornado_caixa")}) {
             const int found =
                 TestDatabase::isPostgres()
-                    ? old.scalar(QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_indexes WHERE schemaname = "
-                                                "'korva_pcp' AND indexname = :n"),
-                                 {{QStringLiteral("n"), index}})
+                    ? old.scalar(
+                             QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_indexes WHERE schemaname = "
+                                            "'korva_pcp' AND indexname = :n"),
+                             {{QStringLiteral("n"), index}})
                           .toInt()
                     : old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.sqlite_master WHERE type = "
                                                 "'index' AND name = :n"),

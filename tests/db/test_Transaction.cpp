@@ -94,7 +94,8 @@ private slots:
     void refusedCommitLeavesNoTransaction() {
         Transaction tx(m_db->db());
         insert(1, 1);
-        m_db->exec(QStringLiteral("INSERT INTO korva.teste_tx (id, nome, qtd, id_pai_adiado) VALUES (2, 'x', 0, 99)"));
+        m_db->exec(QStringLiteral(
+            "INSERT INTO korva.teste_tx (id, nome, qtd, id_pai_adiado) VALUES (2, 'x', 0, 99)"));
         QVERIFY_THROWS_EXCEPTION(DbError, tx.commit());
         QVERIFY(!Transaction::inTransaction(m_db->db()));
         QCOMPARE(ids(), QString());

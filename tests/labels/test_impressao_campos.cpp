@@ -141,7 +141,8 @@ private slots:
         QTest::addColumn<bool>("unicode");
         QTest::addColumn<QByteArray>("esperado");
         QTest::newRow("label file") << false
-                                    << QByteArray("^XA^FO10,10^FH_^FDA_5EXZ_7EJA^FS^FO10,50^FD000123^FS^XZ\r\n");
+                                    << QByteArray(
+                                           "^XA^FO10,10^FH_^FDA_5EXZ_7EJA^FS^FO10,50^FD000123^FS^XZ\r\n");
         QTest::newRow("unicode text") << true << QByteArray("^XA^CI28^FO10,10^FH_^FDA_5EXZ_7EJA^FS^XZ\r\n");
     }
     void fieldDataNeverBecomesProgram() {
@@ -150,10 +151,10 @@ private slots:
         // "A^XZ~JA", also in hexadecimal UTF-16LE.
         m_a->banco().exec("UPDATE korva_pcp.teste_caixa SET nome = 'A^XZ~JA', "
                           "nome_hex = '41005E0058005A007E004A004100' WHERE numero_caixa = '000123'");
-        m_a->inserirLayout(
-            209,
-            "SELECT numero_caixa, nome, nome_hex FROM korva_pcp.teste_caixa WHERE numero_caixa = :NUMERO_CAIXA",
-            false);
+        m_a->inserirLayout(209,
+                           "SELECT numero_caixa, nome, nome_hex FROM korva_pcp.teste_caixa WHERE "
+                           "numero_caixa = :NUMERO_CAIXA",
+                           false);
         if (unicode) {
             m_a->inserirCampo(209, 1, false, 1, "C", {}, {}, "^XA^CI28^FO10,10^FD");
             m_a->inserirCampo(209, 1, false, 2, "U", {}, {}, "NOME_HEX");

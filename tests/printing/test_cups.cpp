@@ -181,7 +181,8 @@ private slots:
                           texto ? CupsChannel::Format::Text : CupsChannel::Format::Raw, 10000);
         canal.open();
         if (cancelada)
-            QVERIFY(cupsCancelJob2(CUPS_HTTP_DEFAULT, fila.toUtf8().constData(), canal.jobId(), 0) == IPP_STATUS_OK);
+            QVERIFY(cupsCancelJob2(CUPS_HTTP_DEFAULT, fila.toUtf8().constData(), canal.jobId(), 0) ==
+                    IPP_STATUS_OK);
         else
             QVERIFY(administrarFila(IPP_OP_PAUSE_PRINTER, fila));
         canal.write("^XA^FDinterrompida^FS^XZ\r\n");

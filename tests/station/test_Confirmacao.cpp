@@ -390,9 +390,10 @@ private slots:
         QFETCH(double, liquido);
         QFETCH(QString, peso);
         CenarioConfirmacao c;
-        c.ambiente().exec("UPDATE korva_ven.layout_exp SET sql = :s, layout_etiqueta = :z WHERE id_layout_exp = 1",
-                          {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso"},
-                           {"z", "^XA^FD<<CAIXA>>^FS^FD<<PESO>> kg^FS^XZ"}});
+        c.ambiente().exec(
+            "UPDATE korva_ven.layout_exp SET sql = :s, layout_etiqueta = :z WHERE id_layout_exp = 1",
+            {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso"},
+             {"z", "^XA^FD<<CAIXA>>^FS^FD<<PESO>> kg^FS^XZ"}});
         auto& f = c.form();
         f.detalheProduto.PESO_LIQUIDO = padrao;
         f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
@@ -402,7 +403,8 @@ private slots:
         f.BitBtn3Click();
         QVERIFY(c.aguardaGerador());
         QVERIFY(c.mensagens().isEmpty());
-        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(), peso.toDouble());
+        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(),
+                 peso.toDouble());
         QCOMPARE(c.ambiente().db().scalar("SELECT peso_padrao_real FROM korva_pcp.lote_entrada").toDouble(),
                  liquido);
         QVERIFY(c.impressora().aguardarTrabalhos(1));

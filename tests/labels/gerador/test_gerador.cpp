@@ -212,13 +212,14 @@ void TestGerador::recusas() {
 
 void TestGerador::limites_data() {
     QTest::addColumn<int>("pecas");
-    QTest::addColumn<int>("minimo");    // pieces; 0: not checked
-    QTest::addColumn<int>("maximo");    // pieces; 0: not checked
+    QTest::addColumn<int>("minimo"); // pieces; 0: not checked
+    QTest::addColumn<int>("maximo"); // pieces; 0: not checked
     QTest::addColumn<double>("peso");
     QTest::addColumn<double>("pesoMinimo"); // the range is checked when pesoMaximo > 0
     QTest::addColumn<double>("pesoMaximo");
     QTest::addColumn<QString>("mensagem"); // empty: the box is made
-    const QString inferior = "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 3 )";
+    const QString inferior =
+        "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 3 )";
     const QString superior =
         "Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: 5 )";
     const QString faixa = "Peso inválido!\rDeve estar entre 1.000 Kg e 10.000 Kg";
@@ -343,11 +344,11 @@ void TestGerador::numeroGravadoComoImpresso() {
     QVERIFY(c.impressora().aguardarTrabalhos(1));
     QVERIFY(c.impressora().trabalhos().first().startsWith("^XA^FD" + numero.toUtf8() + "^FS"));
     QCOMPARE(db.scalar("SELECT numero_caixa FROM korva_pcp.lote_entrada").toString(), numero);
-    QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE " +
-                           condicaoNumeroCaixa("numero_caixa"),
-                       parametrosNumeroCaixa(numero))
-                 .toInt(),
-             1);
+    QCOMPARE(
+        db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE " + condicaoNumeroCaixa("numero_caixa"),
+                  parametrosNumeroCaixa(numero))
+            .toInt(),
+        1);
 }
 
 // Field data never changes the label's program: a product named as ZPL commands prints as that text.
@@ -436,7 +437,8 @@ void TestGerador::layoutSecundario() {
     QCOMPARE(c.desfeitas("04-Falha na impressão"), 1);
     const QList<CenarioGerador::Mensagem> mensagens = c.mensagens();
     QCOMPARE(mensagens.size(), 2);
-    QCOMPARE(mensagens.at(0).texto, QString("O Layout Informado(2) encontra-se inativo! Por favor, verifique!"));
+    QCOMPARE(mensagens.at(0).texto,
+             QString("O Layout Informado(2) encontra-se inativo! Por favor, verifique!"));
     QCOMPARE(mensagens.at(1).texto,
              QString("Retire da linha a etiqueta da caixa 00000001: ela foi impressa, mas a caixa não foi "
                      "gravada!"));
@@ -454,9 +456,8 @@ void TestGerador::segundaVia_data() {
                                  << "4321";
     QTest::newRow("number with leading zeros") << true << "000000001101"
                                                << "000000001101";
-    QTest::newRow("box stored while numbers were whole numbers")
-        << true << "1101"
-        << "000000001101";
+    QTest::newRow("box stored while numbers were whole numbers") << true << "1101"
+                                                                 << "000000001101";
 }
 
 // A second copy marks the box and records the copy; a copy that does not print takes the mark back and
@@ -575,10 +576,11 @@ void TestGerador::prateleiras() {
         outra.commit();
         QVERIFY(gerador->aguardarTermino(30000));
         final = gerador->etiquetaFinal();
-        QCOMPARE(db.scalar("SELECT id_lote_entrada FROM korva_pcp.item_prateleira WHERE id_item_prateleira = :id",
-                           {{"id", outraEstacao}})
-                     .toInt(),
-                 8999);
+        QCOMPARE(
+            db.scalar("SELECT id_lote_entrada FROM korva_pcp.item_prateleira WHERE id_item_prateleira = :id",
+                      {{"id", outraEstacao}})
+                .toInt(),
+            8999);
     }
     QCOMPARE(db.scalar("SELECT id_item_prateleira FROM korva_pcp.item_prateleira WHERE id_lote_entrada = :c",
                        {{"c", final.idLoteEntradaGerado}})
@@ -690,21 +692,20 @@ void TestGerador::impressoraFora() {
 
 void TestGerador::falhasDaCaixa_data() {
     QTest::addColumn<int>("caso");
-    QTest::addColumn<int>("trabalhos");     // labels that reached the printer
-    QTest::addColumn<QString>("motivo");    // the undo's recorded reason starts so; empty: nothing recorded
+    QTest::addColumn<int>("trabalhos");  // labels that reached the printer
+    QTest::addColumn<QString>("motivo"); // the undo's recorded reason starts so; empty: nothing recorded
     QTest::addColumn<QStringList>("mensagens"); // what the operator is told, in order (each the start)
     const QString remover = "Retire da linha a etiqueta da caixa 00000001: ela foi impressa, mas a caixa não "
                             "foi gravada!";
     const QString gerar = "Problemas ao gerar Etiqueta Testeira! \r";
     QTest::newRow("template select without rows")
         << 1 << 0 << "02-Etiqueta não impressa"
-        << QStringList{"Etiqueta não impressa, faça a pesagem novamente.Layout (1) ! Parametros: NUMERO_CAIXA = "
-                       "00000001\rPESO = 12.345\rTotal parametros: 2"};
+        << QStringList{
+               "Etiqueta não impressa, faça a pesagem novamente.Layout (1) ! Parametros: NUMERO_CAIXA = "
+               "00000001\rPESO = 12.345\rTotal parametros: 2"};
     QTest::newRow("second row of a template fails")
-        << 2 << 1 << "04-Falha na impressão"
-        << QStringList{"Etiqueta em branco", remover};
-    QTest::newRow("commit fails after the print")
-        << 3 << 1 << "05-" + gerar << QStringList{gerar, remover};
+        << 2 << 1 << "04-Falha na impressão" << QStringList{"Etiqueta em branco", remover};
+    QTest::newRow("commit fails after the print") << 3 << 1 << "05-" + gerar << QStringList{gerar, remover};
     QTest::newRow("shelf placement fails")
         << 4 << 0 << "01-" << QStringList{gerar + "A caixa não foi alocada na prateleira: "};
     QTest::newRow("box row refused") << 5 << 0 << "05-" + gerar << QStringList{gerar};
@@ -725,20 +726,24 @@ void TestGerador::falhasDaCaixa() {
     switch (caso) {
     case 1:
         db.exec("UPDATE korva_ven.layout_exp SET sql = :s WHERE id_layout_exp = 1",
-                {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso FROM korva.config_korva "
-                       "WHERE 1 = 0"}});
+                {{"s",
+                  "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso FROM korva.config_korva "
+                  "WHERE 1 = 0"}});
         break;
     case 2:
         // The second row fills the template with nothing: a blank label, which is not printed.
-        db.exec("UPDATE korva_ven.layout_exp SET sql = :s, layout_etiqueta = '<<CAIXA>>' WHERE id_layout_exp = 1",
-                {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa UNION ALL SELECT NULL"}});
+        db.exec(
+            "UPDATE korva_ven.layout_exp SET sql = :s, layout_etiqueta = '<<CAIXA>>' WHERE id_layout_exp = 1",
+            {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa UNION ALL SELECT NULL"}});
         break;
     case 3:
         c.falharEm("lote_entrada", "COMMIT");
         break;
     case 4:
-        db.exec("INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira, corredor) VALUES (3, 3, 1)");
-        db.exec("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) VALUES (31, 3, 1)");
+        db.exec(
+            "INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira, corredor) VALUES (3, 3, 1)");
+        db.exec("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) VALUES "
+                "(31, 3, 1)");
         c.falharEm("item_prateleira", "BEFORE UPDATE");
         e.atualizaPrateleira = true;
         e.tipoPrateleira = "A";
@@ -757,7 +762,8 @@ void TestGerador::falhasDaCaixa() {
     QCOMPARE(c.impressora().trabalhos().size(), trabalhos);
     QCOMPARE(c.caixas(), 0);
     QVERIFY(!final.retornoValidacaoTesteira);
-    QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado").toInt(), motivo.isEmpty() ? 0 : 1);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado").toInt(),
+             motivo.isEmpty() ? 0 : 1);
     if (!motivo.isEmpty())
         QCOMPARE(c.desfeitas(motivo), 1);
     const QList<CenarioGerador::Mensagem> mostradas = c.mensagens();

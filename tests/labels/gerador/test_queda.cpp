@@ -46,8 +46,7 @@ void TestGeradorQueda::morteAleatoria() {
         const bool mirada = mortes % 2 == 1;
         QProcess filho;
         filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        filho.start(KORVA_GERADOR_FILHO,
-                    mirada ? argumentos + QStringList{"--janela", "2000"} : argumentos);
+        filho.start(KORVA_GERADOR_FILHO, mirada ? argumentos + QStringList{"--janela", "2000"} : argumentos);
         QVERIFY2(filho.waitForStarted(), qPrintable(filho.errorString()));
         QString semCaixa;
         if (mirada) {
