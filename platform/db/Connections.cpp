@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "SqlTrace.h"
+#include "postgres/PostgresHandle.h"
 #include "postgres/PostgresSession.h"
 #include "postgres/StatementCache.h"
 #include "sqlite/SqliteSetup.h"
@@ -172,6 +173,12 @@ QSqlDatabase Connections::database(const QString& name) {
 
 Engine Connections::engine(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL") ? Engine::PostgreSQL : Engine::SQLite;
+}
+
+bool Connections::isBroken(const QSqlDatabase& db) {
+    // The server driver closes a connection whose server went away.
+    return db.isValid() && engine(db) == Engine::PostgreSQL &&
+           (!db.isOpen() || postgres::connectionBroken(db));
 }
 
 ConnectionSettings Connections::settingsOf(const QSqlDatabase& db) {

@@ -34,6 +34,8 @@ public:
     static QString resolve(const QString& name);
 
     static Engine engine(const QSqlDatabase& db);
+    // True when a server connection has lost its server (it must be opened again); never on SQLite.
+    static bool isBroken(const QSqlDatabase& db);
     // Where an open connection's database lives (engine, folder or server, user), read off the connection
     // itself; the password is not included.
     static ConnectionSettings settingsOf(const QSqlDatabase& db);

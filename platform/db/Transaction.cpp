@@ -94,7 +94,19 @@ void Transaction::commit(const QSqlDatabase& db) {
         run(db, QStringLiteral("ROLLBACK"));
         throw DbError(kUndone);
     }
-    run(db, QStringLiteral("COMMIT"));
+    try {
+        run(db, QStringLiteral("COMMIT"));
+    } catch (const DbError&) {
+        // SQLite keeps the transaction open when its commit fails (a deferred foreign key, a busy
+        // database): a failed commit saved nothing, and the connection is left without a transaction.
+        if (inTransaction(db)) {
+            try {
+                run(db, QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+        }
+        throw;
+    }
 }
 
 void Transaction::rollback(const QSqlDatabase& db) {

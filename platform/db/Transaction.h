@@ -6,7 +6,8 @@
 namespace korva::platform {
 
 // An explicit transaction: BEGIN IMMEDIATE on SQLite (a write transaction from the start, so a read
-// followed by a write never fails on a concurrent commit). Rolls back when destroyed uncommitted.
+// followed by a write never fails on a concurrent commit). Rolls back when destroyed uncommitted. A commit
+// that fails leaves no transaction open, on either engine.
 //
 // JoinOpen is for work that belongs to whatever transaction the caller has open (the host's, a screen's
 // save): with one open it only marks a savepoint; commit() releases it and leaves the commit to the

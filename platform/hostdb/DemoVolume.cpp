@@ -217,9 +217,10 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
     const qint64 firstBox =
         reserve(db, QStringLiteral("korva_pcp.sq_lote_entrada"), QStringLiteral("korva_pcp.lote_entrada"),
                 QStringLiteral("id_lote_entrada"), boxes);
+    // Box numbers are texts (as printed) drawn from the sequence: the sequence alone says what is next.
     const qint64 firstNumber =
         reserve(db, QStringLiteral("korva_pcp.sq_numero_caixa"), QStringLiteral("korva_pcp.lote_entrada"),
-                QStringLiteral("numero_caixa / 1000"), boxes);
+                QStringLiteral("0"), boxes);
     // Pallets: counted by a first walk over the history.
     qint64 palletBoxes = 0;
     history.forEachBox([&](const History::Box& b) {
@@ -345,7 +346,10 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
             const QDate day = history.day(b.day);
             const double taraTotal = round3(p.taraEmbalagem + p.taraCaixa);
             rows.add({id,
-                      (firstNumber + b.index) * 1000 + line.fabrica,
+                      // as the station prints it: nine digits of the sequence and the factory code
+                      QStringLiteral("%1%2")
+                          .arg(firstNumber + b.index, 9, 10, QLatin1Char('0'))
+                          .arg(line.fabrica, 3, 10, QLatin1Char('0')),
                       p.sequencial,
                       b.weight,
                       b.pieces,

@@ -131,17 +131,71 @@ void CupsChannel::close() {
     if (m_format == Format::Text) {
         ipp_t* response = cupsGetResponse(m_http, m_resource.constData());
         printed = response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+        if (ipp_attribute_t* job = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+            m_job = ippGetInteger(job, 0);
         ippDelete(response);
     } else {
         printed = cupsFinishDocument(m_http, queue.constData()) == IPP_STATUS_OK;
     }
+    QString error = printed ? QString() : lastError();
+    // A stopped queue keeps the job: its label would come out whenever the queue is started again, long
+    // after the box was given up. Such a job is no print, and it is cancelled.
+    if (printed && queueStopped()) {
+        printed = false;
+        error = QStringLiteral("queue stopped");
+    }
+    if (printed && !jobWillPrint()) {
+        printed = false;
+        error = QStringLiteral("job %1 cancelled, aborted or held").arg(m_job);
+    }
     if (!printed) {
-        const QString error = lastError();
         release();
         throw PrinterError(PrinterError::Stage::Close, m_queue + ": " + error);
     }
     m_job = 0; // finished: the scheduler owns it now
     release();
+}
+
+bool CupsChannel::jobWillPrint() {
+    if (m_job == 0)
+        return true;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                     "/jobs/%d", m_job);
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"job-state"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(m_http, request, "/");
+    bool prints = false;
+    if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+        ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+        const int s = state ? ippGetInteger(state, 0) : 0;
+        prints = s == IPP_JSTATE_PENDING || s == IPP_JSTATE_PROCESSING || s == IPP_JSTATE_COMPLETED;
+    }
+    ippDelete(response);
+    return prints;
+}
+
+bool CupsChannel::queueStopped() {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", m_queue.toUtf8().constData());
+    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    static const char* const wanted[] = {"printer-state"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    ipp_t* response = cupsDoRequest(m_http, request, "/");
+    // No answer is no proof that the job will print.
+    bool stopped = true;
+    if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
+        ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+        stopped = state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;
+    }
+    ippDelete(response);
+    return stopped;
 }
 
 void CupsChannel::release() {

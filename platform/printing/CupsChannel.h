@@ -44,6 +44,10 @@ private:
     void connect();
     void startTextJob(const QByteArray& queue);
     void release();
+    // Whether the queue is stopped (or does not say): a job left in it is not printed.
+    bool queueStopped();
+    // Whether the job just finished is still on its way (pending, processing or completed).
+    bool jobWillPrint();
 
     Select m_select;
     QString m_name;

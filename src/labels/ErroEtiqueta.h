@@ -16,6 +16,13 @@ private:
     QString m_mensagem;
 };
 
+// The label's data select returned no row: nothing was printed. The message lists the parameters it ran
+// with, as the field layouts' does.
+class EtiquetaSemDados : public ErroEtiqueta {
+public:
+    using ErroEtiqueta::ErroEtiqueta;
+};
+
 // The label's layout does not exist: its message was shown and the whole label request ends here.
 class EtiquetaAbandonada : public korva::platform::Abort {
 public:

@@ -7,12 +7,16 @@
 #include <db/Query.h>
 #include <hostdb/ProductionRoutines.h>
 
+#include <QRegularExpression>
+
 using korva::platform::DbError;
 using korva::platform::Query;
 
 namespace {
 
 const QString kTag = QStringLiteral("/*PRG #8214*/ ");
+// How often a shelf position is chosen again when other workstations keep taking the chosen one.
+constexpr int kTentativasPrateleira = 5;
 
 qint64 proximo(const QSqlDatabase& db, const QString& sequencia) {
     const QVariant valor = Query::scalar(db, QStringLiteral("SELECT nextval(:sequencia)"),
@@ -32,10 +36,20 @@ QVariant naoZero(double valor) {
 
 } // namespace
 
-QVariant valorNumeroCaixa(const QString& numeroCaixa) {
-    bool numero = false;
-    const qint64 n = numeroCaixa.trimmed().toLongLong(&numero);
-    return numero ? QVariant(n) : QVariant(numeroCaixa);
+QString condicaoNumeroCaixa(const QString& coluna) {
+    return QStringLiteral("%1 IN (:numero_caixa, :numero_caixa_digitos)").arg(coluna);
+}
+
+QVariantMap parametrosNumeroCaixa(const QString& numeroCaixa) {
+    const QString numero = numeroCaixa.trimmed();
+    QString digitos = numero;
+    static const QRegularExpression soDigitos(QStringLiteral("^[0-9]+$"));
+    if (soDigitos.match(numero).hasMatch()) {
+        digitos.remove(QRegularExpression(QStringLiteral("^0+")));
+        if (digitos.isEmpty())
+            digitos = QStringLiteral("0");
+    }
+    return {{QStringLiteral("numero_caixa"), numero}, {QStringLiteral("numero_caixa_digitos"), digitos}};
 }
 
 ChavesCaixa reservarChavesCaixa(const QSqlDatabase& db, const TEtiqueta& etiqueta) {
@@ -77,7 +91,7 @@ void inserirLoteEntrada(const QSqlDatabase& db, const TEtiqueta& e, const Chaves
         q.bind(QString::fromLatin1(nome), valor);
     };
     b("id_lote_entrada", chaves.idLoteEntrada);
-    b("numero_caixa", valorNumeroCaixa(e.numeroCaixa));
+    b("numero_caixa", e.numeroCaixa);
     b("data_producao", soData(e.dataProducao));
     b("sequencial_produto", e.sequencialProduto);
     b("peso", arredondarPeso(e.pesoLiquido));
@@ -183,7 +197,9 @@ void vincularLotesAbate(const QSqlDatabase& db, const TEtiqueta& e, const Chaves
     }
 }
 
-bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& e) {
+bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& e, const QVariant& idLoteEntrada) {
+    if (idLoteEntrada.isNull())
+        return false;
     const bool geral = e.tipoPrateleira.trimmed().toUpper() == QLatin1String("A");
     const QString doTipo = geral ? QStringLiteral("pr.sequencial_produto IS NULL")
                                  : QStringLiteral("pr.sequencial_produto = :sequencial_produto");
@@ -197,48 +213,92 @@ bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& e) {
                        "JOIN korva_pcp.item_prateleira ip ON ip.id_prateleira = pr.id_prateleira WHERE ") +
         doTipo;
 
-    const bool algumaCheia =
-        !Query::scalar(
-             db,
-             kTag + QStringLiteral("SELECT 1 ") + base +
-                 QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL AND ip.id_item_prateleira = "
-                                "(SELECT MAX(x.id_item_prateleira) FROM korva_pcp.item_prateleira x "
-                                "WHERE x.id_prateleira = pr.id_prateleira) LIMIT 1"),
-             parametros())
-             .isNull();
-    QVariant posicao;
-    if (algumaCheia) {
-        posicao = Query::scalar(
-            db,
-            kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
-                QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = "
-                               "(SELECT MIN(x.ordem) FROM korva_pcp.item_prateleira x "
-                               "WHERE x.id_prateleira = pr.id_prateleira AND x.id_lote_entrada IS NULL) "
-                               "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
-            parametros());
-    } else {
-        const QVariant proxima =
-            Query::scalar(db,
-                          kTag + QStringLiteral("SELECT COALESCE(MAX(ip.ordem), 0) + 1 AS proxima ") + base +
-                              QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL"),
-                          parametros());
-        posicao = Query::scalar(db,
-                                kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
-                                    QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = :ordem "
-                                                   "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
-                                parametros({{QStringLiteral("ordem"), proxima}}));
+    // Another workstation may take the chosen position first (its box not yet committed when this one
+    // chose): the position is taken only while it is still free, else the choice is made again.
+    for (int tentativa = 0; tentativa < kTentativasPrateleira; ++tentativa) {
+        const bool algumaCheia =
+            !Query::scalar(
+                 db,
+                 kTag + QStringLiteral("SELECT 1 ") + base +
+                     QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL AND ip.id_item_prateleira = "
+                                    "(SELECT MAX(x.id_item_prateleira) FROM korva_pcp.item_prateleira x "
+                                    "WHERE x.id_prateleira = pr.id_prateleira) LIMIT 1"),
+                 parametros())
+                 .isNull();
+        QVariant posicao;
+        if (algumaCheia) {
+            posicao = Query::scalar(
+                db,
+                kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
+                    QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = "
+                                   "(SELECT MIN(x.ordem) FROM korva_pcp.item_prateleira x "
+                                   "WHERE x.id_prateleira = pr.id_prateleira AND x.id_lote_entrada IS NULL) "
+                                   "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
+                parametros());
+        } else {
+            const QVariant proxima =
+                Query::scalar(db,
+                              kTag + QStringLiteral("SELECT COALESCE(MAX(ip.ordem), 0) + 1 AS proxima ") +
+                                  base + QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL"),
+                              parametros());
+            posicao =
+                Query::scalar(db,
+                              kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
+                                  QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = :ordem "
+                                                 "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
+                              parametros({{QStringLiteral("ordem"), proxima}}));
+        }
+        if (posicao.isNull())
+            return false;
+        Query ocupar(db);
+        ocupar.setSql(kTag + QStringLiteral("UPDATE korva_pcp.item_prateleira SET id_lote_entrada = "
+                                            ":id_lote_entrada WHERE id_item_prateleira = :id_item_prateleira "
+                                            "AND id_lote_entrada IS NULL"));
+        ocupar.bind(QStringLiteral("id_lote_entrada"), idLoteEntrada);
+        ocupar.bind(QStringLiteral("id_item_prateleira"), posicao);
+        ocupar.exec();
+        if (ocupar.numRowsAffected() == 1)
+            return true;
     }
-    if (posicao.isNull())
-        return false;
+    throw DbError(QStringLiteral("As posições livres da prateleira foram ocupadas por outras caixas."));
+}
+
+QVariant caixaDoNumero(const QSqlDatabase& db, const QString& numeroCaixa) {
+    return Query::scalar(db,
+                         kTag +
+                             QStringLiteral("SELECT MAX(l.id_lote_entrada) FROM korva_pcp.lote_entrada l "
+                                            "WHERE ") +
+                             condicaoNumeroCaixa(QStringLiteral("l.numero_caixa")),
+                         parametrosNumeroCaixa(numeroCaixa));
+}
+
+void registrarCaixaNaoGravada(const QSqlDatabase& db, const TEtiqueta& e, const ChavesCaixa& chaves,
+                              const QString& motivo) {
     Query::execute(
         db,
-        kTag + QStringLiteral(
-                   "UPDATE korva_pcp.item_prateleira SET id_lote_entrada = "
-                   "(SELECT MAX(l.id_lote_entrada) FROM korva_pcp.lote_entrada l "
-                   "WHERE l.numero_caixa = :numero_caixa) WHERE id_item_prateleira = :id_item_prateleira"),
-        {{QStringLiteral("numero_caixa"), valorNumeroCaixa(e.numeroCaixa)},
-         {QStringLiteral("id_item_prateleira"), posicao}});
-    return true;
+        kTag +
+            QStringLiteral(
+                "INSERT INTO korva_pcp.lote_entrada_estornado (id_lote_entrada, numero_caixa, "
+                "sequencial_produto, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, peso, tara_total, "
+                "quantidade, data_producao, data_etiqueta, id_pallet, motivo, usuario, estacao, "
+                "data_estorno) "
+                "VALUES (:id_lote_entrada, :numero_caixa, :sequencial_produto, :id_tabela_pcp, "
+                ":id_item_tabela_pcp, :id_linha_producao, :peso, :tara_total, :quantidade, :data_producao, "
+                "sysdate(), :id_pallet, :motivo, usuario_sessao(), COALESCE(valor_sessao('estacao'), "
+                ":nome_terminal), sysdate())"),
+        {{QStringLiteral("id_lote_entrada"), chaves.idLoteEntrada},
+         {QStringLiteral("numero_caixa"), e.numeroCaixa},
+         {QStringLiteral("sequencial_produto"), e.sequencialProduto},
+         {QStringLiteral("id_tabela_pcp"), e.idTabelaPcp},
+         {QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp},
+         {QStringLiteral("id_linha_producao"), e.idLinhaProducao},
+         {QStringLiteral("peso"), arredondarPeso(e.pesoLiquido)},
+         {QStringLiteral("tara_total"), arredondarPeso(e.tara)},
+         {QStringLiteral("quantidade"), e.qtdPC},
+         {QStringLiteral("data_producao"), soData(e.dataProducao)},
+         {QStringLiteral("id_pallet"), e.idPallet},
+         {QStringLiteral("motivo"), motivo},
+         {QStringLiteral("nome_terminal"), e.nomeTerminal}});
 }
 
 void desfazerCaixa(const QSqlDatabase& db, qint64 idLoteEntrada, const QString& motivo) {
@@ -246,11 +306,13 @@ void desfazerCaixa(const QSqlDatabase& db, qint64 idLoteEntrada, const QString& 
 }
 
 void marcarSegundaVia(const QSqlDatabase& db, const QString& numeroCaixa, int segundaVia) {
+    QVariantMap parametros = parametrosNumeroCaixa(numeroCaixa);
+    parametros.insert(QStringLiteral("segunda_via"), segundaVia);
     Query::execute(db,
-                   kTag + QStringLiteral("UPDATE korva_pcp.lote_entrada SET segunda_via = :segunda_via "
-                                         "WHERE numero_caixa = :numero_caixa"),
-                   {{QStringLiteral("segunda_via"), segundaVia},
-                    {QStringLiteral("numero_caixa"), valorNumeroCaixa(numeroCaixa)}});
+                   kTag +
+                       QStringLiteral("UPDATE korva_pcp.lote_entrada SET segunda_via = :segunda_via WHERE ") +
+                       condicaoNumeroCaixa(QStringLiteral("numero_caixa")),
+                   parametros);
 }
 
 void registrarSegundaVia(const QSqlDatabase& db, const TEtiqueta& e) {

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 struct TEtiqueta;
 
@@ -27,9 +28,16 @@ void inserirLoteEntrada(const QSqlDatabase& db, const TEtiqueta& etiqueta, const
 // Adds the pieces of each slaughter lot of the request to the box (vincularLotesAbate).
 void vincularLotesAbate(const QSqlDatabase& db, const TEtiqueta& etiqueta, const ChavesCaixa& chaves);
 
-// Places the box on a free shelf position of its kind ("P" the product's shelves, "A" general shelves;
-// alocarPrateleira). Returns false when no position is free.
-bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& etiqueta);
+// Places the box `idLoteEntrada` on a free shelf position of its kind ("P" the product's shelves, "A"
+// general shelves; alocarPrateleira). A position is taken only while it is free: one another workstation
+// took meanwhile makes the choice again. Returns false when no position is free (or no box is given);
+// throws when the placement fails.
+bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& etiqueta, const QVariant& idLoteEntrada);
+
+// Records a box that was never written (its insert failed) as undone with `motivo`, as the box row's
+// delete trigger records an undone box.
+void registrarCaixaNaoGravada(const QSqlDatabase& db, const TEtiqueta& etiqueta, const ChavesCaixa& chaves,
+                              const QString& motivo);
 
 // Undoes the box inside its transaction: the session tells the box row's delete trigger that a label
 // could not be completed and why, and the row goes (its slaughter lots with it).
@@ -39,5 +47,10 @@ void desfazerCaixa(const QSqlDatabase& db, qint64 idLoteEntrada, const QString& 
 void marcarSegundaVia(const QSqlDatabase& db, const QString& numeroCaixa, int segundaVia);
 void registrarSegundaVia(const QSqlDatabase& db, const TEtiqueta& etiqueta);
 
-// A box number as the box row stores it: a number when it is one, else the text.
-QVariant valorNumeroCaixa(const QString& numeroCaixa);
+// A box found by the number typed or scanned. Box numbers are kept as printed ("000000001101"); boxes
+// stored while numbers were whole numbers kept only their digits ("1101"), so an all-digit number also
+// finds those. The condition on `coluna` takes the parameters of parametrosNumeroCaixa.
+QString condicaoNumeroCaixa(const QString& coluna);
+QVariantMap parametrosNumeroCaixa(const QString& numeroCaixa);
+// The newest box row with that number (null when none).
+QVariant caixaDoNumero(const QSqlDatabase& db, const QString& numeroCaixa);

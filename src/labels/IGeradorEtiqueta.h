@@ -12,4 +12,7 @@ public:
     virtual void exibirMensagem(const QString& texto, int tamanhoFonte, bool somErro) = 0;
     // Undoes the box of the current label, recording the reason.
     virtual void cancelarCaixa(const QString& motivo) = 0;
+    // A printer channel has taken one label of the current box: should the box not be kept after all, the
+    // operator must take that label off the line.
+    virtual void etiquetaEnviada() {}
 };

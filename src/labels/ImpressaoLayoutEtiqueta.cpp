@@ -9,6 +9,7 @@
 #include "MensagensImpressao.h"
 #include "MontagemCampoSQL.h"
 #include "ParametrosLayout.h"
+#include "ProtecaoZPL.h"
 #include "TextoValor.h"
 #include "U_EtiquetaZPL.h"
 #include "core/U_KORVA.h"
@@ -124,7 +125,13 @@ bool TImpressaoLayoutEtiqueta::imprimirModelo(const Layout& layout) {
         ValoresEtiquetaBanco fonte(m_db, korva::NomeMaquinaCliente());
         const TParametrosEtiquetaList parametros = montarParametrosEtiqueta(
             m_etiqueta, parametrosDoSQL(layout.sql), UsoParametros::ModeloZPL, fonte);
-        return imprimirZPL(parametros, m_etiqueta.portaImpressora, layout.id, m_conexao);
+        return imprimirZPL(parametros, m_etiqueta.portaImpressora, layout.id, m_conexao,
+                           [this] { m_gerador.etiquetaEnviada(); });
+    } catch (const EtiquetaSemDados& e) {
+        // As a field layout's empty result: the box is undone with the reason the message gives.
+        m_gerador.exibirMensagem(e.mensagem(), 20, true);
+        m_gerador.cancelarCaixa(QStringLiteral("02-") + e.mensagem());
+        return false;
     } catch (const std::exception& e) {
         m_gerador.exibirMensagem(textoErro(e), 20, true);
         return false;
@@ -163,9 +170,13 @@ bool TImpressaoLayoutEtiqueta::imprimirCampos(const Layout& layout) {
             impresso = false;
         }
     }
-    if (!m_impressaodll && enviarArquivoPorta(caminho, m_etiqueta.portaImpressora, m_gerador)) {
-        m_gerador.cancelarCaixa(QStringLiteral("04-Falha na impressão"));
-        impresso = false;
+    if (!m_impressaodll) {
+        if (enviarArquivoPorta(caminho, m_etiqueta.portaImpressora, m_gerador)) {
+            m_gerador.cancelarCaixa(QStringLiteral("04-Falha na impressão"));
+            impresso = false;
+        } else {
+            m_gerador.etiquetaEnviada();
+        }
     }
     if (arquivo)
         arquivo->remover();
@@ -208,6 +219,8 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
     campos.bind(QStringLiteral("id_layout_exp"), layout.id);
     campos.exec();
     QString select;
+    // Which columns of the select carry data from the data select (the others are the layout's own text).
+    QList<bool> colunasDeDado;
     while (campos.next()) {
         const CampoLayout campo{campos.value(QStringLiteral("ordem_registro")),
                                 campos.value(QStringLiteral("fixo")),
@@ -224,7 +237,10 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
                                    QStringLiteral(" não encontrado no Comando SQL do Layout."));
             coluna = colunas.value(nome.toUpper());
         }
+        const qsizetype antes = select.size();
         montarCampoSQL(campo, coluna, select, m_impressaodll);
+        if (select.size() != antes)
+            colunasDeDado.append(campoDeValor(campo));
     }
     campos.close();
 
@@ -234,20 +250,16 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
     etiqueta.exec();
 
     if (!etiqueta.next()) {
-        QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") +
-                           textoValor(layout.id) + QStringLiteral(") ! Parametros: ");
-        for (const TParametrosEtiqueta& p : parametros.Items())
-            mensagem += p.nome + QStringLiteral(" = ") + textoValor(p.valor) + QStringLiteral("\r");
-        mensagem += QStringLiteral("Total parametros: ") + QString::number(parametros.Count());
-        m_gerador.cancelarCaixa(QStringLiteral("02-") + mensagem);
+        const QString mensagem = mensagemEtiquetaSemDados(textoValor(layout.id), parametros);
         m_gerador.exibirMensagem(mensagem, 20, true);
+        m_gerador.cancelarCaixa(QStringLiteral("02-") + mensagem);
         arquivo.remover();
         return false;
     }
 
     QString unicode;
+    QStringList linhasArquivo;
     int linhas = 0;
-    bool comTexto = false;
     do {
         // Each row starts its own lines.
         const QSqlRecord registro = etiqueta.record();
@@ -255,24 +267,38 @@ bool TImpressaoLayoutEtiqueta::montarEImprimir(const Layout& layout, ArquivoEtiq
         for (int i = 0; i < registro.count(); ++i)
             colunas.append({registro.fieldName(i), textoValor(etiqueta.value(i))});
         if (m_impressaodll) {
-            unicode += textoUnicode(colunas);
+            unicode += textoUnicode(colunas, colunasDeDado);
             ++linhas;
             continue;
         }
-        for (const QString& linha : linhasDoArquivo(colunas)) {
-            arquivo.escreverLinha(linha);
-            ++linhas;
-            comTexto = comTexto || !linha.isEmpty();
-        }
+        linhasArquivo << linhasDoArquivo(colunas, colunasDeDado);
     } while (etiqueta.next());
+
+    if (m_impressaodll) {
+        unicode = programaZPL(semMarcas(unicode)) ? protegerDadosZPL(unicode) : semMarcas(unicode);
+    } else {
+        // The label's lines go out as one program: the data of a field may sit on another line than its ^FD.
+        const QChar quebra(0xE002);
+        const QString juntas = linhasArquivo.join(quebra);
+        linhasArquivo =
+            (programaZPL(semMarcas(juntas)) ? protegerDadosZPL(juntas) : semMarcas(juntas)).split(quebra);
+    }
+    bool comTexto = false;
+    for (const QString& linha : std::as_const(linhasArquivo)) {
+        const QString texto = aparado(linha);
+        arquivo.escreverLinha(texto);
+        ++linhas;
+        comTexto = comTexto || !texto.isEmpty();
+    }
 
     // Blank lines would print nothing while the box counts as labelled.
     if (m_impressaodll ? unicode.trimmed().isEmpty() : !comTexto)
         throw ErroEtiqueta(mensagemEtiquetaEmBranco(textoValor(layout.id), linhas));
 
-    if (m_impressaodll)
+    if (m_impressaodll) {
         enviarTextoImpressora(unicode, m_etiqueta.portaImpressora, true);
-    else
+        m_gerador.etiquetaEnviada();
+    } else
         arquivo.fechar();
     return true;
 }

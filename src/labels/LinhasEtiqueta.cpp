@@ -1,6 +1,7 @@
 #include "LinhasEtiqueta.h"
 
 #include "DecodificacaoHex.h"
+#include "ProtecaoZPL.h"
 
 QString aparado(const QString& texto) {
     qsizetype inicio = 0;
@@ -13,6 +14,10 @@ QString aparado(const QString& texto) {
 }
 
 QStringList linhasDoArquivo(const LinhaResultado& colunas) {
+    return linhasDoArquivo(colunas, {});
+}
+
+QStringList linhasDoArquivo(const LinhaResultado& colunas, const QList<bool>& dados) {
     QStringList linhas;
     QString linha;
     QString registroAtual;
@@ -22,7 +27,7 @@ QStringList linhasDoArquivo(const LinhaResultado& colunas) {
             linhas << aparado(linha);
             linha.clear();
         }
-        linha += colunas.at(i).second;
+        linha += dados.value(i) ? marcarDado(colunas.at(i).second) : colunas.at(i).second;
         registroAtual = registro;
     }
     linhas << aparado(linha);
@@ -30,9 +35,17 @@ QStringList linhasDoArquivo(const LinhaResultado& colunas) {
 }
 
 QString textoUnicode(const LinhaResultado& colunas) {
+    return textoUnicode(colunas, {});
+}
+
+QString textoUnicode(const LinhaResultado& colunas, const QList<bool>& dados) {
     QString texto;
-    for (const auto& [nome, valor] : colunas)
-        texto += nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive) ? decodificarHexUnicode(valor)
-                                                                              : valor;
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        const auto& [nome, valor] = colunas.at(i);
+        const QString t = nome.contains(QLatin1String("UNICODE"), Qt::CaseInsensitive)
+                              ? decodificarHexUnicode(valor)
+                              : valor;
+        texto += dados.value(i) ? marcarDado(t) : t;
+    }
     return texto;
 }

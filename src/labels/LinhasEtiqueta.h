@@ -17,5 +17,10 @@ QStringList linhasDoArquivo(const LinhaResultado& colunas);
 // hexadecimal UTF-16LE first.
 QString textoUnicode(const LinhaResultado& colunas);
 
+// The same, with the columns that hold field data (`dados`, by position) marked (marcarDado), so that the
+// finished label can keep that data from changing its program (protegerDadosZPL).
+QStringList linhasDoArquivo(const LinhaResultado& colunas, const QList<bool>& dados);
+QString textoUnicode(const LinhaResultado& colunas, const QList<bool>& dados);
+
 // Trim as label lines always were: every character up to the blank is cut at both ends.
 QString aparado(const QString& texto);

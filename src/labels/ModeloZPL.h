@@ -15,5 +15,5 @@ struct ZPLPreenchido {
 // Fills a ZPL template with one row. For each column N, in order: when "<<N>>" occurs in the text as
 // written (exact case), every occurrence, in any case, takes the column's text; when "<<UNICODE N>>"
 // occurs, every occurrence takes the column's text decoded from hexadecimal UTF-16LE. Placeholders of
-// columns the row lacks stay as they are.
+// columns the row lacks stay as they are. The values are field data, never program (protegerDadosZPL).
 ZPLPreenchido preencherModeloZPL(const QString& modelo, const LinhaModeloZPL& colunas);

@@ -87,7 +87,9 @@ void TrabalhadorEtiquetas::encerrarTodos() {
 }
 
 void TrabalhadorEtiquetas::preparar(const Pedido& pedido) {
-    if (m_db.isValid() && m_db.isOpen() && m_identidade == pedido.identidade) {
+    // A connection the server dropped is opened again, so the request after the one that met it works.
+    if (m_db.isValid() && m_db.isOpen() && !Connections::isBroken(m_db) &&
+        m_identidade == pedido.identidade) {
         if (m_estado != pedido.estado) {
             for (auto it = pedido.estado.cbegin(); it != pedido.estado.cend(); ++it)
                 if (m_estado.value(it.key()) != it.value())

@@ -44,8 +44,16 @@ QString resolucaoDaEstacao(const QSqlDatabase& db) {
 
 } // namespace
 
+QString mensagemEtiquetaSemDados(const QString& idLayout, const TParametrosEtiquetaList& parametros) {
+    QString mensagem = QStringLiteral("Etiqueta não impressa, faça a pesagem novamente.Layout (") + idLayout +
+                       QStringLiteral(") ! Parametros: ");
+    for (const TParametrosEtiqueta& p : parametros.Items())
+        mensagem += p.nome + QStringLiteral(" = ") + textoValor(p.valor) + QStringLiteral("\r");
+    return mensagem + QStringLiteral("Total parametros: ") + QString::number(parametros.Count());
+}
+
 bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta, double idLayout,
-                 const QString& conexao) {
+                 const QString& conexao, const std::function<void()>& enviada) {
     const QSqlDatabase db = Connections::database(conexao);
     const QString id = textoValor(idLayout);
     const QString resolucao = resolucaoDaEstacao(db);
@@ -98,7 +106,9 @@ bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta
         dados.bind(nome, valorConvertido(*p));
     }
     dados.exec();
+    bool algumaLinha = false;
     while (dados.next()) {
+        algumaLinha = true;
         const QSqlRecord registro = dados.record();
         LinhaModeloZPL colunas;
         // Column names as the original database reports unquoted identifiers: in upper case.
@@ -109,8 +119,13 @@ bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta
         if (etiqueta.texto.trimmed().isEmpty())
             throw ErroEtiqueta(mensagemEtiquetaEmBranco(id, 1));
         enviarTextoImpressora(etiqueta.texto, porta, etiqueta.unicode);
+        if (enviada)
+            enviada();
         registrarUsoLayout(conexao, idLayout);
     }
+    // A box whose label select finds nothing would be kept without its label.
+    if (!algumaLinha)
+        throw EtiquetaSemDados(mensagemEtiquetaSemDados(id, parametros));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // The type given to a label parameter of a layout's data select. The numbers are those the original data
 // layer gave these types; the "Problemas no parâmetro" message shows them.
@@ -30,12 +31,17 @@ private:
 };
 
 // Prints a template layout (novo_layout = 1): its data select runs with the list's parameters and each
-// result row fills the ZPL template of the workstation's printer resolution and goes to the printer port.
-// The layout's use is recorded per row. Queries run on the connection named `conexao`. Throws
-// ErroEtiqueta with the operator's message on failure (also for a label that comes out blank and for a
-// use that cannot be recorded); returns true otherwise (also for no row).
+// result row fills the ZPL template of the workstation's printer resolution and goes to the printer port
+// (`enviada`, when given, runs after each label the port took). The layout's use is recorded per row.
+// Queries run on the connection named `conexao`. Throws ErroEtiqueta with the operator's message on
+// failure (also for a label that comes out blank and for a use that cannot be recorded), and
+// EtiquetaSemDados when the select returns no row: no label is no print. Returns true otherwise.
 bool imprimirZPL(const TParametrosEtiquetaList& parametros, const QString& porta, double idLayout,
-                 const QString& conexao);
+                 const QString& conexao, const std::function<void()>& enviada = {});
+
+// "Etiqueta não impressa, faça a pesagem novamente.Layout (id) ! Parametros: " with each parameter and its
+// value: the message of a label whose data select returned no row.
+QString mensagemEtiquetaSemDados(const QString& idLayout, const TParametrosEtiquetaList& parametros);
 
 // Sends a text to a printer port as UTF-8 followed by CR LF ("GENERIC": a raw spooler job of the text;
 // "TSPRN": the default printer; other names: the port map of the workstation, or an absolute device path).

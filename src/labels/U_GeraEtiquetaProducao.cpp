@@ -13,6 +13,7 @@
 #include "core/U_MensagemPadrao.h"
 
 #include <db/CachedDataSet.h>
+#include <db/Connections.h>
 #include <db/Errors.h>
 #include <db/Query.h>
 #include <db/Transaction.h>
@@ -37,6 +38,23 @@ namespace {
 std::atomic<int> g_pausaConfirmacaoMs{800};
 
 const QString kProblemasGerar = QStringLiteral("Problemas ao gerar Etiqueta Testeira! \r");
+const QString kConexaoPerdida = QStringLiteral(
+    "A conexão com o banco de dados foi perdida!\rA caixa não foi gravada: faça a pesagem novamente.");
+
+std::function<void(const TEtiqueta&)>& antesDaGravacao() {
+    static std::function<void(const TEtiqueta&)> f;
+    return f;
+}
+
+// The labels of a box that is not kept, for the operator to take off the line.
+QString mensagemEtiquetaSemCaixa(const QString& numeroCaixa, int etiquetas) {
+    if (etiquetas == 1)
+        return QStringLiteral("Retire da linha a etiqueta da caixa ") + numeroCaixa +
+               QStringLiteral(": ela foi impressa, mas a caixa não foi gravada!");
+    return QStringLiteral("Retire da linha as ") + QString::number(etiquetas) +
+           QStringLiteral(" etiquetas da caixa ") + numeroCaixa +
+           QStringLiteral(": elas foram impressas, mas a caixa não foi gravada!");
+}
 
 bool isento(const TEtiqueta& e) {
     return e.numeroCaixa.trimmed().toUpper() == QLatin1String("ISENTO");
@@ -74,6 +92,10 @@ std::shared_ptr<TGeraEtiquetaTesteira> TGeraEtiquetaTesteira::CriarEtq(const TEt
 
 void TGeraEtiquetaTesteira::definirPausaConfirmacao(int ms) {
     g_pausaConfirmacaoMs.store(ms);
+}
+
+void TGeraEtiquetaTesteira::definirAntesDaGravacao(std::function<void(const TEtiqueta&)> etapa) {
+    antesDaGravacao() = std::move(etapa);
 }
 
 void TGeraEtiquetaTesteira::encerrarGeradores() {
@@ -125,6 +147,11 @@ void TGeraEtiquetaTesteira::Execute(QSqlDatabase& db, const QString& conexao) {
         m_conexao = conexao;
         TEtiqueta& e = etiqueta;
         e.iteracaoEtiquetas = 0;
+        // Weights are kilograms with three decimals: the checks, the box row and the label see the same.
+        for (double* peso :
+             {&e.pesoLiquido, &e.pesoBruto, &e.tara, &e.taraEmbalagem, &e.taraCaixa, &e.pesoPadraoReal,
+              &e.taraTotalVara, &e.pesoRecipiente, &e.pesoRetornoMateriaPrima})
+            *peso = arredondarPeso(*peso);
         const QString total = QString::number(e.qtdEtiquetas);
         if (e.qtdEtiquetas <= 0)
             e.qtdEtiquetas = 1;
@@ -155,10 +182,11 @@ void TGeraEtiquetaTesteira::Execute(QSqlDatabase& db, const QString& conexao) {
             }
         } catch (const std::exception& erro) {
             // Whatever went wrong, a box without its label is not kept.
+            const bool silenciosa = dynamic_cast<const korva::platform::Abort*>(&erro) != nullptr;
+            if (!silenciosa)
+                exibirMensagem(textoFalha(erro), 12, true);
             if (m_caixaAberta)
-                cancelarCaixa(QStringLiteral("05-") + kProblemasGerar + textoErro(erro));
-            if (!dynamic_cast<const korva::platform::Abort*>(&erro))
-                exibirMensagem(kProblemasGerar + textoErro(erro), 12, true);
+                cancelarCaixa(QStringLiteral("05-") + textoFalha(erro));
         }
         if (m_caixaAberta)
             cancelarCaixa(QStringLiteral("05-"));
@@ -170,7 +198,7 @@ void TGeraEtiquetaTesteira::Execute(QSqlDatabase& db, const QString& conexao) {
     terminar();
 }
 
-QString TGeraEtiquetaTesteira::gerarNumeroCaixa() {
+QString TGeraEtiquetaTesteira::gerarNumeroCaixa(QString* erroTexto) {
     try {
         Query q(m_db);
         q.setSql(QStringLiteral(
@@ -191,21 +219,42 @@ QString TGeraEtiquetaTesteira::gerarNumeroCaixa() {
         const QVariant sequencia =
             Query::scalar(m_db, QStringLiteral("SELECT nextval(:sequencia)"),
                           {{QStringLiteral("sequencia"), QStringLiteral("korva_pcp.sq_numero_caixa")}});
-        if (sequencia.isNull())
+        if (sequencia.isNull()) {
+            *erroTexto = QStringLiteral("Sequence korva_pcp.sq_numero_caixa não existe!");
             return {};
+        }
         return montarNumeroCaixa(sequencia.toLongLong(), formato, imprimeEmpresa,
                                  etiqueta.codigoFabricaCodBar);
     } catch (const std::exception& erro) {
         qCWarning(lcGerador) << "box number:" << erro.what();
+        *erroTexto = textoFalha(erro);
         return {};
     }
+}
+
+QString TGeraEtiquetaTesteira::textoFalha(const std::exception& erro) const {
+    if (m_db.isValid() && korva::platform::Connections::isBroken(m_db))
+        return kConexaoPerdida;
+    return kProblemasGerar + textoErro(erro);
 }
 
 bool TGeraEtiquetaTesteira::fazerEtiqueta(bool primeira) {
     TEtiqueta& e = etiqueta;
     e.iteracaoEtiquetas += 1;
-    if (!isento(e) && (e.numeroCaixa.isEmpty() || !primeira))
-        e.numeroCaixa = gerarNumeroCaixa();
+    m_enviadas = 0;
+    if (!isento(e) && (e.numeroCaixa.isEmpty() || !primeira)) {
+        QString erro;
+        e.numeroCaixa = gerarNumeroCaixa(&erro);
+        // A box is never made without its number.
+        if (e.numeroCaixa.isEmpty()) {
+            exibirMensagem(erro == kConexaoPerdida
+                               ? erro
+                               : kProblemasGerar + QStringLiteral("O número da caixa não foi gerado: ") +
+                                     erro.mid(kProblemasGerar.size()),
+                           12, true);
+            return false;
+        }
+    }
 
     validouEtq = true;
     etiquetaImpressa = false;
@@ -214,11 +263,19 @@ bool TGeraEtiquetaTesteira::fazerEtiqueta(bool primeira) {
     bool fecharItem = false;
     if (e.validaTesteira) {
         try {
-            ValidacaoEtiqueta validacao(
-                e, m_db, [this](const QString& texto, int tamanho) { exibirMensagem(texto, tamanho, true); });
+            ValidacaoEtiqueta validacao(e, m_db, [this](const QString& texto, int tamanho) {
+                // A check that failed because the server went away says so, not the driver's words.
+                if (korva::platform::Connections::isBroken(m_db))
+                    throw korva::platform::DbError(texto);
+                exibirMensagem(texto, tamanho, true);
+            });
             validouEtq = validacao.validar();
             fecharItem = validacao.itemAFechar();
         } catch (const std::exception& erro) {
+            if (korva::platform::Connections::isBroken(m_db)) {
+                exibirMensagem(kConexaoPerdida, 12, true);
+                return false;
+            }
             exibirMensagem(textoErro(erro), 12, true);
             validouEtq = false;
         }
@@ -244,9 +301,11 @@ bool TGeraEtiquetaTesteira::fazerEtiqueta(bool primeira) {
             return false;
     } else if (validouEtq && e.atualizaPrateleira) {
         try {
-            alocarPrateleira(m_db, e);
+            alocarPrateleira(m_db, e, caixaDoNumero(m_db, e.numeroCaixa));
         } catch (const std::exception& erro) {
-            qCWarning(lcGerador) << "shelf:" << erro.what();
+            exibirMensagem(kProblemasGerar + QStringLiteral("A caixa não foi alocada na prateleira: ") +
+                               textoErro(erro),
+                           12, true);
         }
     }
 
@@ -281,20 +340,28 @@ bool TGeraEtiquetaTesteira::gravarCaixa(bool fecharItem) {
                     internas.append(lista->valueAt(i, lista->fieldIndex(QStringLiteral("ID"))));
             });
     } catch (const std::exception& erro) {
-        exibirMensagem(kProblemasGerar + textoErro(erro), 12, true);
+        exibirMensagem(textoFalha(erro), 12, true);
         m_encerrar = true;
         return false;
     }
 
     e.idLoteEntradaGerado = m_chaves.idLoteEntrada;
-    Transaction::begin(m_db);
+    try {
+        Transaction::begin(m_db);
+    } catch (const std::exception& erro) {
+        exibirMensagem(textoFalha(erro), 12, true);
+        m_encerrar = true;
+        return false;
+    }
     m_caixaAberta = true;
+    m_caixaGravada = false;
     try {
         inserirLoteEntrada(m_db, e, m_chaves, internas);
+        m_caixaGravada = true;
         if (fecharItem)
             fecharItemTabelaPcp(m_db, e);
     } catch (const std::exception& erro) {
-        const QString mensagem = kProblemasGerar + textoErro(erro);
+        const QString mensagem = textoFalha(erro);
         exibirMensagem(mensagem, 12, true);
         cancelarCaixa(QStringLiteral("05-") + mensagem);
         m_encerrar = true;
@@ -304,7 +371,7 @@ bool TGeraEtiquetaTesteira::gravarCaixa(bool fecharItem) {
         try {
             vincularLotesAbate(m_db, e, m_chaves);
         } catch (const std::exception& erro) {
-            const QString mensagem = kProblemasGerar + textoErro(erro);
+            const QString mensagem = textoFalha(erro);
             e.listaLoteAbate.reset();
             exibirMensagem(mensagem, 12, true);
             cancelarCaixa(QStringLiteral("06-") + mensagem);
@@ -316,10 +383,16 @@ bool TGeraEtiquetaTesteira::gravarCaixa(bool fecharItem) {
     }
     if (e.atualizaPrateleira) {
         try {
-            alocarPrateleira(m_db, e);
+            alocarPrateleira(m_db, e, m_chaves.idLoteEntrada);
         } catch (const std::exception& erro) {
-            // A box that found no shelf is not made, so its label is not printed.
-            cancelarCaixa(QStringLiteral("01-") + textoErro(erro));
+            // A box that found no shelf is not made, so its label is not printed; the operator is told.
+            const QString motivo = textoErro(erro);
+            exibirMensagem(korva::platform::Connections::isBroken(m_db)
+                               ? kConexaoPerdida
+                               : kProblemasGerar + QStringLiteral("A caixa não foi alocada na prateleira: ") +
+                                     motivo,
+                           12, true);
+            cancelarCaixa(QStringLiteral("01-") + motivo);
         }
     }
     return true;
@@ -373,11 +446,13 @@ void TGeraEtiquetaTesteira::encerrarCaixa() {
         cancelarCaixa(QStringLiteral("04-Falha na impressão"));
         return;
     }
+    if (const auto& etapa = antesDaGravacao())
+        etapa(etiqueta);
     try {
         Transaction::commit(m_db);
         m_caixaAberta = false;
     } catch (const std::exception& erro) {
-        const QString mensagem = kProblemasGerar + textoErro(erro);
+        const QString mensagem = textoFalha(erro);
         exibirMensagem(mensagem, 12, true);
         cancelarCaixa(QStringLiteral("05-") + mensagem);
         m_encerrar = true;
@@ -398,6 +473,13 @@ void TGeraEtiquetaTesteira::cancelarCaixa(const QString& motivo) {
     registrarCaixaDesfeita(motivo);
     etiqueta.idLoteEntradaGerado = QVariant();
     mostrarMensagensPendentes();
+    // A label that reached the printer belongs to no box now.
+    if (m_enviadas > 0)
+        exibirMensagem(mensagemEtiquetaSemCaixa(etiqueta.numeroCaixa, m_enviadas), 20, true);
+}
+
+void TGeraEtiquetaTesteira::etiquetaEnviada() {
+    ++m_enviadas;
 }
 
 void TGeraEtiquetaTesteira::registrarCaixaDesfeita(const QString& motivo) {
@@ -405,14 +487,27 @@ void TGeraEtiquetaTesteira::registrarCaixaDesfeita(const QString& motivo) {
     // deleted again with the reason in one transaction of its own, leaving only the record.
     TEtiqueta registro = etiqueta;
     registro.geraProducaoAutomatica = false;
+    if (m_caixaGravada) {
+        try {
+            Transaction transacao(m_db);
+            inserirLoteEntrada(m_db, registro, m_chaves, {});
+            desfazerCaixa(m_db, m_chaves.idLoteEntrada, motivo);
+            transacao.commit();
+            return;
+        } catch (const std::exception& erro) {
+            qCWarning(lcGerador).noquote()
+                << "recording the undone box" << m_chaves.idLoteEntrada << motivo << ":" << erro.what();
+        }
+    }
+    // The box row itself could not be written (what failed may be just that): the record is written
+    // directly, so the reason is never lost.
     try {
         Transaction transacao(m_db);
-        inserirLoteEntrada(m_db, registro, m_chaves, {});
-        desfazerCaixa(m_db, m_chaves.idLoteEntrada, motivo);
+        registrarCaixaNaoGravada(m_db, registro, m_chaves, motivo);
         transacao.commit();
     } catch (const std::exception& erro) {
         qCWarning(lcGerador).noquote()
-            << "recording the undone box" << m_chaves.idLoteEntrada << motivo << ":" << erro.what();
+            << "recording the box not written" << m_chaves.idLoteEntrada << motivo << ":" << erro.what();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // The production label generator: one label request (a new box for one or several labels, a second copy,
@@ -48,10 +49,14 @@ public:
     static void definirPausaConfirmacao(int ms);
     // Ends every label thread and its connection (module unload, end of a test).
     static void encerrarGeradores();
+    // Test seam: runs on the label thread once a box's label was printed and before its transaction
+    // commits (a crash test stops the process there). Empty to remove.
+    static void definirAntesDaGravacao(std::function<void(const TEtiqueta&)> etapa);
 
     // Label printing reports through these (IGeradorEtiqueta).
     void exibirMensagem(const QString& texto, int tamanhoFonte, bool somErro) override;
     void cancelarCaixa(const QString& motivo) override;
+    void etiquetaEnviada() override;
 
     ~TGeraEtiquetaTesteira() override = default;
 
@@ -61,7 +66,10 @@ private:
     void Execute(QSqlDatabase& db, const QString& conexao);
     // One label; false ends the request.
     bool fazerEtiqueta(bool primeira);
-    QString gerarNumeroCaixa();
+    // The next box number; empty, with the reason in `erro`, when it cannot be drawn.
+    QString gerarNumeroCaixa(QString* erro);
+    // The operator's text for a failure: a lost server connection says so.
+    QString textoFalha(const std::exception& erro) const;
     bool gravarCaixa(bool fecharItem);
     bool imprimir();
     bool imprimirLayoutEtiqueta(bool secundaria);
@@ -88,6 +96,9 @@ private:
     ChavesCaixa m_chaves;
     bool m_caixaAberta = false;
     bool m_caixaDesfeita = false;
+    bool m_caixaGravada = false;
+    // Labels of the current box the printer took.
+    int m_enviadas = 0;
     bool m_encerrar = false;
     struct Mensagem {
         QString texto;

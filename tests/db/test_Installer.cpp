@@ -173,6 +173,66 @@ private slots:
         }
     }
 
+    // Boxes stored while box numbers were whole numbers upgrade to numbers kept as printed: each keeps its
+    // digits, new numbers keep their zeros and literal characters, and the undo trace and the indexes on
+    // the number are there as on a fresh install.
+    void upgradeKeepsBoxNumbers() {
+        m_db.reset();
+        TestDatabase old(QStringLiteral("korva_test_upgrade_caixas"), QStringLiteral("90_routines.sql"));
+        old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso) "
+                                "VALUES (1, 1101, 12.5), (2, 42, 3)"));
+        old.exec(
+            QStringLiteral("INSERT INTO korva_pcp.lote_entrada_estornado (id_lote_entrada, numero_caixa) "
+                           "VALUES (9, 77)"));
+
+        QVERIFY(hostdb::install(old.db()).contains(QStringLiteral("91_box_numbers_as_printed.sql")));
+
+        QCOMPARE(old.scalar(QStringLiteral("SELECT numero_caixa FROM korva_pcp.lote_entrada WHERE "
+                                           "id_lote_entrada = 1"))
+                     .toString(),
+                 QStringLiteral("1101"));
+        QCOMPARE(
+            old.scalar(QStringLiteral("SELECT peso FROM korva_pcp.lote_entrada WHERE numero_caixa = '42'"))
+                .toDouble(),
+            3.0);
+        QCOMPARE(old.scalar(QStringLiteral("SELECT numero_caixa FROM korva_pcp.lote_entrada_estornado"))
+                     .toString(),
+                 QStringLiteral("77"));
+        for (const QString& numero : {QStringLiteral("000000001101"), QStringLiteral("00-0123007")}) {
+            old.exec(
+                QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES "
+                               "((SELECT MAX(id_lote_entrada) + 1 FROM korva_pcp.lote_entrada), :n)"),
+                {{QStringLiteral("n"), numero}});
+            QCOMPARE(
+                old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE numero_caixa = "
+                                          ":n"),
+                           {{QStringLiteral("n"), numero}})
+                    .toInt(),
+                1);
+        }
+        old.exec(QStringLiteral("DELETE FROM korva_pcp.lote_entrada WHERE numero_caixa = '000000001101'"));
+        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado WHERE "
+                                           "numero_caixa = '000000001101'"))
+                     .toInt(),
+                 1);
+        for (const QString& index :
+             {QStringLiteral("lote_entrada_numero_caixa"), QStringLiteral("lote_entrada_produto_caixa"),
+              QStringLiteral("lote_entrada_estornado_caixa")}) {
+            const int found =
+                TestDatabase::isPostgres()
+                    ? old.scalar(
+                             QStringLiteral("SELECT COUNT(*) FROM pg_catalog.pg_indexes WHERE schemaname = "
+                                            "'korva_pcp' AND indexname = :n"),
+                             {{QStringLiteral("n"), index}})
+                          .toInt()
+                    : old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.sqlite_master WHERE type = "
+                                                "'index' AND name = :n"),
+                                 {{QStringLiteral("n"), index}})
+                          .toInt();
+            QVERIFY2(found == 1, qPrintable(index));
+        }
+    }
+
     // korva_user, the role every operator belongs to, may read and write every table and draw every sequence.
     void applicationRoleHoldsThePrivilegesOnServer() {
         if (!TestDatabase::isPostgres())

@@ -42,7 +42,8 @@ private slots:
             QStringLiteral(
                 "CREATE TABLE korva.teste_tx_pai (id INTEGER NOT NULL PRIMARY KEY);\n"
                 "CREATE TABLE korva.teste_tx (id INTEGER NOT NULL PRIMARY KEY, nome TEXT NOT NULL, "
-                "qtd INTEGER CHECK (qtd >= 0), id_pai INTEGER REFERENCES korva.teste_tx_pai (id));"));
+                "qtd INTEGER CHECK (qtd >= 0), id_pai INTEGER REFERENCES korva.teste_tx_pai (id), "
+                "id_pai_adiado INTEGER REFERENCES korva.teste_tx_pai (id) DEFERRABLE INITIALLY DEFERRED);"));
         m_db->exec(QStringLiteral("INSERT INTO korva.teste_tx_pai (id) VALUES (1)"));
     }
     void cleanup() { m_db.reset(); }
@@ -86,6 +87,22 @@ private slots:
                      QStringLiteral("A transação foi desfeita por um erro anterior: nada foi gravado."));
         }
         QCOMPARE(ids(), QString());
+    }
+
+    // A commit the database refuses (a key checked only at the commit) saved nothing and leaves no
+    // transaction open: the connection's next work is its own.
+    void refusedCommitLeavesNoTransaction() {
+        Transaction tx(m_db->db());
+        insert(1, 1);
+        m_db->exec(QStringLiteral(
+            "INSERT INTO korva.teste_tx (id, nome, qtd, id_pai_adiado) VALUES (2, 'x', 0, 99)"));
+        QVERIFY_THROWS_EXCEPTION(DbError, tx.commit());
+        QVERIFY(!Transaction::inTransaction(m_db->db()));
+        QCOMPARE(ids(), QString());
+        Transaction seguinte(m_db->db());
+        insert(3, 1);
+        seguinte.commit();
+        QCOMPARE(ids(), QStringLiteral("3"));
     }
 
     void joiningTheCallersTransaction_data() {

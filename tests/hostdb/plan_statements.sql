@@ -119,7 +119,7 @@ SELECT COALESCE(SUM(l.peso), 0) AS peso, COUNT(*) AS caixas
    AND l.producao = 1;
 
 -- S12: Box by number
--- params: numero_caixa=1007
+-- params: numero_caixa='000000001007'
 SELECT l.id_lote_entrada, l.id_lote_anterior, l.id_tabela_pcp, l.id_item_tabela_pcp,
        l.id_item_pedido_lote, l.id_pallet, l.segunda_via, l.reprocessamento, l.estorno, l.expedido,
        l.bloqueado, COALESCE(i.id_layout_exp, m.id_layout_exp) AS id_layout_exp,
@@ -140,7 +140,7 @@ SELECT l.id_lote_entrada, l.id_lote_anterior, l.id_tabela_pcp, l.id_item_tabela_
 
 -- S13: Last label of this workstation for an order
 -- params: codigo_empresa=1 id_tabela_pcp=1 origem='D' nome_terminal='LINHA1-ESTACAO1'
-SELECT l.id_lote_entrada, COALESCE(l.numero_caixa, 0) AS ultima_etiqueta, l.id_item_tabela_pcp,
+SELECT l.id_lote_entrada, COALESCE(l.numero_caixa, '0') AS ultima_etiqueta, l.id_item_tabela_pcp,
        l.id_tabela_pcp, l.data_etiqueta
   FROM korva_pcp.lote_entrada l
   JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = l.id_tabela_pcp
@@ -155,7 +155,7 @@ SELECT l.id_lote_entrada, COALESCE(l.numero_caixa, 0) AS ultima_etiqueta, l.id_i
 
 -- S13b: Last label of this workstation, any order (a separate text: "OR :order = 0" keeps the index out)
 -- params: codigo_empresa=1 origem='D' nome_terminal='LINHA1-ESTACAO1'
-SELECT l.id_lote_entrada, COALESCE(l.numero_caixa, 0) AS ultima_etiqueta, l.id_item_tabela_pcp,
+SELECT l.id_lote_entrada, COALESCE(l.numero_caixa, '0') AS ultima_etiqueta, l.id_item_tabela_pcp,
        l.id_tabela_pcp, l.data_etiqueta
   FROM korva_pcp.lote_entrada l
   JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = l.id_tabela_pcp
@@ -188,7 +188,7 @@ SELECT l.qtde_vara, l.id_recipiente_industrial
  LIMIT 1;
 
 -- S16: Label lookup of the identification dialog
--- params: numero_caixa=1007
+-- params: numero_caixa='000000001007'
 SELECT l.numero_caixa, l.data_producao, pl.numero_lote, l.quantidade, lpad(p.codigo_produto, 8, '0') AS codigo_produto,
        p.codigo_produto AS cod_produto, p.descricao, l.peso + l.tara_total AS peso_bruto, l.tara_total,
        l.peso AS peso_liquido, i.id_idioma, l.usuario_criacao, l.cancelado, l.id_lote_entrada,
@@ -250,7 +250,7 @@ SELECT i.id_tabela_pcp, i.id_contrato, i.codigo_cliente, SUM(i.quantidade_produz
  GROUP BY i.id_tabela_pcp, i.id_contrato, i.codigo_cliente;
 
 -- S20: Pallet of a label
--- params: numero_caixa=1007
+-- params: numero_caixa='000000001007'
 SELECT p.situacao, p.id_pallet,
        (SELECT COUNT(1) FROM korva_pcp.lote_entrada x WHERE x.id_pallet = p.id_pallet) AS qtde
   FROM korva_pcp.pallet p
@@ -367,15 +367,20 @@ SELECT ip.id_item_prateleira
  ORDER BY pr.corredor, pr.numero_prateleira
  LIMIT 1;
 
--- S32e: Shelf placement
--- params: numero_caixa=1007 id_item_prateleira=1
-UPDATE korva_pcp.item_prateleira
-   SET id_lote_entrada = (SELECT MAX(l.id_lote_entrada) FROM korva_pcp.lote_entrada l WHERE l.numero_caixa = :numero_caixa)
- WHERE id_item_prateleira = :id_item_prateleira;
+-- S32e: Shelf placement (only while the position is free)
+-- params: id_lote_entrada=1007 id_item_prateleira=1
+UPDATE korva_pcp.item_prateleira SET id_lote_entrada = :id_lote_entrada
+ WHERE id_item_prateleira = :id_item_prateleira AND id_lote_entrada IS NULL;
+
+-- S32f: Box of a typed or scanned number
+-- params: numero_caixa='000000001007' numero_caixa_digitos='1007'
+SELECT MAX(l.id_lote_entrada) FROM korva_pcp.lote_entrada l
+ WHERE l.numero_caixa IN (:numero_caixa, :numero_caixa_digitos);
 
 -- S33: Second copy
--- params: segunda_via=1 numero_caixa=1007
-UPDATE korva_pcp.lote_entrada SET segunda_via = :segunda_via WHERE numero_caixa = :numero_caixa;
+-- params: segunda_via=1 numero_caixa='000000001007' numero_caixa_digitos='1007'
+UPDATE korva_pcp.lote_entrada SET segunda_via = :segunda_via
+ WHERE numero_caixa IN (:numero_caixa, :numero_caixa_digitos);
 
 -- S34: Label checks 11 and 12
 -- params: id_item_tabela_pcp=1 codigo_produto=1010

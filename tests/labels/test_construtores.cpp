@@ -216,6 +216,20 @@ private slots:
             << QString::fromUtf8("^CI28^FDAç^FS") << true;
         QTest::newRow("columns in order")
             << "<<A>><<B>>" << LinhaModeloZPL{{"A", "<<B>>"}, {"B", "x"}} << "xx" << false;
+        // Field data never becomes program.
+        QTest::newRow("commands in the data: hex escapes and a ^FH")
+            << "^XA^FO10,10^FD<<NOME>>^FS^XZ" << LinhaModeloZPL{{"NOME", "A^XZ~JA"}}
+            << "^XA^FO10,10^FH_^FDA_5EXZ_7EJA^FS^XZ" << false;
+        QTest::newRow("the field's own ^FH and indicator")
+            << "^FO1,1^FH\\^FD<<NOME>>^FS" << LinhaModeloZPL{{"NOME", "a\\b^"}}
+            << "^FO1,1^FH\\^FDa\\5Cb\\5E^FS" << false;
+        QTest::newRow("an indicator the field's own text does not use")
+            << "^FDLOTE_<<NOME>>^FS^FD<<PESO>>^FS" << LinhaModeloZPL{{"NOME", "x~"}, {"PESO", "12_5"}}
+            << "^FH\\^FDLOTE_x\\7E^FS^FD12_5^FS" << false;
+        QTest::newRow("data in a command's parameter")
+            << "^FO<<X>>,10^FDa^FS" << LinhaModeloZPL{{"X", "1^XZ~JA"}} << "^FO1XZJA,10^FDa^FS" << false;
+        QTest::newRow("unicode data") << "^CI28^FD<<UNICODE NOME>>^FS" << LinhaModeloZPL{{"NOME", "5E00E700"}}
+                                      << QString::fromUtf8("^CI28^FH_^FD_5Eç^FS") << true;
     }
     void preencherModeloZPL() {
         QFETCH(QString, modelo);

@@ -108,7 +108,8 @@ private slots:
         m_db->exec(
             "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
             "quantidade, "
-            "data_producao, data_validade) VALUES (1, 42101, :produto, 18.42, 2, :producao, :validade)",
+            "data_producao, data_validade) VALUES (1, '000000042101', :produto, 18.42, 2, :producao, "
+            ":validade)",
             {{"produto", produto},
              {"producao", hoje.startOfDay()},
              {"validade", hoje.addDays(365).startOfDay()}});

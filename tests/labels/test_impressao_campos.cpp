@@ -136,6 +136,43 @@ private slots:
         QCOMPARE(arquivosDeEtiqueta(), QStringList());
     }
 
+    // Data from the select never becomes part of a ZPL label's program, in a label file or a Unicode text.
+    void fieldDataNeverBecomesProgram_data() {
+        QTest::addColumn<bool>("unicode");
+        QTest::addColumn<QByteArray>("esperado");
+        QTest::newRow("label file") << false
+                                    << QByteArray(
+                                           "^XA^FO10,10^FH_^FDA_5EXZ_7EJA^FS^FO10,50^FD000123^FS^XZ\r\n");
+        QTest::newRow("unicode text") << true << QByteArray("^XA^CI28^FO10,10^FH_^FDA_5EXZ_7EJA^FS^XZ\r\n");
+    }
+    void fieldDataNeverBecomesProgram() {
+        QFETCH(bool, unicode);
+        QFETCH(QByteArray, esperado);
+        // "A^XZ~JA", also in hexadecimal UTF-16LE.
+        m_a->banco().exec("UPDATE korva_pcp.teste_caixa SET nome = 'A^XZ~JA', "
+                          "nome_hex = '41005E0058005A007E004A004100' WHERE numero_caixa = '000123'");
+        m_a->inserirLayout(209,
+                           "SELECT numero_caixa, nome, nome_hex FROM korva_pcp.teste_caixa WHERE "
+                           "numero_caixa = :NUMERO_CAIXA",
+                           false);
+        if (unicode) {
+            m_a->inserirCampo(209, 1, false, 1, "C", {}, {}, "^XA^CI28^FO10,10^FD");
+            m_a->inserirCampo(209, 1, false, 2, "U", {}, {}, "NOME_HEX");
+            m_a->inserirCampo(209, 1, false, 3, "C", {}, {}, "^FS^XZ");
+        } else {
+            m_a->inserirCampo(209, 1, false, 1, "C", {}, {}, "^XA^FO10,10^FD");
+            m_a->inserirCampo(209, 1, false, 2, "V", {}, {}, "NOME");
+            m_a->inserirCampo(209, 1, false, 3, "C", {}, {}, "^FS");
+            m_a->inserirCampo(209, 2, false, 1, "C", {}, {}, "^FO10,50^FD");
+            m_a->inserirCampo(209, 2, false, 2, "V", {}, {}, "NUMERO_CAIXA");
+            m_a->inserirCampo(209, 2, false, 3, "C", {}, {}, "^FS^XZ");
+        }
+        GeradorGravador g;
+        QVERIFY(AmbienteEtiqueta::imprimir(m_a->etiqueta(209), g));
+        QCOMPARE(g.mensagens.size(), 0);
+        QCOMPARE(AmbienteEtiqueta::ler(m_a->arquivoPorta()), esperado);
+    }
+
     void emptyResultListsTheParameters() {
         m_a->inserirLayout(
             203,

@@ -6,6 +6,7 @@
 #include <printing/PrinterError.h>
 #include <printing/Windows1252.h>
 
+#include <QFile>
 #include <QTest>
 #include <cups/cups.h>
 
@@ -39,6 +40,27 @@ QString lastJobTitle(const QString& queue) {
     return title;
 }
 
+// Stops (pauses) or starts a queue, as its administrator would.
+bool administrarFila(ipp_op_t operacao, const QString& queue) {
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
+                     "/printers/%s", queue.toUtf8().constData());
+    ipp_t* request = ippNewRequest(operacao);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// Jobs of a queue that are still to print.
+int pendingJobs(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(count, jobs);
+    return count;
+}
+
 } // namespace
 
 // Raw and text jobs on a real scheduler: a private cupsd whose queues write to files.
@@ -55,6 +77,7 @@ private slots:
         m_cups.addQueue("Recusa_Etiquetas", false, PrivateCupsServer::Queue::Refusing);
         m_cups.addQueue("Zebra_Generic_Camara", false);
         m_cups.addQueue("Zebra_Generic_Corte", false);
+        m_cups.addQueue("Etiquetas_Interrompidas", false, PrivateCupsServer::Queue::TextFilter);
         QString why;
         m_running = m_cups.start(&why);
         if (!m_running)
@@ -71,8 +94,8 @@ private slots:
 
     void queuesInServerOrder() {
         const auto queues = CupsChannel::listQueues();
-        QCOMPARE(queues.names, QStringList({"Expedicao_Texto", "Recusa_Etiquetas", "Zebra_Generic_Camara",
-                                            "Zebra_Generic_Corte"}));
+        QCOMPARE(queues.names, QStringList({"Etiquetas_Interrompidas", "Expedicao_Texto", "Recusa_Etiquetas",
+                                            "Zebra_Generic_Camara", "Zebra_Generic_Corte"}));
         QCOMPARE(queues.defaultQueue, QString("Expedicao_Texto"));
         QCOMPARE(CupsChannel::chooseQueue(queues, "generic"), QString("Zebra_Generic_Camara"));
         QCOMPARE(CupsChannel::chooseQueue(queues, "LASER"), QString("Expedicao_Texto"));
@@ -139,6 +162,42 @@ private slots:
         } catch (const PrinterError& e) {
             QCOMPARE(e.stage(), PrinterError::Stage::Open);
         }
+    }
+
+    // A job the scheduler took but will not print is no print, and it does not stay in the queue: the queue
+    // stopped after the job was created, or the job gone before its document ended.
+    void jobFailingAtItsLastStep_data() {
+        QTest::addColumn<bool>("texto");
+        QTest::addColumn<bool>("cancelada");
+        QTest::newRow("raw job, queue stopped after the job was created") << false << false;
+        QTest::newRow("text job, queue stopped after the job was sent") << true << false;
+        QTest::newRow("raw job cancelled before its document ended") << false << true;
+    }
+    void jobFailingAtItsLastStep() {
+        QFETCH(bool, texto);
+        QFETCH(bool, cancelada);
+        const QString fila = "Etiquetas_Interrompidas";
+        CupsChannel canal(CupsChannel::Select::Exact, fila,
+                          texto ? CupsChannel::Format::Text : CupsChannel::Format::Raw, 10000);
+        canal.open();
+        if (cancelada)
+            QVERIFY(cupsCancelJob2(CUPS_HTTP_DEFAULT, fila.toUtf8().constData(), canal.jobId(), 0) ==
+                    IPP_STATUS_OK);
+        else
+            QVERIFY(administrarFila(IPP_OP_PAUSE_PRINTER, fila));
+        canal.write("^XA^FDinterrompida^FS^XZ\r\n");
+        try {
+            canal.close();
+            QFAIL("a job that will not print counted as printed");
+        } catch (const PrinterError& e) {
+            QCOMPARE(e.stage(), PrinterError::Stage::Close);
+        }
+        if (!cancelada)
+            QVERIFY(administrarFila(IPP_OP_RESUME_PRINTER, fila));
+        // Nothing waits in the queue to come out later.
+        QCOMPARE(pendingJobs(fila), 0);
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(m_cups.outputFile(fila)));
     }
 
     // A server whose queues do not match the name part and that has no default queue.

@@ -221,6 +221,12 @@ private slots:
         QTest::newRow("peso padrão variável")
             << 9 << "F_MensagemPadrao"
             << "Peso Líquido Inválido\nDeve estar entre 9.500 Kg e 10.500 Kg !" << 20;
+        QTest::newRow("peso padrão variável 0.001 kg abaixo")
+            << 10 << "F_MensagemPadrao"
+            << "Peso Líquido Inválido\nDeve estar entre 9.500 Kg e 10.500 Kg !" << 20;
+        QTest::newRow("peso padrão variável 0.001 kg acima")
+            << 11 << "F_MensagemPadrao"
+            << "Peso Líquido Inválido\nDeve estar entre 9.500 Kg e 10.500 Kg !" << 20;
     }
     void recusas() {
         QFETCH(int, caso);
@@ -257,9 +263,15 @@ private slots:
             f.estado.vUtilizaPrePesagem = true;
             break;
         case 9:
+        case 10:
+        case 11:
             f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
             f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
             f.cbPesoPadraoVariavel->setChecked(true);
+            if (caso == 10)
+                c.pesagem(9.999, 0.5, 9.499);
+            if (caso == 11)
+                c.pesagem(11.001, 0.5, 10.501);
             break;
         }
         f.estado.pesagemAtiva = false;
@@ -306,7 +318,7 @@ private slots:
                    "nome_terminal, tipo_movimento, especie_movimento, id_parametro_lote, tipo_embalagem, "
                    "data_impressa, data_validade FROM korva_pcp.lote_entrada"));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toLongLong(), numero.toLongLong());
+        QCOMPARE(q.value(0).toString(), numero);
         QCOMPARE(q.value(1).toDouble(), 20.0);
         QCOMPARE(q.value(2).toInt(), 2);
         QCOMPARE(q.value(3).toDouble(), 0.5);
@@ -328,7 +340,7 @@ private slots:
         QVERIFY(c.impressora().textoDosTrabalhos().contains("^FD" + numero + "^FS"));
         // The recent boxes list shows it once the generator has reopened it.
         QTRY_COMPARE(f.grdResumo->rowCount(), 1);
-        QCOMPARE(f.grdResumo->item(0, 1)->text(), QString::number(numero.toLongLong()));
+        QCOMPARE(f.grdResumo->item(0, 1)->text(), numero);
         QCOMPARE(f.grdResumo->item(0, 3)->text(), QString("20.000"));
         QVERIFY(f.estado.pesagemAtiva);
         QVERIFY(c.mensagens().isEmpty());
@@ -362,19 +374,42 @@ private slots:
         QCOMPARE(QString::fromStdString(lido.text()), c.form().ultimoNumeroCaixa());
     }
 
-    // A variable standard weight in range: the box carries the product's net and keeps the weighed one.
+    // A variable standard weight in range, also exactly on either limit: the box carries the product's net
+    // (to three decimals, on the box row and on the label) and keeps the weighed one.
+    void pesoPadraoVariavel_data() {
+        QTest::addColumn<double>("padrao");  // the product's net weight
+        QTest::addColumn<double>("liquido"); // weighed
+        QTest::addColumn<QString>("peso");   // the box's net weight, stored and printed
+        QTest::newRow("dentro da faixa") << 10.0 << 10.3 << "10";
+        QTest::newRow("no limite inferior") << 10.0 << 9.5 << "10";
+        QTest::newRow("no limite superior") << 10.0 << 10.5 << "10";
+        QTest::newRow("padrão com mais de três casas") << 12.3456 << 12.3 << "12.346";
+    }
     void pesoPadraoVariavel() {
+        QFETCH(double, padrao);
+        QFETCH(double, liquido);
+        QFETCH(QString, peso);
         CenarioConfirmacao c;
+        c.ambiente().exec(
+            "UPDATE korva_ven.layout_exp SET sql = :s, layout_etiqueta = :z WHERE id_layout_exp = 1",
+            {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso"},
+             {"z", "^XA^FD<<CAIXA>>^FS^FD<<PESO>> kg^FS^XZ"}});
         auto& f = c.form();
+        f.detalheProduto.PESO_LIQUIDO = padrao;
         f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
         f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
         f.cbPesoPadraoVariavel->setChecked(true);
-        c.pesagem(10.8, 0.5, 10.3);
+        c.pesagem(liquido + 0.5, 0.5, liquido);
         f.BitBtn3Click();
         QVERIFY(c.aguardaGerador());
-        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(), 10.0);
+        QVERIFY(c.mensagens().isEmpty());
+        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(),
+                 peso.toDouble());
         QCOMPARE(c.ambiente().db().scalar("SELECT peso_padrao_real FROM korva_pcp.lote_entrada").toDouble(),
-                 10.3);
+                 liquido);
+        QVERIFY(c.impressora().aguardarTrabalhos(1));
+        QVERIFY2(c.impressora().trabalhos().first().contains("^FD" + peso.toUtf8() + " kg^FS"),
+                 c.impressora().trabalhos().first().constData());
     }
 
     // An item with nothing left to produce is closed at its automatic confirmation.

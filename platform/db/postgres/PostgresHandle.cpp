@@ -44,6 +44,17 @@ TransactionState transactionState(const QSqlDatabase& db) {
     }
 }
 
+bool connectionBroken(const QSqlDatabase& db) {
+    PGconn* conn = handleOf(db);
+    if (!conn)
+        return false;
+    // A server that ended the session has said so and closed the socket: reading what is waiting (the
+    // socket never blocks) lets libpq find the end.
+    if (PQstatus(conn) == CONNECTION_OK && PQtransactionStatus(conn) != PQTRANS_ACTIVE)
+        PQconsumeInput(conn);
+    return PQstatus(conn) == CONNECTION_BAD;
+}
+
 QString encryptPassword(const QSqlDatabase& db, const QString& role, const QString& password) {
     PGconn* conn = handleOf(db);
     if (!conn)

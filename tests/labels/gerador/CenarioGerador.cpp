@@ -33,8 +33,8 @@ CenarioGerador::CenarioGerador()
     const QString sql = QStringLiteral("SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa");
     db.exec("INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, "
             "layout_etiqueta) "
-            "VALUES (1, 'CAIXA', :s, 1, 1, '^XA^FD<<CAIXA>>^FS^XZ')",
-            {{"s", sql}});
+            "VALUES (1, 'CAIXA', :s, 1, 1, '^XA^FD<<CAIXA>>^FS^FO10,60^FD<<PESO>> kg^FS^XZ')",
+            {{"s", QStringLiteral("SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso")}});
     db.exec("INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, sql, ativo, novo_layout, "
             "layout_etiqueta) "
             "VALUES (2, 'SEGUNDA', :s, 1, 1, '^XA^FDSEC<<CAIXA>>^FS^XZ')",
@@ -141,4 +141,38 @@ bool CenarioGerador::registraEstornos() const {
             ? QStringLiteral("SELECT COUNT(*) FROM pg_trigger WHERE tgname = 'lote_entrada_exclusao'")
             : QStringLiteral("SELECT COUNT(*) FROM korva_pcp.sqlite_master WHERE type = 'trigger'");
     return m_db->scalar(sql).toInt() > 0;
+}
+
+int CenarioGerador::desfeitas(const QString& motivo) const {
+    return m_db
+        ->scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado WHERE motivo LIKE :m",
+                 {{"m", motivo + "%"}})
+        .toInt();
+}
+
+void CenarioGerador::falharEm(const QString& tabela, const QString& momento) {
+    TestDatabase& db = *m_db;
+    const QString gatilho = "teste_falha_" + tabela;
+    if (TestDatabase::isPostgres()) {
+        db.exec("CREATE OR REPLACE FUNCTION korva_pcp.teste_falha() RETURNS trigger LANGUAGE plpgsql AS "
+                "$$ BEGIN RAISE EXCEPTION 'falha de teste'; END $$");
+        if (momento == QLatin1String("COMMIT"))
+            db.exec("CREATE CONSTRAINT TRIGGER " + gatilho + " AFTER INSERT ON korva_pcp." + tabela +
+                    " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION korva_pcp.teste_falha()");
+        else
+            db.exec("CREATE TRIGGER " + gatilho + " " + momento + " ON korva_pcp." + tabela +
+                    " FOR EACH ROW EXECUTE FUNCTION korva_pcp.teste_falha()");
+        return;
+    }
+    if (momento == QLatin1String("COMMIT")) {
+        // A foreign key checked only at the commit, broken by every row the table gets.
+        db.exec("CREATE TABLE korva_pcp.teste_pai (id INTEGER PRIMARY KEY)");
+        db.exec("CREATE TABLE korva_pcp.teste_filho (id_pai INTEGER REFERENCES teste_pai (id) "
+                "DEFERRABLE INITIALLY DEFERRED)");
+        db.exec("CREATE TRIGGER korva_pcp." + gatilho + " AFTER INSERT ON " + tabela +
+                " BEGIN INSERT INTO teste_filho (id_pai) VALUES (-1); END");
+        return;
+    }
+    db.exec("CREATE TRIGGER korva_pcp." + gatilho + " " + momento + " ON " + tabela +
+            " BEGIN SELECT RAISE(ABORT, 'falha de teste'); END");
 }

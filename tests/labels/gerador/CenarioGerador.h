@@ -10,8 +10,9 @@
 #include <memory>
 
 // One line (10, factory code 7) of company 1 with an order (50) and its item (60) of product 1010, lot 7,
-// two ZPL template layouts (1 main, 2 secondary) printing the box number, and the workstation's port
-// LPT1 mapped to the test's own TCP printer. Messages to the operator are recorded, not shown.
+// two ZPL template layouts (1 main, printing the box number and the net weight; 2 secondary, the box
+// number), and the workstation's port LPT1 mapped to the test's own TCP printer. Messages to the operator
+// are recorded, not shown.
 class CenarioGerador {
 public:
     CenarioGerador();
@@ -38,6 +39,11 @@ public:
     QList<Mensagem> mensagens() const;
 
     int caixas() const;
+    // Undone boxes recorded with a reason that starts with `motivo`.
+    int desfeitas(const QString& motivo) const;
+    // Makes a statement on `tabela` (korva_pcp) fail with "falha de teste": "BEFORE INSERT", "BEFORE
+    // UPDATE", or "COMMIT" for a box transaction whose commit fails after its rows were written.
+    void falharEm(const QString& tabela, const QString& momento);
     // Whether the database records undone boxes (the box row's delete trigger).
     bool registraEstornos() const;
 

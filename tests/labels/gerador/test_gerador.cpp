@@ -1,10 +1,12 @@
 #include "CenarioGerador.h"
 #include "TestRegistry.h"
 
+#include "labels/GravacaoCaixa.h"
 #include "labels/NumeroCaixa.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 
 #include <db/Connections.h>
+#include <db/Transaction.h>
 
 #include <QTcpServer>
 
@@ -25,9 +27,14 @@ class TestGerador : public QObject {
 private slots:
     void recusas_data();
     void recusas();
+    void limites_data();
+    void limites();
     void numeroCaixa_data();
     void numeroCaixa();
     void numeracaoDaRequisicao();
+    void numeroGravadoComoImpresso_data();
+    void numeroGravadoComoImpresso();
+    void textoDoProdutoNaoMudaOPrograma();
     void quantidadeDeEtiquetas_data();
     void quantidadeDeEtiquetas();
     void layoutSecundario_data();
@@ -40,6 +47,9 @@ private slots:
     void itemProgramadoCompleto();
     void impressoraFora_data();
     void impressoraFora();
+    void falhasDaCaixa_data();
+    void falhasDaCaixa();
+    void conexaoPerdida();
     void pararAposEtiquetaAtual();
     void segundaRequisicaoEspera();
     void lotesAbateEPreEtiqueta();
@@ -57,17 +67,12 @@ void TestGerador::recusas_data() {
     QTest::newRow("pecas") << 4 << "Informe a Quantidade de Peças!" << 35;
     QTest::newRow("tara") << 5 << "Tara inválida, não pode ser negativa!" << 30;
     QTest::newRow("peso zero") << 6 << "Peso inválido!\rPeso 0(zerado)!" << 30;
-    QTest::newRow("minimo")
-        << 7 << "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 3 )" << 20;
-    QTest::newRow("maximo")
-        << 8 << "Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: 1 )" << 20;
     QTest::newRow("pausa") << 9 << "Item em Pausa!" << 35;
     QTest::newRow("concluido") << 10 << "Item já concluído!" << 35;
     QTest::newRow("manual")
         << 11
         << "Operação não permitida! Já existe lançamento de produção manual para este produto 1010 e OP 50 !"
         << 18;
-    QTest::newRow("faixa") << 12 << "Peso inválido!\rDeve estar entre 1.000 Kg e 10.000 Kg" << 23;
     QTest::newRow("validade") << 13 << "Data de Validade(" + hoje + ") inválida!!" << 20;
     QTest::newRow("fabrica")
         << 14
@@ -125,14 +130,6 @@ void TestGerador::recusas() {
     case 6:
         e.pesoLiquido = 0.0004;
         break;
-    case 7:
-        e.validaQtdMinima = true;
-        e.qtdPcMinima = 3;
-        break;
-    case 8:
-        e.validaQtdMaxima = true;
-        e.qtdPcMaxima = 1;
-        break;
     case 9:
         db.exec("UPDATE korva_pcp.item_tabela_pcp SET situacao = 'P'");
         break;
@@ -141,11 +138,6 @@ void TestGerador::recusas() {
         break;
     case 11:
         db.exec("UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzida = 5");
-        break;
-    case 12:
-        e.validaPesoMinimoMaximo = true;
-        e.pesoMinimo = 1;
-        e.pesoMaximo = 10;
         break;
     case 13:
         e.dataValidade = QDateTime(QDate::currentDate(), QTime(0, 0));
@@ -218,6 +210,70 @@ void TestGerador::recusas() {
     QVERIFY(c.impressora().trabalhos().isEmpty());
 }
 
+void TestGerador::limites_data() {
+    QTest::addColumn<int>("pecas");
+    QTest::addColumn<int>("minimo"); // pieces; 0: not checked
+    QTest::addColumn<int>("maximo"); // pieces; 0: not checked
+    QTest::addColumn<double>("peso");
+    QTest::addColumn<double>("pesoMinimo"); // the range is checked when pesoMaximo > 0
+    QTest::addColumn<double>("pesoMaximo");
+    QTest::addColumn<QString>("mensagem"); // empty: the box is made
+    const QString inferior =
+        "Quantidade inferior à quantidade mínima exigida para cada caixa!\r( Mínimo: 3 )";
+    const QString superior =
+        "Quantidade superior à quantidade máxima permitida para cada caixa! ( Máximo: 5 )";
+    const QString faixa = "Peso inválido!\rDeve estar entre 1.000 Kg e 10.000 Kg";
+    QTest::newRow("pieces at the minimum") << 3 << 3 << 0 << 5.0 << 0.0 << 0.0 << "";
+    QTest::newRow("one piece below the minimum") << 2 << 3 << 0 << 5.0 << 0.0 << 0.0 << inferior;
+    QTest::newRow("pieces at the maximum") << 5 << 0 << 5 << 5.0 << 0.0 << 0.0 << "";
+    QTest::newRow("one piece above the maximum") << 6 << 0 << 5 << 5.0 << 0.0 << 0.0 << superior;
+    QTest::newRow("pieces within both") << 4 << 3 << 5 << 5.0 << 0.0 << 0.0 << "";
+    QTest::newRow("weight at the minimum") << 2 << 0 << 0 << 1.0 << 1.0 << 10.0 << "";
+    QTest::newRow("weight at the maximum") << 2 << 0 << 0 << 10.0 << 1.0 << 10.0 << "";
+    QTest::newRow("weight in range") << 2 << 0 << 0 << 5.5 << 1.0 << 10.0 << "";
+    QTest::newRow("0.001 kg below") << 2 << 0 << 0 << 0.999 << 1.0 << 10.0 << faixa;
+    QTest::newRow("0.001 kg above") << 2 << 0 << 0 << 10.001 << 1.0 << 10.0 << faixa;
+    // 0.1 + 0.2 is 0.30000000000000004 in binary: the limit is the 0.300 kg it means.
+    QTest::newRow("limit with a binary leftover") << 2 << 0 << 0 << 0.3 << 0.1 + 0.2 << 0.3 << "";
+    QTest::newRow("a fourth decimal within the limit") << 2 << 0 << 0 << 10.0004 << 1.0 << 10.0 << "";
+}
+
+// The pieces and weight limits of the label checks: a box exactly on a limit is made, one piece or one gram
+// beyond is refused with its message and makes nothing.
+void TestGerador::limites() {
+    QFETCH(int, pecas);
+    QFETCH(int, minimo);
+    QFETCH(int, maximo);
+    QFETCH(double, peso);
+    QFETCH(double, pesoMinimo);
+    QFETCH(double, pesoMaximo);
+    QFETCH(QString, mensagem);
+    CenarioGerador c;
+    TEtiqueta e = c.etiqueta();
+    e.qtdPC = pecas;
+    e.validaQtdMinima = minimo > 0;
+    e.qtdPcMinima = minimo;
+    e.validaQtdMaxima = maximo > 0;
+    e.qtdPcMaxima = maximo;
+    e.pesoLiquido = peso;
+    e.validaPesoMinimoMaximo = pesoMaximo > 0;
+    e.pesoMinimo = pesoMinimo;
+    e.pesoMaximo = pesoMaximo;
+    QVERIFY(CenarioGerador::executar(e));
+    if (mensagem.isEmpty()) {
+        QCOMPARE(c.mensagens().size(), 0);
+        QCOMPARE(c.caixas(), 1);
+        QVERIFY(c.impressora().aguardarTrabalhos(1));
+        return;
+    }
+    QCOMPARE(c.mensagens().size(), 1);
+    QCOMPARE(c.mensagens().first().texto, mensagem);
+    QCOMPARE(c.mensagens().first().tamanho, mensagem.startsWith("Peso") ? 23 : 20);
+    QCOMPARE(c.caixas(), 0);
+    QTest::qWait(50);
+    QVERIFY(c.impressora().trabalhos().isEmpty());
+}
+
 void TestGerador::numeroCaixa_data() {
     QTest::addColumn<QString>("formato");
     QTest::addColumn<bool>("imprimeEmpresa");
@@ -251,7 +307,7 @@ void TestGerador::numeracaoDaRequisicao() {
     for (int i = 0; i < 3; ++i) {
         QVERIFY(c.impressora().trabalhos().at(i).contains("^FD" + numeros.at(i).toUtf8() + "^FS"));
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE numero_caixa = :n",
-                           {{"n", numeros.at(i).toLongLong()}})
+                           {{"n", numeros.at(i)}})
                      .toInt(),
                  1);
     }
@@ -267,19 +323,69 @@ void TestGerador::numeracaoDaRequisicao() {
     QCOMPARE(c.caixas(), 3);
 }
 
+void TestGerador::numeroGravadoComoImpresso_data() {
+    QTest::addColumn<QString>("formato");
+    QTest::addColumn<QString>("numero");
+    QTest::newRow("leading zeros") << ""
+                                   << "00000001007";
+    QTest::newRow("picture with literal characters") << "00-0000"
+                                                     << "00-0001007";
+}
+
+// The box row keeps the number exactly as its label prints it, and a typed or scanned number finds it.
+void TestGerador::numeroGravadoComoImpresso() {
+    QFETCH(QString, formato);
+    QFETCH(QString, numero);
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    db.exec("UPDATE korva_pcp.parametro_numero_etiqueta SET imprime_empresa = 1, formato_numero_caixa = :f",
+            {{"f", formato}});
+    QVERIFY(CenarioGerador::executar(c.etiqueta()));
+    QVERIFY(c.impressora().aguardarTrabalhos(1));
+    QVERIFY(c.impressora().trabalhos().first().startsWith("^XA^FD" + numero.toUtf8() + "^FS"));
+    QCOMPARE(db.scalar("SELECT numero_caixa FROM korva_pcp.lote_entrada").toString(), numero);
+    QCOMPARE(
+        db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE " + condicaoNumeroCaixa("numero_caixa"),
+                  parametrosNumeroCaixa(numero))
+            .toInt(),
+        1);
+}
+
+// Field data never changes the label's program: a product named as ZPL commands prints as that text.
+void TestGerador::textoDoProdutoNaoMudaOPrograma() {
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    db.exec("UPDATE korva_ven.produto SET descricao = 'A^XZ~JA' WHERE sequencial_produto = 100");
+    db.exec("UPDATE korva_ven.layout_exp SET sql = :s, layout_etiqueta = :z WHERE id_layout_exp = 1",
+            {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, p.descricao FROM korva_ven.produto p "
+                   "WHERE p.sequencial_produto = :SEQUENCIAL_PRODUTO"},
+             {"z", "^XA^FD<<CAIXA>>^FS^FO10,60^FD<<DESCRICAO>>^FS^XZ"}});
+    QVERIFY(CenarioGerador::executar(c.etiqueta()));
+    QVERIFY(c.impressora().aguardarTrabalhos(1));
+    QCOMPARE(c.impressora().trabalhos().first(),
+             QByteArray("^XA^FD00000001^FS^FO10,60^FH_^FDA_5EXZ_7EJA^FS^XZ\r\n"));
+    QCOMPARE(c.caixas(), 1);
+}
+
 void TestGerador::quantidadeDeEtiquetas_data() {
     QTest::addColumn<int>("pedidas");
     QTest::addColumn<int>("feitas");
-    QTest::newRow("zero makes one") << 0 << 1;
-    QTest::newRow("three") << 3 << 3;
+    QTest::addColumn<double>("peso");
+    QTest::addColumn<QString>("gravado"); // the net weight in the box row and on the label
+    QTest::newRow("zero makes one") << 0 << 1 << 12.345 << "12.345";
+    QTest::newRow("three") << 3 << 3 << 12.345 << "12.345";
+    QTest::newRow("more than three decimals") << 1 << 1 << 12.3456 << "12.346";
 }
 
 void TestGerador::quantidadeDeEtiquetas() {
     QFETCH(int, pedidas);
     QFETCH(int, feitas);
+    QFETCH(double, peso);
+    QFETCH(QString, gravado);
     CenarioGerador c;
     TEtiqueta e = c.etiqueta();
     e.qtdEtiquetas = pedidas;
+    e.pesoLiquido = peso;
     TEtiqueta final;
     QVERIFY(CenarioGerador::executar(e, &final));
     QVERIFY(c.impressora().aguardarTrabalhos(feitas));
@@ -290,51 +396,88 @@ void TestGerador::quantidadeDeEtiquetas() {
     // Every box carries its own number and its weight to three decimals.
     QCOMPARE(c.banco().scalar("SELECT COUNT(DISTINCT numero_caixa) FROM korva_pcp.lote_entrada").toInt(),
              feitas);
-    QCOMPARE(c.banco().scalar("SELECT MIN(peso) FROM korva_pcp.lote_entrada").toDouble(), 12.345);
+    QCOMPARE(c.banco().scalar("SELECT MIN(peso) FROM korva_pcp.lote_entrada").toDouble(), gravado.toDouble());
+    QCOMPARE(c.banco().scalar("SELECT MAX(peso) FROM korva_pcp.lote_entrada").toDouble(), gravado.toDouble());
+    for (const QByteArray& trabalho : c.impressora().trabalhos())
+        QVERIFY2(trabalho.contains("^FD" + gravado.toUtf8() + " kg^FS"), trabalho.constData());
     QCOMPARE(c.banco().scalar("SELECT MIN(producao) FROM korva_pcp.lote_entrada").toInt(), 1);
 }
 
 void TestGerador::layoutSecundario_data() {
     QTest::addColumn<double>("secundario");
+    QTest::addColumn<bool>("secundarioFalha"); // the secondary layout is inactive
     QTest::addColumn<int>("trabalhos");
-    QTest::newRow("none") << 0.0 << 1;
-    QTest::newRow("layout 2") << 2.0 << 2;
+    QTest::newRow("none") << 0.0 << false << 1;
+    QTest::newRow("layout 2") << 2.0 << false << 2;
+    QTest::newRow("layout 2 fails after the primary printed") << 2.0 << true << 1;
 }
 
+// A secondary layout prints after the primary one. When it fails, the box is not kept (its undo recorded)
+// and the operator is told to take the primary label, already printed, off the line.
 void TestGerador::layoutSecundario() {
     QFETCH(double, secundario);
+    QFETCH(bool, secundarioFalha);
     QFETCH(int, trabalhos);
     CenarioGerador c;
     TEtiqueta e = c.etiqueta();
     e.idLayoutImpressaoSecundaria = secundario;
-    QVERIFY(CenarioGerador::executar(e));
+    if (secundarioFalha)
+        c.banco().exec("UPDATE korva_ven.layout_exp SET ativo = 0 WHERE id_layout_exp = 2");
+    TEtiqueta final;
+    QVERIFY(CenarioGerador::executar(e, &final));
     QVERIFY(c.impressora().aguardarTrabalhos(trabalhos));
     QCOMPARE(c.impressora().trabalhos().size(), trabalhos);
     QCOMPARE(c.impressora().trabalhos().last().contains("^FDSEC"), trabalhos == 2);
-    QCOMPARE(c.caixas(), 1);
+    QCOMPARE(c.caixas(), secundarioFalha ? 0 : 1);
+    QCOMPARE(final.retornoValidacaoTesteira, !secundarioFalha);
+    if (!secundarioFalha) {
+        QCOMPARE(c.mensagens().size(), 0);
+        return;
+    }
+    QCOMPARE(c.desfeitas("04-Falha na impressão"), 1);
+    const QList<CenarioGerador::Mensagem> mensagens = c.mensagens();
+    QCOMPARE(mensagens.size(), 2);
+    QCOMPARE(mensagens.at(0).texto,
+             QString("O Layout Informado(2) encontra-se inativo! Por favor, verifique!"));
+    QCOMPARE(mensagens.at(1).texto,
+             QString("Retire da linha a etiqueta da caixa 00000001: ela foi impressa, mas a caixa não foi "
+                     "gravada!"));
+    QCOMPARE(mensagens.at(1).tamanho, 20);
+    QVERIFY(mensagens.at(1).som);
 }
 
 void TestGerador::segundaVia_data() {
     QTest::addColumn<bool>("imprime");
-    QTest::newRow("printed") << true;
-    QTest::newRow("print fails") << false;
+    QTest::addColumn<QString>("gravado"); // the box's number as stored
+    QTest::addColumn<QString>("pedido");  // the number the copy asks for, as typed or scanned
+    QTest::newRow("printed") << true << "4321"
+                             << "4321";
+    QTest::newRow("print fails") << false << "4321"
+                                 << "4321";
+    QTest::newRow("number with leading zeros") << true << "000000001101"
+                                               << "000000001101";
+    QTest::newRow("box stored while numbers were whole numbers") << true << "1101"
+                                                                 << "000000001101";
 }
 
 // A second copy marks the box and records the copy; a copy that does not print takes the mark back and
 // keeps the record.
 void TestGerador::segundaVia() {
     QFETCH(bool, imprime);
+    QFETCH(QString, gravado);
+    QFETCH(QString, pedido);
     CenarioGerador c;
     TestDatabase& db = c.banco();
     db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, producao) VALUES (5, "
-            "4321, 3, 1)");
+            ":n, 3, 1)",
+            {{"n", gravado}});
     if (!imprime)
         c.mapearLpt1("tcp://127.0.0.1:1");
     TEtiqueta e;
     e.seta2ViaImpressa = true;
     e.imprimeTesteira = true;
     e.qtdEtiquetas = 1;
-    e.numeroCaixa = "4321";
+    e.numeroCaixa = pedido;
     e.portaImpressora = "LPT1";
     e.idLoteEntrada = 5;
     e.idMotivoSegundaVia = 3;
@@ -350,7 +493,7 @@ void TestGerador::segundaVia() {
     QCOMPARE(c.caixas(), 1);
     if (imprime) {
         QVERIFY(c.impressora().aguardarTrabalhos(1));
-        QVERIFY(c.impressora().trabalhos().first().contains("^FD4321^FS"));
+        QVERIFY(c.impressora().trabalhos().first().contains("^FD" + pedido.toUtf8() + "^FS"));
     } else {
         QCOMPARE(c.mensagens().value(0).texto,
                  QString("Problemas ao abrir conexão com a porta LPT1 da impressora !"));
@@ -360,22 +503,26 @@ void TestGerador::segundaVia() {
 void TestGerador::prateleiras_data() {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("ocupadas"); // occupied positions (ids)
+    QTest::addColumn<int>("outraEstacao"); // a position another workstation takes while this box chooses
     QTest::addColumn<int>("esperada");     // position the box goes to
     // Product shelves 1 (corridor 2: positions 11, 12, 13) and 2 (corridor 1: 21, 22, 23); general shelf 3
     // (31, 32).
     QTest::newRow("none occupied: ordem 1, first corridor") << "P"
-                                                            << "" << 21;
+                                                            << "" << 0 << 21;
     QTest::newRow("next ordem after the highest occupied") << "P"
-                                                           << "11,12" << 23;
+                                                           << "11,12" << 0 << 23;
     QTest::newRow("a full shelf: lowest free of the first shelf") << "P"
-                                                                  << "11,12,13,21" << 22;
+                                                                  << "11,12,13,21" << 0 << 22;
     QTest::newRow("general shelves") << "A"
-                                     << "11,12,13,21,22,23" << 31;
+                                     << "11,12,13,21,22,23" << 0 << 31;
+    QTest::newRow("the chosen position taken by another workstation") << "P"
+                                                                      << "" << 21 << 22;
 }
 
 void TestGerador::prateleiras() {
     QFETCH(QString, tipo);
     QFETCH(QString, ocupadas);
+    QFETCH(int, outraEstacao);
     QFETCH(int, esperada);
     CenarioGerador c;
     TestDatabase& db = c.banco();
@@ -404,7 +551,37 @@ void TestGerador::prateleiras() {
     e.atualizaPrateleira = true;
     e.tipoPrateleira = tipo;
     TEtiqueta final;
-    QVERIFY(CenarioGerador::executar(e, &final));
+    if (outraEstacao == 0) {
+        QVERIFY(CenarioGerador::executar(e, &final));
+    } else {
+        // The other workstation's box is on the position, not yet committed, while this one chooses.
+        db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES (8999, '8999')");
+        korva::platform::Transaction outra(db.db());
+        db.exec("UPDATE korva_pcp.item_prateleira SET id_lote_entrada = 8999 WHERE id_item_prateleira = :id",
+                {{"id", outraEstacao}});
+        const TGeraEtiquetaTesteiraPtr gerador = TGeraEtiquetaTesteira::CriarEtq(e, false);
+        if (TestDatabase::isPostgres()) {
+            // Until this box waits for the other's position (the statistics are read afresh each time, not
+            // from the snapshot of the open transaction).
+            const auto esperaPosicao = [&db] {
+                db.scalar("SELECT pg_stat_clear_snapshot()");
+                return db.scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                 "AND wait_event_type = 'Lock'")
+                           .toInt() == 1;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(esperaPosicao(), 20000);
+        } else {
+            QTest::qWait(300);
+        }
+        outra.commit();
+        QVERIFY(gerador->aguardarTermino(30000));
+        final = gerador->etiquetaFinal();
+        QCOMPARE(
+            db.scalar("SELECT id_lote_entrada FROM korva_pcp.item_prateleira WHERE id_item_prateleira = :id",
+                      {{"id", outraEstacao}})
+                .toInt(),
+            8999);
+    }
     QCOMPARE(db.scalar("SELECT id_item_prateleira FROM korva_pcp.item_prateleira WHERE id_lote_entrada = :c",
                        {{"c", final.idLoteEntradaGerado}})
                  .toInt(),
@@ -511,6 +688,123 @@ void TestGerador::impressoraFora() {
     QVERIFY(final.retornoValidacaoTesteira);
     QVERIFY(c.impressora().aguardarTrabalhos(impressas + 1));
     QCOMPARE(c.caixas(), impressas + 1);
+}
+
+void TestGerador::falhasDaCaixa_data() {
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<int>("trabalhos");  // labels that reached the printer
+    QTest::addColumn<QString>("motivo"); // the undo's recorded reason starts so; empty: nothing recorded
+    QTest::addColumn<QStringList>("mensagens"); // what the operator is told, in order (each the start)
+    const QString remover = "Retire da linha a etiqueta da caixa 00000001: ela foi impressa, mas a caixa não "
+                            "foi gravada!";
+    const QString gerar = "Problemas ao gerar Etiqueta Testeira! \r";
+    QTest::newRow("template select without rows")
+        << 1 << 0 << "02-Etiqueta não impressa"
+        << QStringList{
+               "Etiqueta não impressa, faça a pesagem novamente.Layout (1) ! Parametros: NUMERO_CAIXA = "
+               "00000001\rPESO = 12.345\rTotal parametros: 2"};
+    QTest::newRow("second row of a template fails")
+        << 2 << 1 << "04-Falha na impressão" << QStringList{"Etiqueta em branco", remover};
+    QTest::newRow("commit fails after the print") << 3 << 1 << "05-" + gerar << QStringList{gerar, remover};
+    QTest::newRow("shelf placement fails")
+        << 4 << 0 << "01-" << QStringList{gerar + "A caixa não foi alocada na prateleira: "};
+    QTest::newRow("box row refused") << 5 << 0 << "05-" + gerar << QStringList{gerar};
+    QTest::newRow("box number not drawn")
+        << 6 << 0 << "" << QStringList{gerar + "O número da caixa não foi gerado: "};
+}
+
+// Whatever fails from the box number to the commit, no box is kept without its label, the undo is recorded
+// with its reason, and the operator is told, also of a label that printed for a box that was not kept.
+void TestGerador::falhasDaCaixa() {
+    QFETCH(int, caso);
+    QFETCH(int, trabalhos);
+    QFETCH(QString, motivo);
+    QFETCH(QStringList, mensagens);
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    TEtiqueta e = c.etiqueta();
+    switch (caso) {
+    case 1:
+        db.exec("UPDATE korva_ven.layout_exp SET sql = :s WHERE id_layout_exp = 1",
+                {{"s",
+                  "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso FROM korva.config_korva "
+                  "WHERE 1 = 0"}});
+        break;
+    case 2:
+        // The second row fills the template with nothing: a blank label, which is not printed.
+        db.exec(
+            "UPDATE korva_ven.layout_exp SET sql = :s, layout_etiqueta = '<<CAIXA>>' WHERE id_layout_exp = 1",
+            {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa UNION ALL SELECT NULL"}});
+        break;
+    case 3:
+        c.falharEm("lote_entrada", "COMMIT");
+        break;
+    case 4:
+        db.exec(
+            "INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira, corredor) VALUES (3, 3, 1)");
+        db.exec("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem) VALUES "
+                "(31, 3, 1)");
+        c.falharEm("item_prateleira", "BEFORE UPDATE");
+        e.atualizaPrateleira = true;
+        e.tipoPrateleira = "A";
+        break;
+    case 5:
+        c.falharEm("lote_entrada", "BEFORE INSERT");
+        break;
+    case 6:
+        db.exec("DROP TABLE korva_pcp.parametro_numero_etiqueta");
+        break;
+    }
+    TEtiqueta final;
+    QVERIFY(CenarioGerador::executar(e, &final));
+    QVERIFY(c.impressora().aguardarTrabalhos(trabalhos));
+    QTest::qWait(50);
+    QCOMPARE(c.impressora().trabalhos().size(), trabalhos);
+    QCOMPARE(c.caixas(), 0);
+    QVERIFY(!final.retornoValidacaoTesteira);
+    QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado").toInt(),
+             motivo.isEmpty() ? 0 : 1);
+    if (!motivo.isEmpty())
+        QCOMPARE(c.desfeitas(motivo), 1);
+    const QList<CenarioGerador::Mensagem> mostradas = c.mensagens();
+    QStringList textos;
+    for (const CenarioGerador::Mensagem& m : mostradas)
+        textos << m.texto;
+    QCOMPARE(mostradas.size(), mensagens.size());
+    for (int i = 0; i < mensagens.size(); ++i) {
+        QVERIFY2(textos.at(i).startsWith(mensagens.at(i)), qPrintable(textos.join(" | ")));
+        QVERIFY(mostradas.at(i).som);
+    }
+}
+
+// The server drops the label thread's connection between two boxes: the box that meets it is not made and
+// the operator reads why; the next box is made on a new connection.
+void TestGerador::conexaoPerdida() {
+    if (!TestDatabase::isPostgres())
+        QSKIP("only a server connection can be dropped");
+    CenarioGerador c;
+    TestDatabase& db = c.banco();
+    QVERIFY(CenarioGerador::executar(c.etiqueta()));
+    QCOMPARE(c.caixas(), 1);
+    QVERIFY(db.scalar("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = "
+                      "current_database() AND pid <> pg_backend_pid()")
+                .toInt() >= 1);
+    QTRY_COMPARE_WITH_TIMEOUT(db.scalar("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                        "current_database() AND pid <> pg_backend_pid()")
+                                  .toInt(),
+                              0, 10000);
+    QVERIFY(CenarioGerador::executar(c.etiqueta()));
+    QCOMPARE(c.caixas(), 1);
+    QCOMPARE(c.mensagens().size(), 1);
+    QCOMPARE(c.mensagens().first().texto,
+             QString("A conexão com o banco de dados foi perdida!\rA caixa não foi gravada: faça a pesagem "
+                     "novamente."));
+    TEtiqueta final;
+    QVERIFY(CenarioGerador::executar(c.etiqueta(), &final));
+    QVERIFY(final.retornoValidacaoTesteira);
+    QCOMPARE(c.caixas(), 2);
+    QVERIFY(c.impressora().aguardarTrabalhos(2));
+    QCOMPARE(c.mensagens().size(), 1);
 }
 
 // Asked to stop while its first label is being confirmed, a request finishes that label and makes no more.

@@ -11,8 +11,10 @@
 
 using korva::test::TestDatabase;
 
-// A workstation process killed (SIGKILL) at random moments while it makes labels: after every kill each
-// box row has its label at the printer, and no box number was used twice.
+// A workstation process killed (SIGKILL) while it makes labels, at random moments and, every other time,
+// between a label's print and its box's commit: after every kill each box row has its label at the
+// printer, no box number was used twice, and a kill in that window leaves its label without a box (the
+// one case the operator must be told of).
 class TestGeradorQueda : public QObject {
     Q_OBJECT
 
@@ -39,20 +41,43 @@ void TestGeradorQueda::morteAleatoria() {
     QElapsedTimer tempo;
     tempo.start();
     int mortes = 0;
+    int naJanela = 0;
     while (mortes < 30 && tempo.elapsed() < 8000) {
+        const bool mirada = mortes % 2 == 1;
         QProcess filho;
         filho.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        filho.start(KORVA_GERADOR_FILHO, argumentos);
+        filho.start(KORVA_GERADOR_FILHO, mirada ? argumentos + QStringList{"--janela", "2000"} : argumentos);
         QVERIFY2(filho.waitForStarted(), qPrintable(filho.errorString()));
-        // Once it has made its first box, it is killed somewhere in a later label's cycle.
-        while (!filho.canReadLine())
-            QVERIFY2(filho.waitForReadyRead(10000), "the workstation made no label");
-        QTest::qWait(int(sorteio.bounded(0, 60)));
+        QString semCaixa;
+        if (mirada) {
+            // Killed while its label is printed and its box not yet committed.
+            while (semCaixa.isEmpty()) {
+                while (!filho.canReadLine())
+                    QVERIFY2(filho.waitForReadyRead(10000), "the workstation printed no label");
+                const QString linha = QString::fromUtf8(filho.readLine()).trimmed();
+                if (linha.startsWith("gravando "))
+                    semCaixa = linha.mid(9);
+            }
+        } else {
+            // Once it has made its first box, it is killed somewhere in a later label's cycle.
+            while (!filho.canReadLine())
+                QVERIFY2(filho.waitForReadyRead(10000), "the workstation made no label");
+            QTest::qWait(int(sorteio.bounded(0, 60)));
+        }
         filho.kill();
         QVERIFY(filho.waitForFinished(5000));
         ++mortes;
         // Whatever the killed process had sent is read to the end.
         QVERIFY(c.impressora().aguardarTrabalhos(0, 5000));
+        if (mirada) {
+            QVERIFY2(c.impressora().textoDosTrabalhos().contains("^FD" + semCaixa + "^FS"),
+                     qPrintable("label not printed: " + semCaixa));
+            QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE numero_caixa = :n",
+                               {{"n", semCaixa}})
+                         .toInt(),
+                     0);
+            ++naJanela;
+        }
 
         QSet<QString> impressas;
         static const QRegularExpression numero(QStringLiteral("\\^FD(\\d+)\\^FS"));
@@ -63,20 +88,21 @@ void TestGeradorQueda::morteAleatoria() {
         }
         QSqlQuery q(db.db());
         QVERIFY(q.exec("SELECT numero_caixa FROM korva_pcp.lote_entrada"));
-        QSet<qint64> caixas;
+        QSet<QString> caixas;
         while (q.next()) {
-            const qint64 n = q.value(0).toLongLong();
-            QVERIFY2(!caixas.contains(n), qPrintable(QString("box number used twice: %1").arg(n)));
+            const QString n = q.value(0).toString();
+            QVERIFY2(!caixas.contains(n), qPrintable("box number used twice: " + n));
             caixas.insert(n);
-            const QString texto = QStringLiteral("%1").arg(n, 8, 10, QLatin1Char('0'));
-            QVERIFY2(impressas.contains(texto), qPrintable("box without its label: " + texto));
+            QVERIFY2(impressas.contains(n), qPrintable("box without its label: " + n));
         }
         QCOMPARE(db.scalar("SELECT COUNT(*) FROM korva_pcp.item_prateleira WHERE id_lote_entrada IS NOT NULL")
                      .toInt(),
                  int(caixas.size()));
     }
     QVERIFY(c.caixas() > 0);
-    qInfo("%d kills, %d boxes, %d labels", mortes, c.caixas(), int(c.impressora().trabalhos().size()));
+    QVERIFY(naJanela > 0);
+    qInfo("%d kills (%d between print and commit), %d boxes, %d labels", mortes, naJanela, c.caixas(),
+          int(c.impressora().trabalhos().size()));
 }
 
 KORVA_TEST_CLASS(TestGeradorQueda);

@@ -1,6 +1,8 @@
 // A workstation that makes labels without end, for the crash test: it opens the test's database, then
 // asks for one box and its label after the other until it is killed. Usage:
-//   gerador-filho --sqlite FOLDER | --pg "host=... dbname=..."
+//   gerador-filho --sqlite FOLDER | --pg "host=... dbname=..." [--janela MS]
+// With --janela, once a box's label has printed and before its box is committed it writes
+// "gravando NUMBER" and waits MS milliseconds there, so the test can kill it inside that window.
 // The printer port LPT1 comes from the workstation settings named by KORVA_WORKSTATION_SETTINGS.
 #include "labels/U_GeraEtiquetaProducao.h"
 
@@ -10,6 +12,7 @@
 #include <widgets/UiSeam.h>
 
 #include <QApplication>
+#include <QThread>
 #include <cstdio>
 
 using namespace korva::platform;
@@ -36,6 +39,15 @@ int main(int argc, char** argv) {
     Connections::setSessionValue(db, QStringLiteral("usuario"), QStringLiteral("TESTE"));
     hostdb::setEmpresa(db, 1);
     Connections::setAlias(QStringLiteral("Data_Base"), QStringLiteral("filho"));
+
+    if (args.size() >= 5 && args.at(3) == QLatin1String("--janela")) {
+        const unsigned long pausa = args.at(4).toULong();
+        TGeraEtiquetaTesteira::definirAntesDaGravacao([pausa](const TEtiqueta& e) {
+            std::printf("gravando %s\n", qPrintable(e.numeroCaixa));
+            std::fflush(stdout);
+            QThread::msleep(pausa);
+        });
+    }
 
     // Nobody is at this workstation: messages are recorded, never waited for.
     UiSeam::Script script;
