@@ -88,8 +88,8 @@ void HostSession::writeHandOverRows() {
 
 int HostSession::openScreen(const QString& screen, bool modal) {
     const QSqlDatabase db = Connections::database(QString::fromLatin1(kConnection));
-    hostdb::setPrograma(db, screen == QLatin1String("linhas") ? QStringLiteral("LINHA_PRODUCAO")
-                                                              : QStringLiteral("IMPRESSAO_ETIQUETAS"));
+    hostdb::setPrograma(db, QLatin1String(screen == QLatin1String("linhas") ? hostdb::kProgramaLinhas
+                                                                              : hostdb::kProgramaEstacao));
     if (!m_settings.configFile.isEmpty())
         qputenv("KORVA_CONFIG", QFileInfo(m_settings.configFile).absoluteFilePath().toLocal8Bit());
 

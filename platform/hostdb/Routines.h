@@ -16,6 +16,9 @@ QVariant getEmpresa(const QSqlDatabase& db);
 
 // The program whose rights the session asks for (the host sets it when it opens a screen).
 void setPrograma(const QSqlDatabase& db, const QString& programa);
+// The programs the host names for the module's two screens; korva.permissao_programa grants rights by them.
+inline constexpr char kProgramaLinhas[] = "LINHA_PRODUCAO";
+inline constexpr char kProgramaEstacao[] = "IMPRESSAO_ETIQUETAS";
 
 // KORVA.PKG_KORVA.get_NO_INSERT / get_NO_UPDATE / get_NO_DELETE: 1 = denied; null when no rule exists.
 QVariant getNoInsert(const QSqlDatabase& db);

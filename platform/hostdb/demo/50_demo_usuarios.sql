@@ -10,7 +10,7 @@ VALUES (1, 'SUPERVISOR', 'T', 'A');
 
 -- The line setup is read-only for the operator.
 INSERT INTO korva.permissao_programa (usuario, programa, no_insert, no_update, no_delete)
-VALUES ('OPERADOR', 'F_LINHAPRODUCAO', 1, 1, 1);
+VALUES ('OPERADOR', 'LINHA_PRODUCAO', 1, 1, 1);
 
 -- The employees behind the two database users and their rights at the label station.
 INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username, imprimir_etiqueta_desossa, imprimir_etiqueta_miudos,
