@@ -75,6 +75,14 @@ void TClienteSocketBalanca::fechar() {
     m_socket.abort();
 }
 
+void TClienteSocketBalanca::reconectar() {
+    if (!m_queriaConexao || m_abrindo)
+        return;
+    m_perdida = true;
+    m_socket.abort();
+    m_reconexao.start();
+}
+
 void TClienteSocketBalanca::conectar() {
     m_reconexao.stop();
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
