@@ -92,6 +92,139 @@ private slots:
         QCOMPARE(c.pesosImpressos(), liquidos(cargas, t));
         QCOMPARE(c.pesosGravados(), liquidos(cargas, t));
     }
+
+    // A load lighter than the product's limit, labelled once, then swinging and settling again on the
+    // scale: no second label. Once the scale is emptied, the next load is labelled.
+    void cargaLeveOscilandoUmaEtiqueta_data() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<Canal>("canal");
+        for (qsizetype i = 0; i < kModelos.size(); ++i) {
+            const Canal canal = i % 2 == 0 ? Canal::Pty : Canal::Tcp;
+            QTest::addRow("%s %s", qPrintable(kModelos.at(i).toLower()), qPrintable(nomeCanal(canal)))
+                << kModelos.at(i) << canal;
+        }
+    }
+    void cargaLeveOscilandoUmaEtiqueta() {
+        QFETCH(QString, modelo);
+        QFETCH(Canal, canal);
+        const double leve = 12.35;
+        const double seguinte = 19.45;
+        QVERIFY(leve < CenarioOperador::kLimite);
+        CenarioOperador c(modelo, canal);
+        c.ligaBalanca(QStringLiteral("zero 3; hold; osc %1 0.05 3; stable %1 5; osc %1 0.08 4; stable %1 3; "
+                                     "unstable 12.30 2; stable %1 4; zero 3; hold; box %2; hold")
+                          .arg(numero(leve), numero(seguinte)));
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera([&](TF_ImpressaoEtiquetas& f) {
+            t = tara(f);
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+            // The light load swings and settles; then the scale is emptied and the next box put on it.
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
+            QTest::qWait(400);
+        });
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        QCOMPARE(c.pesosImpressos(), liquidos({leve, seguinte}, t));
+        QCOMPARE(c.pesosGravados(), liquidos({leve, seguinte}, t));
+    }
+
+    // The scale goes away with a load swinging on it: the simulator stops (a cable pulled: silence, no
+    // error) or ends (the port or the connection drops). The station makes no box, its lamps go dark, its
+    // weights grey, F5 confirms nothing, and it says it calls the scale again. When the scale is back the
+    // station says so and weighing resumes: the load and the next one are labelled.
+    void balancaParadaNoMeioDaCarga_data() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<Canal>("canal");
+        QTest::addColumn<bool>("termina"); // the simulator ends and a new one starts at the same place
+        QTest::newRow("generica pty para") << "GENERICA" << Canal::Pty << false;
+        QTest::newRow("generica tcp termina") << "GENERICA" << Canal::Tcp << true;
+        QTest::newRow("toledo tcp para") << "TOLEDO" << Canal::Tcp << false;
+        QTest::newRow("lider pty termina") << "LIDER" << Canal::Pty << true;
+        QTest::newRow("libratek tcp termina") << "LIBRATEK" << Canal::Tcp << true;
+        QTest::newRow("digitron pty para") << "DIGITRON" << Canal::Pty << false;
+    }
+    void balancaParadaNoMeioDaCarga() {
+        QFETCH(QString, modelo);
+        QFETCH(Canal, canal);
+        QFETCH(bool, termina);
+        const QString resto = QStringLiteral("stable 20.85 5; zero 3; hold; box 19.45; hold");
+        CenarioOperador c(modelo, canal);
+        c.ligaBalanca(QStringLiteral("zero 3; hold; osc 20.85 0.05 3; unstable 20.80 2; hold; ") + resto);
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera([&](TF_ImpressaoEtiquetas& f) {
+            t = tara(f);
+            auto* aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+            c.balanca().liberar();
+            QTRY_COMPARE_WITH_TIMEOUT(LePeso(f.lblPesoBruto->text()), 20.8, 10000);
+
+            if (termina)
+                c.desligaBalanca();
+            else
+                c.balanca().pausar();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.StatusBalanca->ligada(), 10000);
+            aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+            QVERIFY(aviso && aviso->isVisible());
+            QCOMPARE(aviso->text(), QStringLiteral("Balança sem comunicação. Reconectando..."));
+            QVERIFY(f.lblPesoBruto->property("pesoPerdido").toBool());
+            QVERIFY(!f.LedConfirma->ligada());
+            QVERIFY(!f.BitBtn3->isEnabled());
+            QTest::keyClick(&f, Qt::Key_F5);
+            QTest::qWait(300);
+            QCOMPARE(c.impressora().trabalhos().size(), 0);
+            QCOMPARE(c.caixas(), 0);
+
+            if (termina)
+                c.ligaBalanca(QStringLiteral("zero 3; hold; ") + resto);
+            else
+                c.balanca().continuar();
+            QTRY_VERIFY_WITH_TIMEOUT(f.StatusBalanca->ligada(), 15000);
+            QCOMPARE(aviso->text(), QStringLiteral("Balança reconectada."));
+            QVERIFY(!f.lblPesoBruto->property("pesoPerdido").toBool());
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
+        });
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        QCOMPARE(c.pesosImpressos(), liquidos({20.85, 19.45}, t));
+        QCOMPARE(c.pesosGravados(), liquidos({20.85, 19.45}, t));
+    }
+
+    // A polled scale speaks only when F5 asks it. An answer the station refuses (the scale empty) makes
+    // no box; after the confirmation panel's time the station waits for the next weighing again, and the
+    // next F5 records the box with the scale's answer.
+    void balancaConsultadaSeRecupera() {
+        CenarioOperador c(QStringLiteral("GENERICA"), Canal::Pty, true);
+        c.ligaBalanca(QStringLiteral("zero 1; stable 20.25 1; stable 19.60 1"));
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera(
+            [&](TF_ImpressaoEtiquetas& f) {
+                t = tara(f);
+                const QString aguardando = QStringLiteral("Aguardando pesagem...");
+                QCOMPARE(f.lblPesoBruto->text(), aguardando);
+                QVERIFY(f.BitBtn3->isEnabled());
+                QTest::keyClick(&f, Qt::Key_F5);
+                QTRY_COMPARE_WITH_TIMEOUT(f.lblPesoBruto->text(), QStringLiteral("0.000"), 5000);
+                QVERIFY(!f.BitBtn3->isEnabled());
+                QVERIFY(!f.LedConfirma->ligada());
+                QTRY_COMPARE_WITH_TIMEOUT(f.lblPesoBruto->text(), aguardando, 10000);
+                QVERIFY(f.BitBtn3->isEnabled());
+                QCOMPARE(c.impressora().trabalhos().size(), 0);
+
+                QTest::keyClick(&f, Qt::Key_F5);
+                QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+                QTRY_COMPARE_WITH_TIMEOUT(f.lblPesoBruto->text(), aguardando, 10000);
+                QVERIFY(f.BitBtn3->isEnabled());
+            },
+            false);
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        QCOMPARE(c.pesosImpressos(), liquidos({20.25}, t));
+        QCOMPARE(c.pesosGravados(), liquidos({20.25}, t));
+    }
 };
 
 KORVA_TEST_CLASS(TestCenarios);
