@@ -34,6 +34,9 @@ void TF_ImpressaoEtiquetas::mostrarChaveBalanca(bool visivel) {
 }
 
 void TF_ImpressaoEtiquetas::mostrarConfirmacao(bool habilitada) {
+    // Nothing is offered for confirmation while the scale the weight comes from is lost.
+    if (habilitada && balanca && balanca->balancaPerdida() && pesoDaBalanca())
+        habilitada = false;
     BitBtn3->setEnabled(habilitada);
     LedConfirma->setLigada(habilitada);
 }

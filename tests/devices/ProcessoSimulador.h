@@ -30,8 +30,8 @@ public:
         processo.waitForFinished(5000);
     }
     // The simulator stops and goes on, as a scale whose cable is pulled and put back: silence, no error.
-    void pausar() { ::kill(pid_t(processo.processId()), SIGSTOP); }
-    void continuar() { ::kill(pid_t(processo.processId()), SIGCONT); }
+    void pausar() { sinal(SIGSTOP); }
+    void continuar() { sinal(SIGCONT); }
     // Lets the script go on past its next "hold" step.
     void liberar() {
         processo.write("\n");
@@ -44,4 +44,11 @@ public:
 
     QString onde;
     QProcess processo;
+
+private:
+    // Only to the simulator itself: a process id of 0 would signal the test's whole process group.
+    void sinal(int numero) {
+        if (processo.state() == QProcess::Running && processo.processId() > 0)
+            ::kill(pid_t(processo.processId()), numero);
+    }
 };

@@ -228,6 +228,7 @@ private slots:
                               {"--tcp", "0", "--shape", forma, "--rate", "20", "--script", "stable 1.5 3"});
         QVERIFY2(sim.onde.startsWith("tcp "), qPrintable(sim.onde));
         estacaoCom(itemTcp(sim.portaTcp()));
+        db->exec("DELETE FROM korva_pcp.balanca WHERE id_balanca = 7");
         db->exec("INSERT INTO korva_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) VALUES (7, :m, 'M')",
                  {{"m", modelo}});
         db->exec("UPDATE korva_pcp.parametro_balanca_item SET id_balanca = 7, fim_string = :fim, "
@@ -242,8 +243,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 3, 20000);
         QCOMPARE(form.leituras.at(1), modelo + u':' + mensagem);
         QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
-        db->exec("DELETE FROM korva_pcp.parametro_balanca_item");
-        db->exec("DELETE FROM korva_pcp.balanca WHERE id_balanca = 7");
     }
 
     // Choosing another network scale reads that scale: the connection moves to its address.

@@ -98,14 +98,15 @@ class TestLeitores : public QObject {
     };
     // A logged-in station on line 10 with the scale model of the workstation's only scale, which is not
     // opened: the tests hand its messages to the packet handler.
-    std::unique_ptr<Estacao> abre(const QString& modelo) {
+    std::unique_ptr<Estacao> abre(const QString& modelo, const QString& comunicacao = QStringLiteral("X")) {
         const QString rotina = modelo == QLatin1String("GENERICA") ? QStringLiteral("G") : modelo.left(1);
         m_amb->exec("UPDATE korva_pcp.balanca SET nome_modelo_balanca = :modelo, rotina = :rotina "
                     "WHERE id_balanca = 1",
                     {{"modelo", modelo}, {"rotina", rotina}});
-        m_amb->exec(QStringLiteral("UPDATE korva_pcp.parametro_balanca_item SET comunicacao = 'X', %1 "
+        m_amb->exec(QStringLiteral("UPDATE korva_pcp.parametro_balanca_item SET comunicacao = :comunicacao, %1 "
                                    "WHERE id_parametro_balanca_item = 1")
-                        .arg(ajusteModelo(modelo)));
+                        .arg(ajusteModelo(modelo)),
+                    {{"comunicacao", comunicacao}});
         auto e = std::make_unique<Estacao>();
         e->login.FormShow();
         e->login.conectou = 1;
@@ -123,9 +124,9 @@ class TestLeitores : public QObject {
     // (tare 0.350 kg, limit of an empty scale 1.000 kg), automatic weighing ticked or not. The production
     // lot validates weights or not.
     std::unique_ptr<Estacao> pesando(const QString& modelo, bool validacao, bool automatica,
-                                     bool produto = true) {
+                                     bool produto = true, const QString& comunicacao = QStringLiteral("X")) {
         m_amb->exec(QStringLiteral("UPDATE korva_pcp.parametro_lote SET valida_peso = %1").arg(validacao ? 1 : 0));
-        auto e = abre(modelo);
+        auto e = abre(modelo, comunicacao);
         EstacaoLeitores& f = *e->form;
         QTest::keyClick(&f, Qt::Key_F1);
         if (produto) {
@@ -389,6 +390,29 @@ private slots:
             f.balanca->ComDataPacketBalancaPacket(::mensagem(mensagem));
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("0.000"));
         QVERIFY(!f.LedConfirma->ligada());
+        QVERIFY(f.operacoes.isEmpty());
+        f.close();
+    }
+
+    // A polled scale missing from its port: the station says so at start-up and shows the scale as lost;
+    // entering the product does not offer the weighing for confirmation, and F5 asks nothing.
+    void lostScaleNeverOffersAConfirmation() {
+        m_amb->exec("UPDATE korva_pcp.parametro_balanca_item SET porta = :porta, protocolo_captura_peso = 1, "
+                    "comando_leitura_balanca = 5",
+                    {{"porta", m_pasta->filePath("sem-balanca.tty")}});
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = pesando(QStringLiteral("GENERICA"), false, false, true, QStringLiteral("S"));
+        EstacaoLeitores& f = *e->form;
+        QCOMPARE(script.texts().value(0),
+                 QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
+                     .arg(m_pasta->filePath("sem-balanca.tty")));
+        QVERIFY(f.balanca->balancaPerdida());
+        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("Aguardando pesagem..."));
+        QVERIFY(f.lblPesoBruto->property("pesoPerdido").toBool());
+        QVERIFY(!f.BitBtn3->isEnabled());
+        QVERIFY(!f.LedConfirma->ligada());
+        QTest::keyClick(&f, Qt::Key_F5);
         QVERIFY(f.operacoes.isEmpty());
         f.close();
     }
