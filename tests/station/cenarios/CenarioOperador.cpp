@@ -150,12 +150,12 @@ QStringList CenarioOperador::ondeBalanca() const {
     return {QStringLiteral("--pty"), QStringLiteral("--link"), m_tmp.filePath("balanca.tty")};
 }
 
-void CenarioOperador::ligaBalanca(const QString& roteiro) {
+void CenarioOperador::ligaBalanca(const QString& roteiro, int intervalo) {
     m_balanca.reset();
     QStringList argumentos = ondeBalanca() + ajuste(m_modelo, m_canal == Canal::Tcp).forma;
     if (m_polled)
         argumentos << QStringLiteral("--poll") << QStringLiteral("5");
-    argumentos << QStringLiteral("--rate") << QStringLiteral("20") << QStringLiteral("--script") << roteiro;
+    argumentos << QStringLiteral("--rate") << QString::number(intervalo) << QStringLiteral("--script") << roteiro;
     m_balanca = std::make_unique<ProcessoSimulador>(QStringLiteral(BALANCA_SIM_PATH), argumentos);
     if (m_balanca->onde.isEmpty())
         qWarning("balanca-sim did not start");

@@ -33,8 +33,9 @@ public:
     CenarioOperador(const QString& modelo, Canal canal, bool polled = false);
     ~CenarioOperador();
 
-    // Starts the scale on this workstation's port with a weight script (the previous one, if any, ends).
-    void ligaBalanca(const QString& roteiro);
+    // Starts the scale on this workstation's port with a weight script, a reading every `intervalo` ms
+    // (the previous scale, if any, ends).
+    void ligaBalanca(const QString& roteiro, int intervalo = 20);
     ProcessoSimulador& balanca() { return *m_balanca; }
     void desligaBalanca() { m_balanca.reset(); }
 

@@ -93,6 +93,28 @@ private slots:
         QCOMPARE(c.pesosGravados(), liquidos(cargas, t));
     }
 
+    // The demo's scale (tools/demo.sh): the same three boxes over and over, one after another without a
+    // pause, each followed by the empty scale. Automatic weighing labels every load, round after round.
+    void roteiroDaDemonstracao() {
+        CenarioOperador c(QStringLiteral("GENERICA"), Canal::Pty);
+        c.ligaBalanca(QStringLiteral("zero 4; box 18.42; box 21.07; box 19.855"), 60);
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera([&](TF_ImpressaoEtiquetas& f) {
+            t = tara(f);
+            QVERIFY2(c.impressora().aguardarTrabalhos(7, 60000), qPrintable(c.mensagens().join(u'|')));
+        });
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        // The scale may have been in the middle of any box when the operator was ready.
+        const QList<double> ciclo = liquidos({18.42, 21.07, 19.855}, t);
+        const QList<double> impressos = c.pesosImpressos().mid(0, 7);
+        QCOMPARE(impressos.size(), 7);
+        const qsizetype inicio = ciclo.indexOf(impressos.first());
+        QVERIFY(inicio >= 0);
+        for (qsizetype i = 0; i < impressos.size(); ++i)
+            QCOMPARE(impressos.at(i), ciclo.at((inicio + i) % ciclo.size()));
+    }
+
     // A load lighter than the product's limit, labelled once, then swinging and settling again on the
     // scale: no second label. Once the scale is emptied, the next load is labelled.
     void cargaLeveOscilandoUmaEtiqueta_data() {
