@@ -148,6 +148,11 @@ void SerialConnection::loseDevice() {
     emit connectionLost(m_error);
 }
 
+void SerialConnection::keepTrying() {
+    if (!m_port.isOpen() && m_reconnect.interval() > 0)
+        m_reconnect.start();
+}
+
 void SerialConnection::tryReconnect() {
     const QString device = deviceName();
     m_port.setPortName(device);

@@ -50,6 +50,9 @@ public:
 
     // 0 (default): a lost device stays closed until open() is called again.
     void setReconnectInterval(int ms) { m_reconnect.setInterval(ms); }
+    // A device missing now (open() failed) is opened on the reconnect timer as soon as it answers to its
+    // name, which reconnected() tells. Nothing happens without a reconnect interval or while open.
+    void keepTrying();
     bool reconnecting() const { return m_reconnect.isActive(); }
 
     // Whether a device path or mapped name can be opened now for exclusive reading and writing.

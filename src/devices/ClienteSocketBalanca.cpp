@@ -53,12 +53,14 @@ void TClienteSocketBalanca::confirmar() {
             if (geracao != m_geracao)
                 return;
             const bool ativo = Active();
-            if (!ativo && m_queriaConexao) {
+            // A scale that answered and dropped meanwhile was reported as lost already.
+            const bool jaPerdida = m_perdida;
+            if (!ativo && m_queriaConexao && !m_perdida) {
                 // Keeps calling, so a scale switched on later is found without the operator.
                 m_perdida = true;
                 m_reconexao.start();
             }
-            if (!ativo)
+            if (!ativo && !jaPerdida)
                 MensagensPeriferico::portaIndisponivel(endereco());
             emit confirmacao(ativo);
         });
@@ -73,6 +75,14 @@ void TClienteSocketBalanca::fechar() {
     m_perdida = false;
     m_reconexao.stop();
     m_socket.abort();
+}
+
+void TClienteSocketBalanca::reconectar() {
+    if (!m_queriaConexao || m_abrindo)
+        return;
+    m_perdida = true;
+    m_socket.abort();
+    m_reconexao.start();
 }
 
 void TClienteSocketBalanca::conectar() {

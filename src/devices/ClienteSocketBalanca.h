@@ -31,6 +31,14 @@ public:
     // confirmacao(false).
     void confirmar();
     void fechar();
+    // The scale went silent on a connection that still looks open (a cable pulled, a scale restarted):
+    // the connection is dropped and called again on the timer until the scale answers (reconectado()),
+    // without a second conexaoPerdida().
+    void reconectar();
+    // Connected, or connecting, to this address.
+    bool enderecoAtual(const QString& host, quint16 porta) const {
+        return !host.trimmed().isEmpty() && host.trimmed() == m_host && porta == m_port;
+    }
     void setIntervaloReconexao(int ms) { m_reconexao.setInterval(ms); }
 
 signals:

@@ -22,6 +22,9 @@ public:
     virtual void mostrarPesoBruto(const QString& texto) = 0;   // lblPesoBruto
     virtual void mostrarPesoLiquido(const QString& texto) = 0; // lblPesoLiq
     virtual void atualizarEstadoTela() = 0;
+    // The chosen scale is lost (its connection failed or dropped, or it went silent) or back. A lost
+    // scale never looks live: its weights are shown as lost and nothing read before the loss confirms.
+    virtual void mostrarBalancaPerdida(bool perdida) = 0;
 
     // State.
     virtual bool pesoPadraoMarcado() const = 0; // CheckBox5 "Peso Padrão"

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QScopeGuard>
 
+#include <algorithm>
+
 using korva::platform::EventGuard;
 using korva::platform::guarded;
 using korva::platform::Query;
@@ -86,7 +88,19 @@ TBalancaEstacao::TBalancaEstacao(IEstacaoBalanca& form, const QString& nomeEstac
     connect(&m_cliente, &TClienteSocketBalanca::conexaoPerdida, this, guarded([this] { conexaoPerdida(); }));
     connect(&m_cliente, &TClienteSocketBalanca::reconectado, this,
             guarded([this] { conexaoRestabelecida(); }));
+    connect(&m_cliente, &TClienteSocketBalanca::confirmacao, this,
+            guarded([this](bool ativo) { ativo ? conexaoRestabelecida() : conexaoPerdida(); }));
     m_cliente.setIntervaloReconexao(m_intervaloReconexao);
+    m_quietRede.setSingleShot(true);
+    m_quietRede.setInterval(korva::platform::SerialConnection::quietFlushMs);
+    connect(&m_quietRede, &QTimer::timeout, this, [this] {
+        EventGuard::run([this] {
+            if (auto pacote = m_framerRede.flush())
+                entregarPacotesRede({*pacote});
+        });
+    });
+    m_silencio.setSingleShot(true);
+    connect(&m_silencio, &QTimer::timeout, this, [this] { EventGuard::run([this] { silencio(); }); });
     if (QComboBox* combo = m_form.cmbBalanca())
         connect(combo, &QComboBox::activated, this, guarded([this](int) { cmbBalancaClick(); }));
     m_timer1.start();
@@ -241,30 +255,59 @@ void TBalancaEstacao::abrirConexaoBalanca(TParametrizacaoPeriferico& r) {
     const LinhaBalanca* linha = balancaSelecionada();
     if (r.balancaComunicacao == QLatin1String("S")) {
         m_cliente.fechar();
+        esquecerCadencia();
         QObject* conexao = linha ? m_lista.value(linha->INDICE) : nullptr;
         m_porta = qobject_cast<SerialConnection*>(conexao);
-        m_avisoPerda = false;
         if (m_porta) {
             anexarFramer(m_porta);
             Rotinas::configurarFramerBalanca(m_porta->framer(), r);
             Rotinas::fecharPortaPeriferico(m_porta);
         }
-        Rotinas::abrirPortaPeriferico(conexao, r);
-        if (m_porta) {
-            r.id_parametro_balanca_item = linha->ID_PARAMETRO_BALANCA_ITEM;
-            if (auto* detector = Rotinas::detectarPortaSerialBalanca(r, *m_porta))
-                connect(detector, &TDetectorPortaSerial::concluido, this,
-                        &TBalancaEstacao::deteccaoConcluida);
+        const bool aberta = Rotinas::abrirPortaPeriferico(conexao, r);
+        if (!m_porta) {
+            marcarPerdida(true);
+            return;
+        }
+        r.id_parametro_balanca_item = linha->ID_PARAMETRO_BALANCA_ITEM;
+        if (auto* detector = Rotinas::detectarPortaSerialBalanca(r, *m_porta)) {
+            const TParametrizacaoPeriferico registro = r;
+            connect(detector, &TDetectorPortaSerial::concluido, this,
+                    guarded([this, registro](const QString& porta) {
+                        if (porta.isEmpty() && m_porta && !m_porta->isOpen()) {
+                            // Found on no port: the configured one is called until the scale is there.
+                            m_porta->settings().portName = registro.PortaComunicacao;
+                            aguardarBalanca(registro);
+                        } else if (!porta.isEmpty()) {
+                            marcarPerdida(false);
+                        }
+                        emit deteccaoConcluida(porta);
+                    }));
+        } else if (aberta) {
+            marcarPerdida(false);
+        } else {
+            aguardarBalanca(r);
         }
     } else if (r.balancaComunicacao == QLatin1String("I")) {
-        if (m_cliente.Active())
+        // Another network scale was chosen: the connection moves to it.
+        if (m_cliente.Active() && m_cliente.enderecoAtual(r.balancaIP, quint16(r.balancaIpPorta)))
             return;
         if (m_porta)
             Rotinas::fecharPortaPeriferico(m_porta);
-        m_avisoPerda = false;
+        esquecerCadencia();
+        m_framerRede.clear();
+        m_quietRede.stop();
+        objBalanca.limparAcumulador();
+        Rotinas::configurarFramerBalanca(m_framerRede, r);
         Rotinas::abrirPortaPeriferico(&m_cliente, r);
         Rotinas::confirmarConexaoSocket(m_cliente);
     }
+}
+
+// A serial scale missing now: lost until its port answers again, called on the reconnect timer.
+void TBalancaEstacao::aguardarBalanca(const TParametrizacaoPeriferico& r) {
+    marcarPerdida(true);
+    if (m_porta && !r.PortaComunicacao.isEmpty())
+        m_porta->keepTrying();
 }
 
 void TBalancaEstacao::cmbBalancaClick() {
@@ -302,6 +345,7 @@ void TBalancaEstacao::prepararBalancaProducao() {
 
 void TBalancaEstacao::liberarConexoes() {
     desanexarFramer();
+    esquecerCadencia();
     for (QObject* conexao : std::as_const(m_lista)) {
         Rotinas::fecharPortaPeriferico(conexao);
         delete conexao;
@@ -331,6 +375,7 @@ void TBalancaEstacao::lerMensagemBalanca(const QString& mensagem) {
 }
 
 void TBalancaEstacao::ComDataPacketBalancaPacket(const QString& pacote) {
+    registrarMensagem();
     // The parser reads "." as the decimal separator whatever the process locale, so no format is switched.
     if (!m_form.pesoPadraoMarcado() && m_form.arquivoBalanca().isEmpty())
         lerMensagemBalanca(pacote);
@@ -339,22 +384,48 @@ void TBalancaEstacao::ComDataPacketBalancaPacket(const QString& pacote) {
 }
 
 void TBalancaEstacao::ssClientBalancaRead() {
-    const QByteArray recebido = m_cliente.socket().readAll();
-    // Read even when unused, so the socket's buffer stays bounded while the weight comes from elsewhere.
-    if (m_form.pesoPadraoMarcado() || !m_form.arquivoBalanca().isEmpty())
-        return;
+    lerRede(m_cliente.socket().readAll());
+}
+
+void TBalancaEstacao::lerRede(const QByteArray& recebido) {
     objBalanca.setUltimaLeituraBalanca(QDateTime::currentDateTime());
+    if (parametroPeriferico.TipoRotinaBalanca != QLatin1String("G")) {
+        entregarPacotesRede(m_framerRede.feed(recebido));
+        if (m_framerRede.needsFlush() && m_framerRede.hasPending())
+            m_quietRede.start();
+        return;
+    }
     // The parser cuts one message per call: every message of the chunk goes out now, in order.
     for (QString mensagem = objBalanca.geraStringLeitura(QString::fromLatin1(recebido)); !mensagem.isEmpty();
          mensagem = objBalanca.geraStringLeitura(QString())) {
-        if (!mensagem.trimmed().isEmpty())
+        registrarMensagem();
+        // Read even when unused, so the stream stays bounded while the weight comes from elsewhere.
+        if (!mensagem.trimmed().isEmpty() && !m_form.pesoPadraoMarcado() && m_form.arquivoBalanca().isEmpty())
             lerMensagemBalanca(mensagem);
     }
 }
 
+void TBalancaEstacao::entregarPacotesRede(const QList<QByteArray>& pacotes) {
+    for (const QByteArray& pacote : pacotes) {
+        registrarMensagem();
+        if (!m_form.pesoPadraoMarcado() && m_form.arquivoBalanca().isEmpty())
+            lerMensagemBalanca(QString::fromLatin1(pacote));
+    }
+}
+
+void TBalancaEstacao::limparBuffers() {
+    if (m_porta && m_porta->isOpen())
+        m_porta->clearBuffers();
+    if (m_cliente.Active())
+        m_cliente.socket().readAll();
+    m_framerRede.clear();
+    m_quietRede.stop();
+    objBalanca.limparAcumulador();
+}
+
 void TBalancaEstacao::Timer1Timer() {
     const bool serial = m_porta && m_porta->isOpen() && bool(m_pacotes);
-    m_form.mostrarStatusBalanca(serial || m_cliente.Active());
+    m_form.mostrarStatusBalanca((serial || m_cliente.Active()) && !m_perdida);
 }
 
 void TBalancaEstacao::Liga() {
@@ -376,18 +447,65 @@ void TBalancaEstacao::solicitarLeituraBalanca() {
 }
 
 void TBalancaEstacao::conexaoPerdida() {
-    m_form.mostrarStatusBalanca(false);
-    if (m_avisoPerda)
-        return;
-    m_avisoPerda = true;
-    // The name the port was opened on: detection may have found the scale on another one.
-    QString porta = m_porta ? m_porta->settings().portName : parametroPeriferico.PortaComunicacao;
-    if (parametroPeriferico.balancaComunicacao == QLatin1String("I"))
-        porta = parametroPeriferico.balancaIP + u':' + QString::number(parametroPeriferico.balancaIpPorta);
-    MensagensPeriferico::portaIndisponivel(porta);
+    m_silencio.stop();
+    marcarPerdida(true);
 }
 
 void TBalancaEstacao::conexaoRestabelecida() {
-    m_avisoPerda = false;
+    m_framerRede.clear();
+    objBalanca.limparAcumulador();
+    // A scale known to talk is back with its first message (a stopped scale's machine may still take the
+    // connection); one that never talked yet, or is polled, with its connection.
+    const bool falava = m_intervalos.size() >= 3 && parametroPeriferico.protocoloBalancaPrix != 1;
+    if (!falava)
+        marcarPerdida(false);
+    // Still silent after the connection: lost again, and called again.
+    vigiarSilencio();
     Timer1Timer();
+}
+
+void TBalancaEstacao::marcarPerdida(bool perdida) {
+    if (m_perdida != perdida) {
+        m_perdida = perdida;
+        m_form.mostrarBalancaPerdida(perdida);
+    }
+    Timer1Timer();
+}
+
+void TBalancaEstacao::registrarMensagem() {
+    if (m_ultimaMensagem.isValid()) {
+        m_intervalos.append(m_ultimaMensagem.elapsed());
+        if (m_intervalos.size() > 8)
+            m_intervalos.removeFirst();
+    }
+    m_ultimaMensagem.start();
+    if (m_perdida)
+        marcarPerdida(false);
+    vigiarSilencio();
+}
+
+// Watches for silence once the scale's reading interval is known (the median of its last intervals, so
+// a pause or a burst does not move it); a polled scale speaks only when asked and is not watched.
+void TBalancaEstacao::vigiarSilencio() {
+    m_silencio.stop();
+    if (parametroPeriferico.protocoloBalancaPrix == 1 || m_intervalos.size() < 3)
+        return;
+    QList<qint64> ordenados = m_intervalos;
+    std::sort(ordenados.begin(), ordenados.end());
+    const qint64 intervalo = ordenados.at(ordenados.size() / 2);
+    m_silencio.start(int(std::clamp<qint64>(intervalo * leiturasSilencio, silencioMinimo, 60000)));
+}
+
+void TBalancaEstacao::silencio() {
+    marcarPerdida(true);
+    // A network connection that went quiet may be dead at the scale's end: it is called again. A serial
+    // line simply speaks again when the scale does.
+    if (!m_porta || !m_porta->isOpen())
+        m_cliente.reconectar();
+}
+
+void TBalancaEstacao::esquecerCadencia() {
+    m_silencio.stop();
+    m_intervalos.clear();
+    m_ultimaMensagem.invalidate();
 }

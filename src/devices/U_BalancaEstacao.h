@@ -5,6 +5,9 @@
 #include "TParametrizacaoPeriferico.h"
 #include "U_RotinaBalanca.h"
 
+#include <serial/PacketFramer.h>
+
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -19,14 +22,25 @@ class SerialConnection;
 // switch. Owned by the station main form, which it reaches through IEstacaoBalanca.
 //
 // Connections are never waited on: the pauses of the original (opening and confirming a network scale,
-// detecting a serial port) are timers. A scale that goes away is reported once, its lamp goes off, and
-// its connection is opened again on a timer until the scale is back.
+// detecting a serial port) are timers.
+//
+// A scale is lost when its connection fails or drops, when it is missing at opening, or when it stays
+// silent for several of its reading intervals (a cable pulled without an error): the station is told
+// (mostrarBalancaPerdida), its lamp goes off, and its connection is opened again on a timer until the
+// scale is back, which the station is told too. The reading interval is learnt from the messages; a
+// polled scale, which speaks only when asked, is never lost by silence.
+//
+// Over TCP the generic routine cuts its messages with the parser (geraStringLeitura); the model readers
+// get their messages as a serial line delivers them, from the start to the stop character.
 class TBalancaEstacao : public QObject {
     Q_OBJECT
 public:
     static constexpr int intervaloStatus = 500;  // Timer1
     static constexpr int intervaloArquivo = 500; // Timer2
     static constexpr int intervaloReconexaoPadrao = 2000;
+    // A scale silent for this many of its reading intervals, and at least silencioMinimo ms, is lost.
+    static constexpr int leiturasSilencio = 5;
+    static constexpr int silencioMinimo = 2000;
 
     // One row of qryBalanca: a scale of the workstation as the choice box lists it.
     struct LinhaBalanca {
@@ -66,6 +80,10 @@ public:
     void Desliga();
     // Polled protocol: asks the scale for one reading (the character ComandoLeituraPrix).
     void solicitarLeituraBalanca();
+    // Drops what the scale sent and nobody read yet: the port's buffers and the network stream's.
+    void limparBuffers();
+    // The chosen scale is lost (see above).
+    bool balancaPerdida() const { return m_perdida; }
 
     TBalanca objBalanca;
     TParametrizacaoPeriferico parametroPeriferico;
@@ -95,6 +113,15 @@ private:
     void conexaoPerdida();
     void conexaoRestabelecida();
     void carregarRegistroSelecionado();
+    void marcarPerdida(bool perdida);
+    void aguardarBalanca(const TParametrizacaoPeriferico& r);
+    // A message of the current scale arrived: it is alive, and its reading interval is learnt.
+    void registrarMensagem();
+    void vigiarSilencio();
+    void silencio();
+    void esquecerCadencia();
+    void lerRede(const QByteArray& recebido);
+    void entregarPacotesRede(const QList<QByteArray>& pacotes);
 
     IEstacaoBalanca& m_form;
     QString m_nomeEstacao;
@@ -108,5 +135,13 @@ private:
     QTimer m_timer1;
     QTimer m_timer2;
     int m_intervaloReconexao = intervaloReconexaoPadrao;
-    bool m_avisoPerda = false; // the loss of the current scale was reported; cleared when it is back
+    bool m_perdida = false;
+    // The model readers' messages over TCP, cut as the serial framer cuts them; without a stop character a
+    // message ends after a quiet moment on the connection.
+    korva::platform::PacketFramer m_framerRede;
+    QTimer m_quietRede;
+    // Silence: the time since the last message, the last intervals between messages, the watchdog.
+    QElapsedTimer m_ultimaMensagem;
+    QList<qint64> m_intervalos;
+    QTimer m_silencio;
 };

@@ -47,9 +47,14 @@ bool ehDigito(QChar c) {
 } // namespace
 
 void TBalanca::processarString(const QVariant& stringBalanca) {
+    lerMensagem(stringBalanca.toString());
+    FPesoInformado = FPeso;
+    FPesoEstavelInformado = FPesoEstavel;
+}
+
+void TBalanca::lerMensagem(QString texto) {
     FStringProcessada = false;
     FPesoLido = false;
-    QString texto = stringBalanca.toString();
 
     if (FTamanhoBuffer > 0) {
         if (texto.size() < FTamanhoBuffer) {
@@ -158,10 +163,13 @@ void TBalanca::confirmarLeitura() {
     }
 }
 
+// A refused message reports exactly what the message before it reported, so the caller sees no change.
+// (The parser's own history, FPesoAnterior, may lie one message further back: in protocol 2 it is the
+// weight reported before the last message.)
 void TBalanca::rejeitarMensagem() {
     FPesoLido = false;
-    FPeso = FPesoAnterior;
-    FPesoEstavel = FPesoEstavelAnterior;
+    FPeso = FPesoInformado;
+    FPesoEstavel = FPesoEstavelInformado;
 }
 
 // The stability character is read from the message as received, line breaks included.

@@ -60,8 +60,11 @@ public:
     // Appends a received chunk to the stream accumulator and returns the next complete message, or empty
     // text while none is complete. At most one message per call; the rest waits for the next chunk.
     QString geraStringLeitura(const QString& str);
+    // Drops what the stream accumulator holds (the scale's buffer was cleared, or its connection lost).
+    void limparAcumulador() { FStringSerial.clear(); }
 
 private:
+    void lerMensagem(QString texto);
     QString lerCaracterEstabilizacao(const QString& texto) const;
     double fatorCasasDecimais() const;
     double extrairPesoPosicional(const QString& texto);
@@ -93,6 +96,10 @@ private:
     bool FPesoEstavel = false;
     bool FStringProcessada = false;
     bool FPesoLido = false;
+
+    // What the last message reported: a refused message reports it again.
+    double FPesoInformado = 0;
+    bool FPesoEstavelInformado = false;
 
     double FPesoAnterior = 0;
     bool FPesoEstavelAnterior = false;

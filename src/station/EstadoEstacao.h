@@ -117,7 +117,8 @@ struct EstadoEstacao {
     int contador1 = 0; // Lider
     int contador2 = 0; // Toledo, LibraTek, Digitron
     bool Gravou = false;
-    QString Linha; // the current message line
+    QString Linha;               // the current message line
+    double pesoCargaAceita = 0; // gross weight of the load accepted last: the next waits until it left
 
     // The lot chosen for the boxes (lot dialog).
     double parametro_lote = 0;

@@ -11,29 +11,28 @@ FilaMensagensBalanca::FilaMensagensBalanca(Leitor leitor, QObject* parent)
 }
 
 void FilaMensagensBalanca::entregar(const QString& mensagem, int espera) {
-    if (espera <= 0 && m_fila.isEmpty()) {
+    if (espera <= 0 && !m_timer.isActive()) {
         m_leitor(mensagem);
         return;
     }
-    m_fila.enqueue(mensagem);
-    while (m_fila.size() > m_limite)
-        m_fila.dequeue();
+    // A message still waiting is older than this one: only the newest is read.
+    m_pendente = mensagem;
+    m_temPendente = true;
     if (!m_timer.isActive())
         m_timer.start(qMax(espera, 0));
 }
 
 void FilaMensagensBalanca::limpar() {
-    m_fila.clear();
+    m_temPendente = false;
+    m_pendente.clear();
     m_timer.stop();
 }
 
 void FilaMensagensBalanca::proxima() {
-    if (m_fila.isEmpty())
+    if (!m_temPendente)
         return;
-    const QString mensagem = m_fila.dequeue();
-    // The next one waits its turn even when reading this one fails.
-    if (!m_fila.isEmpty())
-        m_timer.start();
+    const QString mensagem = m_pendente;
+    limpar();
     m_leitor(mensagem);
 }
 

@@ -235,6 +235,7 @@ public:
     void mostrarPesoBruto(const QString& texto) override;
     void mostrarPesoLiquido(const QString& texto) override;
     void atualizarEstadoTela() override;
+    void mostrarBalancaPerdida(bool perdida) override;
     bool pesoPadraoMarcado() const override;
     QString arquivoBalanca() const override;
     QString textoProduto() const override;
@@ -427,13 +428,20 @@ private:
     bool pesoEscalado(const QString& campo, double& peso) const;
     double mostraPesoBalanca(double peso, bool formatoLider = false);
     void armaEReiniciaHistorico();
+    bool balancaVazia(double peso, bool comLimite, bool limiteIncluido) const;
+    bool cargaSaiu(double peso, bool comLimite, bool limiteIncluido) const;
     void aplicaBalancaVazia(double peso);
-    void leituraDupla(double peso, bool recusaSemPeso);
-    void confirmaPeso();
+    void aplicaBalancaVaziaEstavel(double peso);
+    void leituraDupla(double peso);
+    void confirmaPeso(double peso);
     void recusaPeso();
     void aceitaPesagemAutomatica();
     QString modeloBalanca() const;
     bool lePesoArquivo(const QString& arquivo);
+    // The scale's weights, not the standard weight or the hand-over file, are the ones being confirmed.
+    bool pesoDaBalanca() const;
+    void esqueceLeituras();
+    class AvisoBalanca* m_avisoBalanca = nullptr; // the scale lost or back, across the weights panel
 
 public:
     // Start-up refused (no movement type, no factory code): the station does not open.

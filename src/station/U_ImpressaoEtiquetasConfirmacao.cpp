@@ -107,6 +107,11 @@ void TF_ImpressaoEtiquetas::BitBtn31Click(QObject* Sender) {
     if (m_confirmando)
         return;
     QScopedValueRollback<bool> emCurso(m_confirmando, true);
+    // A weight the scale no longer vouches for (the scale is lost) is never recorded.
+    if (balanca && balanca->balancaPerdida() && pesoDaBalanca()) {
+        mostrarConfirmacao(false);
+        return;
+    }
     const bool polling = balanca && balanca->parametroPeriferico.protocoloBalancaPrix == 1;
     const bool pelaBalanca = Sender && balanca && Sender == balanca->ComPortBalanca();
     if (polling && !pelaBalanca && !CheckBox5->isChecked()) {
@@ -351,6 +356,8 @@ void TF_ImpressaoEtiquetas::RearmaBalancaPolling() {
         Edit2->text().trimmed().isEmpty())
         return;
     QTimer::singleShot(TimerEtiquetaLida->interval(), this, [this] {
+        if (balanca->balancaPerdida())
+            return;
         mostrarConfirmacao(true);
         lblPesoBruto->setText(QStringLiteral("Aguardando pesagem..."));
         lblPesoLiq->setText(QStringLiteral("0.000"));

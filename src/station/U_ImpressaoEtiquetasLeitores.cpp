@@ -2,9 +2,12 @@
 // into the gross, tare and net weight on screen, keeps Peso_Gravar, re-arms the weighing when the scale is
 // emptied and decides whether the weight may be confirmed (lamp, confirm button, automatic weighing).
 //
-// Every weight is rounded to three decimals before it is compared or subtracted, and a field that is not
-// a plain number leaves the screen and the history as they were. Messages are read one after another in
-// arrival order; no reader lets other events run in its middle.
+// One load gives one label: once a weighing was accepted, a reader arms the next one only when that load
+// has left the scale (an empty reading, stable or not; see cargaSaiu). A message a reader cannot read
+// (no frame, a field that is not a plain number, an overload) refuses the weighing and leaves the
+// weights on screen as they were. Every weight is rounded to three decimals before it is compared or
+// subtracted. Messages are read one after another in arrival order; no reader lets other events run in
+// its middle.
 #include "U_ImpressaoEtiquetas.h"
 
 #include "FilaMensagensBalanca.h"
@@ -176,21 +179,46 @@ void TF_ImpressaoEtiquetas::armaEReiniciaHistorico() {
     estado.nPeso3 = marca3;
 }
 
-// The scale was emptied (nothing on it, or less than the product's limit when the line validates weights):
-// the next load may be confirmed.
+// The scale reads empty for the product: nothing on it, or, where the product's limit counts, less than
+// the limit (the generic reader: at most the limit).
+bool TF_ImpressaoEtiquetas::balancaVazia(double peso, bool comLimite, bool limiteIncluido) const {
+    if (peso <= 0)
+        return true;
+    if (!comLimite)
+        return false;
+    const double limite = r(estado.limite_peso);
+    return limiteIncluido ? peso <= limite : peso < limite;
+}
+
+// The load accepted last has left the scale: an empty reading that is also at most half of that load.
+// The load itself, wobbling, never passes for an empty scale, even when it is lighter than the product's
+// limit; the next box put on the scale (or the scale's zero) does.
+bool TF_ImpressaoEtiquetas::cargaSaiu(double peso, bool comLimite, bool limiteIncluido) const {
+    return balancaVazia(peso, comLimite, limiteIncluido) &&
+           (peso <= 0 || peso <= r(estado.pesoCargaAceita / 2));
+}
+
+// Not armed: arms when the load accepted last has left the scale (Toledo, Digitron and LibraTek while the
+// weight swings, Lider at every reading; the limit counts while the line validates weights).
 void TF_ImpressaoEtiquetas::aplicaBalancaVazia(double peso) {
-    if (estado.Nova_Pesagem)
-        return;
-    if (peso == 0 || (estado.validaPesoMinimoMaximo && r(estado.limite_peso) > peso))
+    if (!estado.Nova_Pesagem && cargaSaiu(peso, estado.validaPesoMinimoMaximo, false))
         estado.Nova_Pesagem = true;
 }
 
-// Two equal stable readings in a row confirm a weight (Toledo, LibraTek, Digitron).
-void TF_ImpressaoEtiquetas::leituraDupla(double peso, bool recusaSemPeso) {
+// A stable reading of the empty scale (Toledo, LibraTek, Digitron) clears the history, so the next load
+// needs its own readings; not armed, it arms only once the load accepted last has left.
+void TF_ImpressaoEtiquetas::aplicaBalancaVaziaEstavel(double peso) {
+    const bool valida = estado.validaPesoMinimoMaximo;
+    if (balancaVazia(peso, valida, false) && (estado.Nova_Pesagem || cargaSaiu(peso, valida, false)))
+        armaEReiniciaHistorico();
+}
+
+// Two equal stable readings in a row confirm a weight (Toledo, LibraTek, Digitron); an empty scale
+// offers nothing to confirm.
+void TF_ImpressaoEtiquetas::leituraDupla(double peso) {
     const double liquido = mostraPesoBalanca(peso);
     if (peso <= 0) {
-        if (recusaSemPeso)
-            recusaPeso();
+        recusaPeso();
         return;
     }
     if (++estado.contador2 < 2) {
@@ -203,10 +231,13 @@ void TF_ImpressaoEtiquetas::leituraDupla(double peso, bool recusaSemPeso) {
         estado.nPeso1 != estado.nPeso2)
         recusaPeso();
     else
-        confirmaPeso();
+        confirmaPeso(peso);
 }
 
-void TF_ImpressaoEtiquetas::confirmaPeso() {
+// The weight may be confirmed: lamp and button on; with automatic weighing the box is confirmed at once.
+// The load is kept: the next weighing waits until it has left the scale.
+void TF_ImpressaoEtiquetas::confirmaPeso(double peso) {
+    estado.pesoCargaAceita = peso;
     mostrarConfirmacao(true);
     if (CheckBox2->isChecked()) {
         estado.Nova_Pesagem = false;
@@ -230,6 +261,16 @@ QString TF_ImpressaoEtiquetas::modeloBalanca() const {
     return modelo.trimmed().toUpper();
 }
 
+// Nothing read so far counts towards a confirmation (the scale was lost meanwhile).
+void TF_ImpressaoEtiquetas::esqueceLeituras() {
+    estado.habilita_botao = false;
+    estado.contador = estado.contador1 = estado.contador2 = 0;
+    estado.nPeso1 = marca1;
+    estado.nPeso2 = marca2;
+    estado.nPeso3 = marca3;
+    estado.npeso4 = marca4;
+}
+
 void TF_ImpressaoEtiquetas::reiniciarHistoricoPesagem() {
     estado.ligou = 1;
     estado.nPeso1 = marca1;
@@ -239,6 +280,14 @@ void TF_ImpressaoEtiquetas::reiniciarHistoricoPesagem() {
     estado.Gravou = false;
     estado.habilita_botao = false;
     mostrarConfirmacao(false);
+}
+
+// The scale's buffer is cleared: what it sent and the generic reader still holds back goes too, so the
+// screen never shows a weight read before the clearing.
+void TF_ImpressaoEtiquetas::LimpaBufferBalanca() {
+    balanca->limparBuffers();
+    if (filaLeituraGenerica)
+        filaLeituraGenerica->limpar();
 }
 
 // ---- Toledo ----
@@ -254,7 +303,8 @@ void TF_ImpressaoEtiquetas::LeituraToledo(const QString& mensagem) {
     estado.Linha = b > a ? Rotinas::copiar(mensagem, a + 2, b - a - 2) : QString();
     const auto limpa = qScopeGuard([this] { estado.Linha.clear(); });
 
-    if (const qsizetype c = posicao(estado.Linha, p.CaracterOsc); c > 0) {
+    const qsizetype c = posicao(estado.Linha, p.CaracterOsc);
+    if (c > 0) {
         recusaPeso();
         double peso = 0;
         if (pesoEscalado(Rotinas::copiar(estado.Linha, c + 2, 6), peso)) {
@@ -264,22 +314,27 @@ void TF_ImpressaoEtiquetas::LeituraToledo(const QString& mensagem) {
     }
 
     const qsizetype d = estado.Linha.isEmpty() ? 0 : posicao(estado.Linha, p.CaracterEstab);
-    if (d == 0)
+    if (d == 0) {
+        // Neither stable nor swinging (no frame, an unknown status): nothing to confirm.
+        if (c == 0)
+            recusaPeso();
         return;
+    }
     const QString campo = Rotinas::copiar(estado.Linha, d + 2, 6);
     double peso = 0;
-    if (!pesoEscalado(campo, peso))
+    if (!pesoEscalado(campo, peso) || campo.size() != 6) {
+        recusaPeso();
         return;
-    if (peso == 0 || (estado.validaPesoMinimoMaximo && r(estado.limite_peso) > peso))
-        armaEReiniciaHistorico();
-    if (campo.size() == 6)
-        leituraDupla(peso, false);
+    }
+    aplicaBalancaVaziaEstavel(peso);
+    leituraDupla(peso);
 }
 
 // ---- LibraTek ----
 
 // A 25-character line between the delimiters holding the stability character, the weight in the seven
-// characters from position 19 (with its decimal point).
+// characters from position 19 (with its decimal point). A line without the stability character is the
+// weight swinging.
 void TF_ImpressaoEtiquetas::LeituraLibraTek(const QString& mensagem) {
     if (!leituraPermitida())
         return;
@@ -289,35 +344,45 @@ void TF_ImpressaoEtiquetas::LeituraLibraTek(const QString& mensagem) {
     estado.Linha = a < b ? Rotinas::copiar(mensagem, a + 1, b - 2) : QString();
     const auto limpa = qScopeGuard([this] { estado.Linha.clear(); });
 
-    if (estado.Linha.size() != 25 || posicao(estado.Linha, p.CaracterEstab) == 0)
-        return;
     const QString campo = Rotinas::copiar(estado.Linha, 19, 7);
     double valor = 0;
-    if (!numero(campo, valor))
+    if (estado.Linha.size() != 25 || campo.size() != 7 || !numero(campo, valor)) {
+        recusaPeso();
         return;
+    }
     // Without scale settings the field's unit is unknown: nothing is confirmed.
     const double peso = estado.parametrizado ? r(valor) : 0;
-    if (peso == 0 || (estado.validaPesoMinimoMaximo && peso < r(estado.limite_peso)))
-        armaEReiniciaHistorico();
-    if (campo.size() == 7)
-        leituraDupla(peso, true);
+    if (posicao(estado.Linha, p.CaracterEstab) == 0) {
+        recusaPeso();
+        mostraPesoBalanca(peso);
+        aplicaBalancaVazia(peso);
+        return;
+    }
+    aplicaBalancaVaziaEstavel(peso);
+    leituraDupla(peso);
 }
 
 // ---- Digitron ----
 
 // Positional: the stability character at PosicoesInicioEstab, the weight's digits in the TamanhoString
-// characters at PosicoesInicioPeso. A message without its delimiters reads the previous line again.
+// characters at PosicoesInicioPeso. A message without its delimiters is refused: reading the previous
+// line again would count one reading twice.
 void TF_ImpressaoEtiquetas::LeituraDigitron(const QString& mensagem) {
     if (!leituraPermitida())
         return;
     const TParametrizacaoPeriferico& p = balanca->parametroPeriferico;
     const qsizetype a = posicao(mensagem, delimitador(p.CaracterInicio));
     const qsizetype b = posicao(mensagem, delimitador(p.CaracterFim));
-    if (a < b)
-        estado.Linha = Rotinas::copiar(mensagem, a, b - 1);
+    if (a >= b) {
+        recusaPeso();
+        return;
+    }
+    estado.Linha = Rotinas::copiar(mensagem, a, b - 1);
+    const auto limpa = qScopeGuard([this] { estado.Linha.clear(); });
 
     const QString& linha = estado.Linha;
-    if (Rotinas::copiar(linha, p.PosicoesInicioEstab, 1) != p.CaracterEstab) {
+    const bool estavel = Rotinas::copiar(linha, p.PosicoesInicioEstab, 1) == p.CaracterEstab;
+    if (!estavel) {
         recusaPeso();
         const QString campo = Rotinas::copiar(linha, p.PosicoesInicioPeso, p.TamanhoString);
         double peso = 0;
@@ -332,12 +397,12 @@ void TF_ImpressaoEtiquetas::LeituraDigitron(const QString& mensagem) {
     const QString campo = Rotinas::copiar(linha, p.PosicoesInicioPeso, p.TamanhoString);
     const QString digitos = Rotinas::somenteDigitos(campo);
     double peso = 0;
-    if (!campoDigitronValido(campo) || !pesoEscalado(digitos, peso))
+    if (!campoDigitronValido(campo) || !pesoEscalado(digitos, peso) || campo.size() != p.TamanhoString) {
+        recusaPeso();
         return;
-    if (peso == 0 || (estado.validaPesoMinimoMaximo && r(estado.limite_peso) > peso))
-        armaEReiniciaHistorico();
-    if (campo.size() == p.TamanhoString)
-        leituraDupla(peso, false);
+    }
+    aplicaBalancaVaziaEstavel(peso);
+    leituraDupla(peso);
 }
 
 // ---- Lider ----
@@ -354,12 +419,12 @@ void TF_ImpressaoEtiquetas::LeituraLider(const QString& mensagem) {
 
     estado.Linha = RetornaValor(inicio, fim, mensagem);
     const auto limpa = qScopeGuard([this] { estado.Linha.clear(); });
-    if (estado.Linha.isEmpty())
-        return;
     const QString status = estado.Linha.right(1);
     double peso = 0;
-    if (!numero(estado.Linha.chopped(1), peso))
+    if (estado.Linha.isEmpty() || !numero(estado.Linha.chopped(1), peso)) {
+        recusaPeso();
         return;
+    }
     peso = r(peso);
     mostraPesoBalanca(peso, true);
     aplicaBalancaVazia(peso);
@@ -406,7 +471,7 @@ void TF_ImpressaoEtiquetas::LeituraLider(const QString& mensagem) {
         estado.nPeso1 != estado.nPeso3 || estado.nPeso1 != estado.npeso4)
         recusaPeso();
     else
-        confirmaPeso();
+        confirmaPeso(peso);
 }
 
 // ---- Generic ----
@@ -430,24 +495,25 @@ void TF_ImpressaoEtiquetas::processaLeituraGenerica(const QString& mensagem) {
     try {
         TBalanca& parser = balanca->objBalanca;
         parser.processarString(mensagem);
-        // An unusable message repeats the previous weight: it is no reading.
-        if (!parser.PesoLido())
+        // An unusable message repeats the previous weight: it is no reading, and nothing to confirm.
+        if (!parser.PesoLido()) {
+            recusaPeso();
             return;
+        }
         const double peso = r(parser.Peso());
+        // The product's limit counts once the product's details are open, validated or not.
+        if (!estado.Nova_Pesagem && cargaSaiu(peso, detalheProduto.carregado, true))
+            estado.Nova_Pesagem = true;
         if (parser.PesoEstavel()) {
             const double liquido = mostraPesoBalanca(peso);
-            if (peso <= 0)
-                return;
-            if (!estado.Nova_Pesagem || (estado.validaPesoMinimoMaximo && liquido <= 0))
+            if (peso <= 0 || !estado.Nova_Pesagem || (estado.validaPesoMinimoMaximo && liquido <= 0))
                 recusaPeso();
             else
-                confirmaPeso();
+                confirmaPeso(peso);
             return;
         }
         recusaPeso();
         mostraPesoBalanca(peso);
-        if (!estado.Nova_Pesagem && (peso == 0 || !detalheProduto.carregado || r(estado.limite_peso) >= peso))
-            estado.Nova_Pesagem = true;
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
@@ -486,13 +552,15 @@ bool TF_ImpressaoEtiquetas::lePesoArquivo(const QString& arquivo) {
 
 // Every 500 ms while the scale switch is on: another program writes the weight into arquivo_balanca; the
 // station reads it and deletes the file, so every reading is taken once. Three readings rotate through
-// nPeso1..nPeso3; the first and the third agreeing confirm the weight.
+// nPeso1..nPeso3; the first and the third agreeing confirm the weight, once per load as with the other
+// readers. The tare is read again at each reading: the other program's weighing follows the product.
 void TF_ImpressaoEtiquetas::Timer2Timer() {
     const QString arquivo = m_login.arquivo_balanca;
     if (Edit2->text().isEmpty() || arquivo.isEmpty() || !QFile::exists(arquivo))
         return;
     if (!lePesoArquivo(arquivo)) {
         QFile::remove(arquivo);
+        recusaPeso();
         return;
     }
     if (!detalheProduto.carregado)
@@ -500,6 +568,7 @@ void TF_ImpressaoEtiquetas::Timer2Timer() {
     const auto apaga = qScopeGuard([&arquivo] { QFile::remove(arquivo); });
 
     const double limite = r(estado.limite_peso);
+    aplicaBalancaVazia(estado.nPeso);
     if (estado.ligou == 1) {
         if (limite >= estado.nPeso)
             estado.ligou = 0;
@@ -529,16 +598,19 @@ void TF_ImpressaoEtiquetas::Timer2Timer() {
         }
     }
 
-    const double tara = r(estado.p_tara);
-    const double liquido = estado.nPeso > 0 ? r(estado.nPeso - tara) : r(0 - tara);
     lblPesoBruto->setText(FormataPeso(estado.nPeso));
-    lblTara->setText(FormataPeso(tara));
+    Atualiza_Tara();
+    const double tara = r(LePeso(lblTara->text()));
+    const double liquido = estado.nPeso > 0 ? r(estado.nPeso - tara) : r(0 - tara);
     lblPesoLiq->setText(FormataPeso(liquido));
     estado.Peso_Gravar = liquido;
 
-    if (estado.nPeso1 > 0 && estado.nPeso1 == estado.nPeso3) {
+    if (estado.Nova_Pesagem && estado.nPeso1 > 0 && estado.nPeso1 == estado.nPeso3) {
         estado.habilita_botao = true;
+        estado.pesoCargaAceita = estado.nPeso;
         mostrarConfirmacao(true);
+        if (CheckBox2->isChecked())
+            estado.Nova_Pesagem = false;
         aceitaPesagemAutomatica();
     } else {
         estado.habilita_botao = false;

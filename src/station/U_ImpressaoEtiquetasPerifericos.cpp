@@ -2,6 +2,8 @@
 // the weighing cycle a reading feeds.
 #include "U_ImpressaoEtiquetas.h"
 
+#include "AvisoBalanca.h"
+#include "FilaMensagensBalanca.h"
 #include "Lampada.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 
@@ -11,6 +13,7 @@
 #include <widgets/LineEdit.h>
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,6 +34,9 @@ void TF_ImpressaoEtiquetas::mostrarChaveBalanca(bool visivel) {
 }
 
 void TF_ImpressaoEtiquetas::mostrarConfirmacao(bool habilitada) {
+    // Nothing is offered for confirmation while the scale the weight comes from is lost.
+    if (habilitada && balanca && balanca->balancaPerdida() && pesoDaBalanca())
+        habilitada = false;
     BitBtn3->setEnabled(habilitada);
     LedConfirma->setLigada(habilitada);
 }
@@ -47,6 +53,35 @@ void TF_ImpressaoEtiquetas::atualizarEstadoTela() {
     update();
 }
 
+bool TF_ImpressaoEtiquetas::pesoDaBalanca() const {
+    return !CheckBox5->isChecked() && m_login.arquivo_balanca.isEmpty();
+}
+
+// A lost scale never looks live: its figures go grey, the weighing cannot be confirmed, and no reading
+// taken before the loss counts towards the next confirmation. The notice says the station is calling the
+// scale again, and then that it is back.
+void TF_ImpressaoEtiquetas::mostrarBalancaPerdida(bool perdida) {
+    if (!m_avisoBalanca)
+        m_avisoBalanca = new AvisoBalanca(findChild<QFrame*>(QStringLiteral("pnlPesos")));
+    if (!pesoDaBalanca()) {
+        m_avisoBalanca->esconder();
+        return;
+    }
+    for (QLabel* figura : {lblPesoBruto, lblTara, lblPesoLiq}) {
+        figura->setProperty("pesoPerdido", perdida);
+        figura->setStyleSheet(perdida ? QStringLiteral("color: #5f6b76;") : QString());
+    }
+    if (perdida) {
+        mostrarConfirmacao(false);
+        esqueceLeituras();
+        if (filaLeituraGenerica)
+            filaLeituraGenerica->limpar();
+        m_avisoBalanca->mostrar(tr("Balança sem comunicação. Reconectando..."));
+    } else {
+        m_avisoBalanca->mostrar(tr("Balança reconectada."), 3000);
+    }
+}
+
 bool TF_ImpressaoEtiquetas::pesoPadraoMarcado() const {
     return CheckBox5->isChecked();
 }
@@ -60,9 +95,13 @@ QString TF_ImpressaoEtiquetas::textoProduto() const {
 }
 
 void TF_ImpressaoEtiquetas::confirmarImpressaoEtiqueta() {
-    // The polled scale's answer: the confirmation knows it by its sender, the scale's port.
+    // The polled scale's answer: the confirmation knows it by its sender, the scale's port. An answer the
+    // reader refused (unreadable, empty scale, not armed) confirms nothing; the button is offered again
+    // after the confirmation panel's time, as after a confirmation.
     if (BitBtn3->isEnabled())
         BitBtn31Click(balanca ? balanca->ComPortBalanca() : nullptr);
+    else
+        RearmaBalancaPolling();
 }
 
 void TF_ImpressaoEtiquetas::desligarBalanca() {

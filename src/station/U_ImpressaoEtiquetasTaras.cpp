@@ -556,11 +556,6 @@ QDate TF_ImpressaoEtiquetas::DataCongelamentoCaixa() const {
 
 // ---- Weighing ----
 
-void TF_ImpressaoEtiquetas::LimpaBufferBalanca() {
-    if (platform::SerialConnection* porta = balanca->ComPortBalanca(); porta && porta->isOpen())
-        porta->clearBuffers();
-}
-
 void TF_ImpressaoEtiquetas::RetomaPesagem() {
     if (arquivoBalanca().isEmpty())
         estado.pesagemAtiva = true;

@@ -26,6 +26,8 @@ public:
     int confirmacoesImpressao = 0;
     int reinicios = 0;
     int leiturasArquivo = 0;
+    bool perdida = false;
+    QStringList situacoes; // "perdida" / "de volta", in order
 
     QComboBox* cmbBalanca() override { return &combo; }
     QWidget* rotuloBalanca() override { return &rotulo; }
@@ -35,6 +37,10 @@ public:
     void mostrarPesoBruto(const QString& texto) override { pesoBruto = texto; }
     void mostrarPesoLiquido(const QString& texto) override { pesoLiquido = texto; }
     void atualizarEstadoTela() override {}
+    void mostrarBalancaPerdida(bool p) override {
+        perdida = p;
+        situacoes << (p ? QStringLiteral("perdida") : QStringLiteral("de volta"));
+    }
     bool pesoPadraoMarcado() const override { return pesoPadrao; }
     QString arquivoBalanca() const override { return arquivo; }
     QString textoProduto() const override { return produto; }

@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/types.h>
+
 // A simulator program (balanca-sim, leitor-sim) running for one test; the first line it prints says where
 // it serves (for example "pty /dev/pts/4 (link /tmp/x)" or "tcp 127.0.0.1:40123").
 class ProcessoSimulador {
@@ -20,10 +23,19 @@ public:
     void parar() {
         if (processo.state() == QProcess::NotRunning)
             return;
+        continuar();
         processo.terminate();
         if (!processo.waitForFinished(5000))
             processo.kill();
         processo.waitForFinished(5000);
+    }
+    // The simulator stops and goes on, as a scale whose cable is pulled and put back: silence, no error.
+    void pausar() { sinal(SIGSTOP); }
+    void continuar() { sinal(SIGCONT); }
+    // Lets the script go on past its next "hold" step.
+    void liberar() {
+        processo.write("\n");
+        processo.waitForBytesWritten(1000);
     }
     // The TCP port of "tcp 127.0.0.1:PORT".
     quint16 portaTcp() const { return quint16(onde.section(u':', 1).toUInt()); }
@@ -32,4 +44,11 @@ public:
 
     QString onde;
     QProcess processo;
+
+private:
+    // Only to the simulator itself: a process id of 0 would signal the test's whole process group.
+    void sinal(int numero) {
+        if (processo.state() == QProcess::Running && processo.processId() > 0)
+            ::kill(pid_t(processo.processId()), numero);
+    }
 };

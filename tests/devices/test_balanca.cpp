@@ -140,12 +140,15 @@ void TestBalanca::processarString_data() {
         << Configuracao{.usaEstabilizacao = 1, .protocolo = 2}
         << QStringList{"[U0.5]\r\n", "[U0.5]", "[U0.5]"}
         << QList<Leitura>{{0, false, false}, {0, false, false}, {0.5, false, true}};
-    // A refused frame restores the previous stability; an accepted but unconfirmed one reports its own.
+    // A refused frame reports again what the message before it reported, stability included (after the
+    // change to unstable of "[U2.5]" too); an accepted but unconfirmed one reports its own stability.
     QTest::newRow("protocol 2: bad frames refused")
         << Configuracao{.usaEstabilizacao = 1, .protocolo = 2}
-        << QStringList{"[[2.5]", "[2.5]]", "[1.2.3]", "[1U.234]", "[UU1]", "[2.5]"}
-        << QList<Leitura>{{0, false, false}, {0, false, false}, {0, false, false},
-                          {0, false, false}, {0, false, false}, {0, true, false}};
+        << QStringList{"[[2.5]", "[2.5]]", "[1.2.3]", "[1U.234]", "[UU1]", "[2.5]", "[2.5]", "[2.5]",
+                       "[1.2.3]", "[U2.5]", "[[2.5]"}
+        << QList<Leitura>{{0, false, false},  {0, false, false},   {0, false, false},   {0, false, false},
+                          {0, false, false},  {0, true, false},    {0, true, false},    {2.5, true, true},
+                          {2.5, true, false}, {2.5, false, true},  {2.5, false, false}};
     QTest::newRow("sending form 1: a new indicator reports zero, then the weight after its blank")
         << Configuracao{.tamanhoPeso = 6,
                         .casasDecimais = 3,

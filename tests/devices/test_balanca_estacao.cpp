@@ -8,6 +8,7 @@
 #include <widgets/UiSeam.h>
 
 #include <QSettings>
+#include <QTcpServer>
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -96,65 +97,50 @@ private slots:
         QFile::remove(pasta.filePath("estacao.ini"));
     }
 
-    // Messages arrive at the dispatch in order; the simulator stops: lamp off, one warning; it comes back on
-    // the same link: messages arrive again.
-    void serialPerdidaEReconectada() {
-        const QString link = pasta.filePath("Balanca.tty");
-        auto sim =
-            std::make_unique<ProcessoSimulador>(BALANCA_SIM_PATH, balancaSimArgs({"--pty", "--link", link}));
-        QVERIFY2(sim->onde.startsWith("pty "), qPrintable(sim->onde));
-        estacaoCom(itemSerial(link));
-
-        UiSeam::Script script;
-        UiSeam::ScriptGuard guarda(script);
-        EstacaoFalsa form;
-        TBalancaEstacao estacao(form, kEstacao);
-        estacao.setIntervaloReconexao(100);
-        QVERIFY(estacao.abrirBalancas(1));
-        estacao.cmbBalancaClick();
-        QVERIFY2(estacao.ComPortBalanca() && estacao.ComPortBalanca()->isOpen(),
-                 qPrintable(script.texts().join('|')));
-
-        const QStringList ciclo{"G:\x02"
-                                "E001500\r",
-                                "G:\x02"
-                                "E001500\r",
-                                "G:\x02"
-                                "E002250\r",
-                                "G:\x02"
-                                "E002250\r"};
-        QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 8, 20000);
-        QVERIFY2(seguemCiclo(form.leituras, ciclo), qPrintable(form.leituras.join('|')));
-        QTRY_VERIFY_WITH_TIMEOUT(form.status, 10000);
-        QVERIFY(script.shown.isEmpty());
-
-        sim->parar();
-        QTRY_VERIFY_WITH_TIMEOUT(!form.status, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(script.shown.size(), 1, 10000);
-        QCOMPARE(script.shown.at(0).kind, QStringLiteral("warning"));
-        QCOMPARE(script.shown.at(0).title, QStringLiteral(".:: Advertência ::."));
-        QCOMPARE(script.shown.at(0).text,
-                 QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
-                     .arg(link));
-        // Several reconnection attempts fail meanwhile, without a further warning.
-        QTest::qWait(500);
-        QCOMPARE(script.shown.size(), 1);
-
-        form.leituras.clear();
-        sim =
-            std::make_unique<ProcessoSimulador>(BALANCA_SIM_PATH, balancaSimArgs({"--pty", "--link", link}));
-        QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 4, 20000);
-        QVERIFY2(seguemCiclo(form.leituras, ciclo), qPrintable(form.leituras.join('|')));
-        QTRY_VERIFY_WITH_TIMEOUT(form.status, 10000);
-        QCOMPARE(script.shown.size(), 1);
+    // A scale that goes away is lost: the station is told once, the lamp goes off, no message box stops the
+    // operator; the station calls the scale again by itself and is told when it is back, and the messages
+    // follow again in order. Away means: the simulator ends (the pseudo-terminal closes, the connection
+    // drops), the simulator stops (silence, no error), or the scale is missing when the station opens it.
+    void perdaEVolta_data() {
+        QTest::addColumn<bool>("rede");
+        QTest::addColumn<QString>("como"); // "termina", "para", "ausente"
+        for (const bool rede : {false, true}) {
+            const char* canal = rede ? "tcp" : "serial";
+            QTest::addRow("%s: o simulador termina", canal) << rede << QStringLiteral("termina");
+            QTest::addRow("%s: o simulador para", canal) << rede << QStringLiteral("para");
+            QTest::addRow("%s: ausente na abertura", canal) << rede << QStringLiteral("ausente");
+        }
     }
+    void perdaEVolta() {
+        QFETCH(bool, rede);
+        QFETCH(QString, como);
+        const QString link = pasta.filePath("Balanca.tty");
+        quint16 porta = 0;
+        {
+            QTcpServer livre;
+            QVERIFY(livre.listen(QHostAddress::LocalHost));
+            porta = livre.serverPort();
+        }
+        const QStringList onde =
+            rede ? QStringList{"--tcp", QString::number(porta)} : QStringList{"--pty", "--link", link};
+        const QString endereco = rede ? QStringLiteral("127.0.0.1:%1").arg(porta) : link;
+        estacaoCom(rede ? itemTcp(porta) : itemSerial(link));
+        const QStringList ciclo =
+            rede ? QStringList{"G:E001500\r", "G:E001500\r", "G:E002250\r", "G:E002250\r"}
+                 : QStringList{"G:\x02"
+                               "E001500\r",
+                               "G:\x02"
+                               "E001500\r",
+                               "G:\x02"
+                               "E002250\r",
+                               "G:\x02"
+                               "E002250\r"};
 
-    void tcpPerdidaEReconectada() {
-        auto sim = std::make_unique<ProcessoSimulador>(BALANCA_SIM_PATH, balancaSimArgs({"--tcp", "0"}));
-        QVERIFY2(sim->onde.startsWith("tcp "), qPrintable(sim->onde));
-        const quint16 porta = sim->portaTcp();
-        estacaoCom(itemTcp(porta));
-
+        std::unique_ptr<ProcessoSimulador> sim;
+        if (como != QLatin1String("ausente")) {
+            sim = std::make_unique<ProcessoSimulador>(BALANCA_SIM_PATH, balancaSimArgs(onde));
+            QVERIFY2(!sim->onde.isEmpty(), "the simulator did not start");
+        }
         UiSeam::Script script;
         UiSeam::ScriptGuard guarda(script);
         EstacaoFalsa form;
@@ -163,34 +149,125 @@ private slots:
         QSignalSpy confirmacao(&estacao.ssClientBalanca(), &TClienteSocketBalanca::confirmacao);
         QVERIFY(estacao.abrirBalancas(1));
         estacao.cmbBalancaClick();
-        QVERIFY(confirmacao.wait(10000));
-        QCOMPARE(confirmacao.at(0).at(0).toBool(), true);
+        // The network connection is confirmed a moment after it opened.
+        if (rede)
+            QTRY_COMPARE_WITH_TIMEOUT(confirmacao.size(), 1, 10000);
 
-        // Every message of a chunk reaches the dispatch in order.
-        const QStringList ciclo{"G:E001500\r", "G:E001500\r", "G:E002250\r", "G:E002250\r"};
-        QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 8, 20000);
-        QVERIFY2(seguemCiclo(form.leituras, ciclo), qPrintable(form.leituras.join('|')));
+        if (como == QLatin1String("ausente")) {
+            QTRY_COMPARE_WITH_TIMEOUT(script.texts(),
+                                      QStringList{QStringLiteral("Porta de Comunicação parametrizada \"%1\" não "
+                                                                 "existe ou está indisponível.")
+                                                      .arg(endereco)},
+                                      5000);
+            QVERIFY(form.perdida);
+            QVERIFY(estacao.balancaPerdida());
+            sim = std::make_unique<ProcessoSimulador>(BALANCA_SIM_PATH, balancaSimArgs(onde));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 8, 20000);
+            QVERIFY2(seguemCiclo(form.leituras, ciclo), qPrintable(form.leituras.join('|')));
+            QTRY_VERIFY_WITH_TIMEOUT(form.status, 10000);
+            QVERIFY(form.situacoes.isEmpty());
+            QVERIFY(!estacao.balancaPerdida());
+
+            if (como == QLatin1String("termina"))
+                sim->parar();
+            else
+                sim->pausar();
+            QTRY_VERIFY_WITH_TIMEOUT(form.perdida, 10000);
+            QVERIFY(estacao.balancaPerdida());
+            estacao.Timer1Timer();
+            QVERIFY(!form.status);
+            // Calls that fail meanwhile tell nothing more.
+            QTest::qWait(600);
+            QCOMPARE(form.situacoes, QStringList{"perdida"});
+            QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
+
+            form.leituras.clear();
+            if (como == QLatin1String("termina"))
+                sim = std::make_unique<ProcessoSimulador>(BALANCA_SIM_PATH, balancaSimArgs(onde));
+            else
+                sim->continuar();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!form.perdida && form.leituras.size() >= 4, 20000);
+        QCOMPARE(form.situacoes.last(), QStringLiteral("de volta"));
+        QCOMPARE(form.situacoes.count(QStringLiteral("de volta")), 1);
+        QVERIFY2(seguemCiclo(form.leituras.mid(form.leituras.size() - 4), ciclo),
+                 qPrintable(form.leituras.join('|')));
         QTRY_VERIFY_WITH_TIMEOUT(form.status, 10000);
-        QVERIFY(script.shown.isEmpty());
+        QVERIFY(script.shown.size() <= 1);
+    }
 
-        sim->parar();
-        QTRY_VERIFY_WITH_TIMEOUT(!form.status, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(script.shown.size(), 1, 10000);
-        QCOMPARE(script.shown.at(0).text,
-                 QStringLiteral(
-                     "Porta de Comunicação parametrizada \"127.0.0.1:%1\" não existe ou está indisponível.")
-                     .arg(porta));
-        QTest::qWait(500);
-        QCOMPARE(script.shown.size(), 1);
+    // Over TCP each model reader gets its message as a serial line delivers it, from the start to the stop
+    // character, with the same settings as on a serial port.
+    void modelosPelaRede_data() {
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<int>("fim");
+        QTest::addColumn<QString>("mensagem");
+        QTest::newRow("toledo") << "toledo"
+                                << "TOLEDO" << 13 << "\x02"
+                                                     "0P 001500\r";
+        QTest::newRow("lider") << "lider"
+                               << "LIDER" << 3
+                               << "\x02"
+                                  "0001.500E\x03";
+        QTest::newRow("libratek") << "libratek"
+                                  << "LIBRATEK" << 13
+                                  << "\x02"
+                                     "E                 001.500\r";
+        QTest::newRow("digitron") << "digitron"
+                                  << "DIGITRON" << 13 << "\x02"
+                                                         "E001.500\r";
+    }
+    void modelosPelaRede() {
+        QFETCH(QString, forma);
+        QFETCH(QString, modelo);
+        QFETCH(int, fim);
+        QFETCH(QString, mensagem);
+        ProcessoSimulador sim(BALANCA_SIM_PATH,
+                              {"--tcp", "0", "--shape", forma, "--rate", "20", "--script", "stable 1.5 3"});
+        QVERIFY2(sim.onde.startsWith("tcp "), qPrintable(sim.onde));
+        estacaoCom(itemTcp(sim.portaTcp()));
+        db->exec("DELETE FROM korva_pcp.balanca WHERE id_balanca = 7");
+        db->exec("INSERT INTO korva_pcp.balanca (id_balanca, nome_modelo_balanca, rotina) VALUES (7, :m, 'M')",
+                 {{"m", modelo}});
+        db->exec("UPDATE korva_pcp.parametro_balanca_item SET id_balanca = 7, fim_string = :fim, "
+                 "tamanho_buffer = NULL",
+                 {{"fim", fim}});
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guarda(script);
+        EstacaoFalsa form;
+        TBalancaEstacao estacao(form, kEstacao);
+        QVERIFY(estacao.abrirBalancas(1));
+        estacao.cmbBalancaClick();
+        QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 3, 20000);
+        QCOMPARE(form.leituras.at(1), modelo + u':' + mensagem);
+        QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
+    }
 
+    // Choosing another network scale reads that scale: the connection moves to its address.
+    void outraBalancaDeRede() {
+        ProcessoSimulador primeira(BALANCA_SIM_PATH, {"--tcp", "0", "--rate", "20", "--script", "stable 1.5"});
+        ProcessoSimulador segunda(BALANCA_SIM_PATH, {"--tcp", "0", "--rate", "20", "--script", "stable 7.25"});
+        QVERIFY(primeira.onde.startsWith("tcp ") && segunda.onde.startsWith("tcp "));
+        estacaoCom(itemTcp(primeira.portaTcp()));
+        db->exec(QString(itemTcp(segunda.portaTcp()))
+                     .replace(QLatin1String("(11, 1, 'Rede', 1,"), QLatin1String("(12, 1, 'Rede 2', 0,")));
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guarda(script);
+        EstacaoFalsa form;
+        TBalancaEstacao estacao(form, kEstacao);
+        QVERIFY(estacao.abrirBalancas(1));
+        QCOMPARE(form.combo.count(), 2);
+        estacao.cmbBalancaClick();
+        QTRY_VERIFY_WITH_TIMEOUT(form.leituras.contains(QStringLiteral("G:E001500\r")), 20000);
+        form.combo.setCurrentIndex(1);
+        estacao.cmbBalancaClick();
         form.leituras.clear();
-        sim = std::make_unique<ProcessoSimulador>(BALANCA_SIM_PATH,
-                                                  balancaSimArgs({"--tcp", QString::number(porta)}));
-        QVERIFY2(sim->onde.startsWith("tcp "), qPrintable(sim->onde));
-        QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 4, 20000);
-        QVERIFY2(seguemCiclo(form.leituras, ciclo), qPrintable(form.leituras.join('|')));
-        QTRY_VERIFY_WITH_TIMEOUT(form.status, 10000);
-        QCOMPARE(script.shown.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(form.leituras.size() >= 3, 20000);
+        QCOMPARE(form.leituras.last(), QStringLiteral("G:E007250\r"));
+        QVERIFY(!form.leituras.contains(QStringLiteral("G:E001500\r")));
+        QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
     }
 
     // The configured port is silent, the next mapped port speaks: the scale is found there and its port is

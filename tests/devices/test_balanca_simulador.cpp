@@ -134,6 +134,10 @@ private slots:
                              << QList<Reading>{{3.05, false}, {2.95, false}, {3.025, false}, {3, true},
                                                {3, true},     {3, true},     {3, true},      {3, true},
                                                {0, true},     {0, true},     {0, true}};
+        QTest::newRow("hold") << "stable 1 1; hold; zero 1"
+                              << QList<Reading>{{1, true}, {0, false, true}, {0, true}};
+        QTest::newRow("hold takes nothing") << "stable 1; hold 2" << QList<Reading>{};
+        QTest::newRow("holds alone are no readings") << "hold; hold" << QList<Reading>{};
         QTest::newRow("unknown step") << "stable 1; weigh 2" << QList<Reading>{};
         QTest::newRow("missing weight") << "stable" << QList<Reading>{};
         QTest::newRow("bad count") << "zero -1" << QList<Reading>{};
@@ -194,8 +198,9 @@ private slots:
     }
 
     // Simulator -> pseudo-terminal -> QSerialPort raw 8N1, in the polled protocol: each ENQ gets one message.
+    // A "hold" step repeats the previous reading until a line arrives on the simulator's standard input.
     void idaEVoltaPty() {
-        SimuladorEmExecucao sim({"--pty", "--poll", "5", "--script", "stable 2.5 1; stable 3.75 1"});
+        SimuladorEmExecucao sim({"--pty", "--poll", "5", "--script", "stable 2.5 1; hold; stable 3.75 1"});
         QVERIFY2(sim.onde.startsWith("pty /dev/"), qPrintable(sim.onde));
         QSerialPort porta(sim.onde.section(u' ', 1, 1));
         porta.setBaudRate(QSerialPort::Baud9600);
@@ -212,7 +217,12 @@ private slots:
         balanca.setPosicaoInicioPeso(3);
         balanca.setTamanhoPeso(6);
         balanca.setCasasDecimaisPeso(3);
-        for (const double esperado : {2.5, 3.75}) {
+        for (const double esperado : {2.5, 2.5, 2.5, 3.75}) {
+            if (esperado == 3.75) {
+                sim.processo.write("\n");
+                QVERIFY(sim.processo.waitForBytesWritten(5000));
+                QTest::qWait(100);
+            }
             porta.write("x\x05", 2); // only the request character is answered
             QByteArray pacote;
             while (pacote.size() < 9 && porta.waitForReadyRead(5000))

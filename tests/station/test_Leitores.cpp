@@ -1,10 +1,9 @@
 #include "AmbienteEstacao.h"
-#include "CenarioConfirmacao.h"
-#include "EstacaoTeste.h"
-#include "ProcessoSimulador.h"
+#include "PlantaProducao.h"
 #include "TestRegistry.h"
 
 #include "station/Lampada.h"
+#include "station/U_ImpressaoEtiquetas.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 
 #include "devices/U_BalancaEstacao.h"
@@ -28,8 +27,6 @@
 using namespace korva;
 using namespace korva::platform;
 using korva::test::AmbienteEstacao;
-using korva::test::EstacaoTeste;
-using korva::test::TestDatabase;
 
 namespace {
 
@@ -70,9 +67,25 @@ QString ajusteModelo(const QString& modelo) {
 
 } // namespace
 
+// The station main form with the box confirmation recorded instead of printed: a confirmation does to the
+// weighing what the print cycle does (the next weighing waits until the load has left the scale).
+class EstacaoLeitores : public TF_ImpressaoEtiquetas {
+public:
+    using TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas;
+    QStringList operacoes;
+    void ConfirmaImpressaoEtiqueta() override {
+        operacoes << QStringLiteral("Confirma");
+        if (estado.parametrizado)
+            estado.Nova_Pesagem = false;
+        mostrarConfirmacao(false);
+    }
+};
+
 // The scale model readers on the station main form: what the screen shows, when the confirmation lamp
 // lights and the confirm button is enabled, and when automatic weighing confirms, for scripted message
-// sequences of each model, the hand-over file and the simulator.
+// sequences of each model, the hand-over file and the simulator. The station is in production (F1) with
+// a product typed in, as the operator leaves it; the scale's messages reach its packet handler from the
+// test.
 class TestLeitores : public QObject {
     Q_OBJECT
 
@@ -81,46 +94,56 @@ class TestLeitores : public QObject {
 
     struct Estacao {
         TF_ImpressaoEtiquetasLogin login;
-        std::unique_ptr<EstacaoTeste> form;
+        std::unique_ptr<EstacaoLeitores> form;
     };
-    // A logged-in station on line 10 with the scale model of the workstation's only scale. Unless a
-    // test connects it ("S", serial), the scale is not opened: the tests hand its messages to the packet
-    // handler.
+    // A logged-in station on line 10 with the scale model of the workstation's only scale, which is not
+    // opened: the tests hand its messages to the packet handler.
     std::unique_ptr<Estacao> abre(const QString& modelo, const QString& comunicacao = QStringLiteral("X")) {
         const QString rotina = modelo == QLatin1String("GENERICA") ? QStringLiteral("G") : modelo.left(1);
         m_amb->exec("UPDATE korva_pcp.balanca SET nome_modelo_balanca = :modelo, rotina = :rotina "
                     "WHERE id_balanca = 1",
                     {{"modelo", modelo}, {"rotina", rotina}});
-        m_amb->exec(
-            QStringLiteral("UPDATE korva_pcp.parametro_balanca_item SET comunicacao = :comunicacao, %1 "
-                           "WHERE id_parametro_balanca_item = 1")
-                .arg(ajusteModelo(modelo)),
-            {{"comunicacao", comunicacao}});
+        m_amb->exec(QStringLiteral("UPDATE korva_pcp.parametro_balanca_item SET comunicacao = :comunicacao, %1 "
+                                   "WHERE id_parametro_balanca_item = 1")
+                        .arg(ajusteModelo(modelo)),
+                    {{"comunicacao", comunicacao}});
         auto e = std::make_unique<Estacao>();
         e->login.FormShow();
         e->login.conectou = 1;
         e->login.Q_DireitosUsuarioEstorno->setParam(QStringLiteral("codigo_empresa"), 1);
         e->login.Q_DireitosUsuarioEstorno->open();
-        e->form = std::make_unique<EstacaoTeste>(e->login, &e->login);
+        e->form = std::make_unique<EstacaoLeitores>(e->login, &e->login);
         e->login.F_ImpressaoEtiquetas = e->form.get();
         e->form->show();
+        if (!QTest::qWaitForWindowActive(e->form.get()))
+            qWarning("the station did not become active");
         return e;
     }
 
-    // The weighing screen waits for a weight: product entered, tare and limit of the product.
-    static void pesando(EstacaoTeste& f, bool validacao, bool automatica, bool armada,
-                        const QString& produto = QStringLiteral("Picanha")) {
-        f.Edit2->setText(QStringLiteral("1001"));
-        f.Label5->setText(produto);
-        f.detalheProduto.carregado = true;
-        f.estado.p_tara = kTara;
-        f.estado.limite_peso = kLimite;
-        f.estado.validaPesoMinimoMaximo = validacao;
-        f.CheckBox2->setChecked(automatica);
-        f.estado.Nova_Pesagem = armada;
-        f.estado.pesagemAtiva = true;
-        f.mostrarConfirmacao(false);
-        f.balanca->configurarObjBalanca();
+    // The weighing screen waits for a weight, as the operator leaves it: F1, product 1001 typed and Enter
+    // (tare 0.350 kg, limit of an empty scale 1.000 kg), automatic weighing ticked or not. The production
+    // lot validates weights or not.
+    std::unique_ptr<Estacao> pesando(const QString& modelo, bool validacao, bool automatica,
+                                     bool produto = true, const QString& comunicacao = QStringLiteral("X")) {
+        m_amb->exec(QStringLiteral("UPDATE korva_pcp.parametro_lote SET valida_peso = %1").arg(validacao ? 1 : 0));
+        auto e = abre(modelo, comunicacao);
+        EstacaoLeitores& f = *e->form;
+        QTest::keyClick(&f, Qt::Key_F1);
+        if (produto) {
+            QTest::keyClicks(f.Edit2, QStringLiteral("1001"));
+            QTest::keyClick(f.Edit2, Qt::Key_Return);
+        }
+        if (f.CheckBox2->isChecked() != automatica)
+            QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
+        return e;
+    }
+
+    // A message of the scale, or "F5": the operator confirms.
+    static void recebe(EstacaoLeitores& f, const QString& m) {
+        if (m == QLatin1String("F5"))
+            QTest::keyClick(&f, Qt::Key_F5);
+        else
+            f.balanca->ComDataPacketBalancaPacket(mensagem(m));
     }
 
 private slots:
@@ -134,153 +157,187 @@ private slots:
         qunsetenv("KORVA_WORKSTATION_SETTINGS");
         m_pasta.reset();
     }
-    void init() { m_amb = std::make_unique<AmbienteEstacao>(); }
+    void init() {
+        m_amb = std::make_unique<AmbienteEstacao>();
+        korva::test::PlantaProducao planta(*m_amb);
+        m_amb->exec("INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (9, 'Caixa', 0.3)");
+        m_amb->exec("UPDATE korva_ven.produto SET id_embalagem = 9 WHERE codigo_produto = 1001");
+        // The tare programmed on the order item.
+        m_amb->exec("UPDATE korva_pcp.item_tabela_pcp SET tara_embalagem = :tara, limite_minimo_peso = :limite "
+                    "WHERE id_item_tabela_pcp = 1000",
+                    {{"tara", kTara}, {"limite", kLimite}});
+    }
     void cleanup() { m_amb.reset(); }
 
     void sequences_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<bool>("validacao");  // the lot validates minimum and maximum weight
         QTest::addColumn<bool>("automatica"); // "Pesagem Automática"
-        QTest::addColumn<bool>("armada");     // Nova_Pesagem before the first message
-        QTest::addColumn<QString>("produto"); // Label5
+        QTest::addColumn<bool>("produto");    // a product was entered
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QString>("bruto");
         QTest::addColumn<QString>("liquido");
         QTest::addColumn<bool>("lampada"); // lamp on and confirm button enabled
         QTest::addColumn<int>("confirmacoes");
 
-        const QString p = QStringLiteral("Picanha");
-        auto linha = [&](const char* nome, const char* modelo, bool validacao, bool automatica, bool armada,
-                         const QString& produto, const QStringList& mensagens, const char* bruto,
-                         const char* liquido, bool lampada, int confirmacoes) {
-            QTest::newRow(nome) << QString::fromLatin1(modelo) << validacao << automatica << armada << produto
-                                << mensagens << QString::fromLatin1(bruto) << QString::fromLatin1(liquido)
-                                << lampada << confirmacoes;
+        auto linha = [&](const char* nome, const char* modelo, bool validacao, bool automatica, bool produto,
+                         const QStringList& mensagens, const char* bruto, const char* liquido, bool lampada,
+                         int confirmacoes) {
+            QTest::newRow(nome) << QString::fromLatin1(modelo) << validacao << automatica << produto << mensagens
+                                << QString::fromLatin1(bruto) << QString::fromLatin1(liquido) << lampada
+                                << confirmacoes;
         };
+        // "F5" in a sequence: the operator confirms the weighing.
 
         // Toledo, two decimals: STX, status, P (stable) or I (oscillating), blank, six digits, CR.
         const QString A = "<STX>0P 012345<CR>"; // 123.45
         const QString B = "<STX>0P 012346<CR>";
         const QString O = "<STX>0I 012345<CR>";
         const QString Z = "<STX>0P 000000<CR>";
-        linha("toledo duas leituras iguais confirmam", "TOLEDO", false, false, true, p, {A, A}, "123.450",
-              "123.100", true, 0);
-        linha("toledo uma leitura não basta", "TOLEDO", false, false, true, p, {A}, "123.450", "123.100",
-              false, 0);
-        linha("toledo oscilando recusa", "TOLEDO", false, false, true, p, {A, A, O}, "123.450", "123.100",
-              false, 0);
-        linha("toledo leituras diferentes", "TOLEDO", false, false, true, p, {A, B}, "123.460", "123.110",
-              false, 0);
-        linha("toledo automática: uma etiqueta por carga", "TOLEDO", false, true, true, p, {A, A, A, A},
-              "123.450", "123.100", false, 1);
-        linha("toledo esvaziada rearma", "TOLEDO", false, true, true, p, {A, A, Z, A, A}, "123.450",
+        const QString ZI = "<STX>0I 000000<CR>";
+        linha("toledo duas leituras iguais confirmam", "TOLEDO", false, false, true, {A, A}, "123.450", "123.100",
+              true, 0);
+        linha("toledo uma leitura não basta", "TOLEDO", false, false, true, {A}, "123.450", "123.100", false, 0);
+        linha("toledo oscilando recusa", "TOLEDO", false, false, true, {A, A, O}, "123.450", "123.100", false, 0);
+        linha("toledo leituras diferentes", "TOLEDO", false, false, true, {A, B}, "123.460", "123.110", false, 0);
+        linha("toledo automática: uma etiqueta por carga", "TOLEDO", false, true, true, {A, A, A, A}, "123.450",
+              "123.100", false, 1);
+        linha("toledo automática: esvaziada, a próxima carga", "TOLEDO", false, true, true, {A, A, Z, A, A},
+              "123.450", "123.100", false, 2);
+        linha("toledo automática: zero instável rearma", "TOLEDO", false, true, true, {A, A, ZI, A, A}, "123.450",
               "123.100", false, 2);
-        linha("toledo zero estável", "TOLEDO", false, false, true, p, {A, A, Z}, "0.000", "-0.350", true, 0);
-        linha("toledo não armada recusa", "TOLEDO", false, false, false, p, {A, A}, "123.450", "123.100",
-              false, 0);
-        linha("toledo não armada confirma depois de esvaziar", "TOLEDO", false, false, false, p,
-              {A, A, Z, A, A}, "123.450", "123.100", true, 0);
-        linha("toledo abaixo do limite rearma", "TOLEDO", true, true, false, p,
-              {A, A, "<STX>0P 000080<CR>", A, A}, "123.450", "123.100", false, 1);
-        linha("toledo líquido de 1 kg recusado", "TOLEDO", true, false, true, p,
+        linha("toledo vazia apaga a lâmpada", "TOLEDO", false, false, true, {A, A, Z}, "0.000", "-0.350", false,
+              0);
+        linha("toledo confirmada: a mesma carga recusa", "TOLEDO", false, false, true, {A, A, "F5", A, A},
+              "123.450", "123.100", false, 1);
+        linha("toledo confirmada: esvaziada, a próxima carga", "TOLEDO", false, false, true,
+              {A, A, "F5", Z, A, A}, "123.450", "123.100", true, 1);
+        linha("toledo abaixo do limite rearma", "TOLEDO", true, true, true, {A, A, "<STX>0P 000080<CR>", A, A},
+              "123.450", "123.100", false, 2);
+        linha("toledo líquido de 1 kg recusado", "TOLEDO", true, false, true,
               {"<STX>0P 000135<CR>", "<STX>0P 000135<CR>"}, "1.350", "1.000", false, 0);
-        linha("toledo líquido acima de 1 kg confirma", "TOLEDO", true, false, true, p,
+        linha("toledo líquido acima de 1 kg confirma", "TOLEDO", true, false, true,
               {"<STX>0P 000136<CR>", "<STX>0P 000136<CR>"}, "1.360", "1.010", true, 0);
-        linha("toledo 2 kg depois de esvaziar precisa de duas leituras", "TOLEDO", false, false, true, p,
+        linha("toledo 2 kg depois de esvaziar precisa de duas leituras", "TOLEDO", false, false, true,
               {Z, "<STX>0P 000200<CR>"}, "2.000", "1.650", false, 0);
-        linha("toledo sem produto", "TOLEDO", false, false, true, "-", {A, A}, "0.000", "0.000", false, 0);
-        linha("toledo lixo entre mensagens", "TOLEDO", false, false, true, p, {A, "<STX>0P 01a345<CR>", A},
-              "123.450", "123.100", true, 0);
-        linha("toledo sobrecarga mantém a tela", "TOLEDO", false, false, true, p,
-              {A, A, "<STX>0P OL    <CR>"}, "123.450", "123.100", true, 0);
-        linha("toledo sem delimitadores", "TOLEDO", false, false, true, p, {A, "0P 012345"}, "123.450",
-              "123.100", false, 0);
+        linha("toledo sem produto", "TOLEDO", false, false, false, {A, A}, "0.000", "0.000", false, 0);
+        linha("toledo lixo entre mensagens", "TOLEDO", false, false, true, {A, "<STX>0P 01a345<CR>", A}, "123.450",
+              "123.100", true, 0);
+        linha("toledo sobrecarga recusa e mantém a tela", "TOLEDO", false, false, true,
+              {A, A, "<STX>0P OL    <CR>"}, "123.450", "123.100", false, 0);
+        linha("toledo sem delimitadores", "TOLEDO", false, false, true, {A, A, "0P 012345"}, "123.450", "123.100",
+              false, 0);
 
         // LibraTek: 25 characters between STX and CR, the weight in the 7 from position 19.
         const QString L = libra("001.351");
-        linha("libratek duas leituras iguais confirmam", "LIBRATEK", true, false, true, p, {L, L}, "1.351",
-              "1.001", true, 0);
-        linha("libratek líquido de 1 kg recusado", "LIBRATEK", true, false, true, p,
+        const QString LZ = libra("000.000");
+        linha("libratek duas leituras iguais confirmam", "LIBRATEK", true, false, true, {L, L}, "1.351", "1.001",
+              true, 0);
+        linha("libratek líquido de 1 kg recusado", "LIBRATEK", true, false, true,
               {libra("001.350"), libra("001.350")}, "1.350", "1.000", false, 0);
-        linha("libratek linha de 24 caracteres", "LIBRATEK", false, false, true, p,
+        linha("libratek linha de 24 caracteres", "LIBRATEK", false, false, true,
               {libra("01.351"), libra("01.351")}, "0.000", "0.000", false, 0);
-        linha("libratek sem estabilidade", "LIBRATEK", false, false, true, p,
-              {libra("001.351", "U"), libra("001.351", "U")}, "0.000", "0.000", false, 0);
-        linha("libratek peso zero recusa", "LIBRATEK", false, false, true, p, {L, L, libra("000.000")},
-              "0.000", "-0.350", false, 0);
-        linha("libratek lixo entre mensagens", "LIBRATEK", false, false, true, p, {L, libra("0a1.351"), L},
-              "1.351", "1.001", true, 0);
-        linha("libratek automática", "LIBRATEK", false, true, true, p, {L, L, L}, "1.351", "1.001", false, 1);
-        linha("libratek sem produto", "LIBRATEK", false, false, true, "", {L, L}, "0.000", "0.000", false, 0);
+        linha("libratek instável mostra o peso e recusa", "LIBRATEK", false, false, true,
+              {L, L, libra("001.351", "U")}, "1.351", "1.001", false, 0);
+        linha("libratek peso zero recusa", "LIBRATEK", false, false, true, {L, L, LZ}, "0.000", "-0.350", false,
+              0);
+        linha("libratek lixo entre mensagens", "LIBRATEK", false, false, true, {L, libra("0a1.351"), L}, "1.351",
+              "1.001", true, 0);
+        linha("libratek automática", "LIBRATEK", false, true, true, {L, L, L}, "1.351", "1.001", false, 1);
+        linha("libratek automática: esvaziada, a próxima carga", "LIBRATEK", false, true, true,
+              {L, L, libra("000.000", "U"), L, L}, "1.351", "1.001", false, 2);
+        linha("libratek confirmada: esvaziada, a próxima carga", "LIBRATEK", false, false, true,
+              {L, L, "F5", L, LZ, L, L}, "1.351", "1.001", true, 1);
+        linha("libratek sem produto", "LIBRATEK", false, false, false, {L, L}, "0.000", "0.000", false, 0);
 
         // Digitron: STX, E (stable) or I, the weight with its point in 7 characters, CR.
         const QString D = "<STX>E002.000<CR>";
-        linha("digitron duas leituras iguais confirmam", "DIGITRON", false, false, true, p, {D, D}, "2.000",
-              "1.650", true, 0);
-        linha("digitron oscilando", "DIGITRON", false, false, true, p, {D, D, "<STX>I002.000<CR>"}, "2.000",
-              "1.650", false, 0);
-        linha("digitron sem delimitadores relê a linha anterior", "DIGITRON", false, false, true, p,
-              {D, "E005.000"}, "2.000", "1.650", true, 0);
-        linha("digitron sinal negativo", "DIGITRON", false, false, true, p,
-              {"<STX>E-02.000<CR>", "<STX>E-02.000<CR>"}, "0.000", "0.000", false, 0);
-        linha("digitron esvaziada rearma", "DIGITRON", false, true, true, p,
-              {D, D, "<STX>E000.000<CR>", D, D}, "2.000", "1.650", false, 2);
-        linha("digitron lixo entre mensagens", "DIGITRON", false, false, true, p, {D, "<STX>E0x2.000<CR>", D},
+        const QString DZ = "<STX>E000.000<CR>";
+        linha("digitron duas leituras iguais confirmam", "DIGITRON", false, false, true, {D, D}, "2.000", "1.650",
+              true, 0);
+        linha("digitron oscilando", "DIGITRON", false, false, true, {D, D, "<STX>I002.000<CR>"}, "2.000", "1.650",
+              false, 0);
+        linha("digitron sem delimitadores recusa e não relê a linha", "DIGITRON", false, false, true,
+              {D, "E005.000"}, "2.000", "1.650", false, 0);
+        linha("digitron sinal negativo", "DIGITRON", false, false, true, {"<STX>E-02.000<CR>", "<STX>E-02.000<CR>"},
+              "0.000", "0.000", false, 0);
+        linha("digitron automática: esvaziada, a próxima carga", "DIGITRON", false, true, true, {D, D, DZ, D, D},
+              "2.000", "1.650", false, 2);
+        linha("digitron confirmada: esvaziada, a próxima carga", "DIGITRON", false, false, true,
+              {D, D, "F5", D, "<STX>I000.000<CR>", D, D}, "2.000", "1.650", true, 1);
+        linha("digitron lixo entre mensagens", "DIGITRON", false, false, true, {D, "<STX>E0x2.000<CR>", D},
               "2.000", "1.650", true, 0);
 
-        // Lider: STX, the weight with its point, status (I oscillating), ETX; four equal readings.
+        // Lider: STX, the weight with its point, status (I oscillating), ETX; four equal readings. After the
+        // scale switch went on (F1), a load counts only once the scale has shown it empty: each sequence
+        // starts on the empty scale.
         const QString S = "<STX>0002.000E<ETX>";
         const QString T = "<STX>0002.500E<ETX>";
-        linha("lider quatro leituras iguais confirmam", "LIDER", false, false, true, p, {S, S, S, S},
-              "002.000", "001.650", true, 0);
-        linha("lider três não bastam", "LIDER", false, false, true, p, {S, S, S}, "002.000", "001.650", false,
-              0);
-        linha("lider novo peso na quarta leitura", "LIDER", false, false, true, p, {S, S, S, S, T, T, T, T},
-              "002.500", "002.150", true, 0);
-        linha("lider novo peso na terceira leitura", "LIDER", false, false, true, p, {S, S, S, S, T, T, T},
-              "002.500", "002.150", false, 0);
-        linha("lider oscilando", "LIDER", false, false, true, p,
-              QStringList(4, QStringLiteral("<STX>0002.000I<ETX>")), "002.000", "001.650", false, 0);
-        linha("lider sem produto mostra o peso", "LIDER", false, false, true, "-", {S, S, S, S}, "002.000",
+        const QString SZ = "<STX>0000.000E<ETX>";
+        linha("lider quatro leituras iguais confirmam", "LIDER", false, false, true, {SZ, S, S, S, S}, "002.000",
               "001.650", true, 0);
-        linha("lider lixo entre mensagens", "LIDER", false, false, true, p,
-              {S, S, "<STX>00x2.000E<ETX>", S, S}, "002.000", "001.650", true, 0);
-        linha("lider vale o último quadro", "LIDER", false, false, true, p,
-              {"<ETX><STX>0001.000E<ETX><STX>0002.000E<ETX><STX>0003"}, "002.000", "001.650", false, 0);
-        linha("lider abaixo do limite", "LIDER", true, false, true, p,
+        linha("lider três não bastam", "LIDER", false, false, true, {SZ, S, S, S}, "002.000", "001.650", false, 0);
+        linha("lider novo peso na quarta leitura", "LIDER", false, false, true, {SZ, S, S, S, S, T, T, T, T}, "002.500",
+              "002.150", true, 0);
+        linha("lider novo peso na terceira leitura", "LIDER", false, false, true, {SZ, S, S, S, S, T, T, T}, "002.500",
+              "002.150", false, 0);
+        linha("lider oscilando", "LIDER", false, false, true, QStringList{SZ} + QStringList(4, QStringLiteral("<STX>0002.000I<ETX>")),
+              "002.000", "001.650", false, 0);
+        linha("lider sem produto mostra o peso e recusa", "LIDER", false, false, false, {S, S, S, S}, "002.000",
+              "002.000", false, 0);
+        linha("lider lixo entre mensagens", "LIDER", false, false, true, {SZ, S, S, "<STX>00x2.000E<ETX>", S, S},
+              "002.000", "001.650", true, 0);
+        linha("lider ilegível recusa", "LIDER", false, false, true, {SZ, S, S, S, S, "<STX>00x2.000E<ETX>"}, "002.000",
+              "001.650", false, 0);
+        linha("lider vale o último quadro", "LIDER", false, false, true,
+              {SZ, "<ETX><STX>0001.000E<ETX><STX>0002.000E<ETX><STX>0003"}, "002.000", "001.650", false, 0);
+        linha("lider abaixo do limite", "LIDER", true, false, true,
               QStringList(4, QStringLiteral("<STX>0000.800E<ETX>")), "000.800", "000.450", false, 0);
-        linha("lider automática", "LIDER", false, true, true, p, {S, S, S, S, S}, "002.000", "001.650", false,
-              1);
+        linha("lider automática", "LIDER", false, true, true, {SZ, S, S, S, S, S}, "002.000", "001.650", false, 1);
+        linha("lider automática: esvaziada, a próxima carga", "LIDER", false, true, true,
+              {SZ, S, S, S, S, S, SZ, S, S, S, S}, "002.000", "001.650", false, 2);
+        linha("lider confirmada: esvaziada, a próxima carga", "LIDER", false, false, true,
+              {SZ, S, S, S, S, "F5", S, "<STX>0000.000I<ETX>", S, S, S, S}, "002.000", "001.650", true, 1);
 
         // Generic parser: STX, E (stable) or I, six digits with 3 implied decimals, CR; one reading.
         const QString G = "<STX>E002000<CR>";
         const QString U = "<STX>I002000<CR>";
-        linha("genérica uma leitura estável confirma", "GENERICA", false, false, true, p, {G}, "2.000",
-              "1.650", true, 0);
-        linha("genérica instável recusa", "GENERICA", false, false, true, p, {G, U}, "2.000", "1.650", false,
+        const QString GZ = "<STX>E000000<CR>";
+        linha("genérica uma leitura estável confirma", "GENERICA", false, false, true, {G}, "2.000", "1.650", true,
               0);
-        linha("genérica zero estável só muda os pesos", "GENERICA", false, false, true, p,
-              {G, "<STX>E000000<CR>"}, "0.000", "-0.350", true, 0);
-        linha("genérica não armada recusa", "GENERICA", false, false, false, p, {G}, "2.000", "1.650", false,
+        linha("genérica instável recusa", "GENERICA", false, false, true, {G, U}, "2.000", "1.650", false, 0);
+        linha("genérica vazia apaga a lâmpada", "GENERICA", false, false, true, {G, GZ}, "0.000", "-0.350", false,
               0);
-        linha("genérica zero instável rearma", "GENERICA", false, false, false, p, {G, "<STX>I000000<CR>", G},
-              "2.000", "1.650", true, 0);
-        linha("genérica lixo estável não confirma", "GENERICA", false, false, true, p,
-              {U, "<STX>E00a000<CR>"}, "2.000", "1.650", false, 0);
-        linha("genérica mensagem curta", "GENERICA", false, false, true, p, {U, "<STX>E0020<CR>"}, "2.000",
+        linha("genérica confirmada: a mesma carga recusa", "GENERICA", false, false, true, {G, "F5", G}, "2.000",
+              "1.650", false, 1);
+        linha("genérica confirmada: zero instável rearma", "GENERICA", false, false, true,
+              {G, "F5", "<STX>I000000<CR>", G}, "2.000", "1.650", true, 1);
+        linha("genérica automática: zero estável rearma", "GENERICA", false, true, true, {G, G, GZ, G}, "2.000",
+              "1.650", false, 2);
+        // 0.800 kg lies under the product's limit: the load wobbling is still the load, the scale's zero is not.
+        linha("genérica automática: carga leve oscilando, uma etiqueta", "GENERICA", false, true, true,
+              {"<STX>E000800<CR>", "<STX>I000780<CR>", "<STX>I000820<CR>", "<STX>E000800<CR>", "<STX>I000000<CR>",
+               "<STX>E000800<CR>"},
+              "0.800", "0.450", false, 2);
+        linha("genérica automática: abaixo do limite e da metade da carga rearma", "GENERICA", false, true, true,
+              {G, "<STX>I000900<CR>", G}, "2.000", "1.650", false, 2);
+        linha("genérica lixo estável não confirma", "GENERICA", false, false, true, {U, "<STX>E00a000<CR>"},
+              "2.000", "1.650", false, 0);
+        linha("genérica ilegível recusa", "GENERICA", false, false, true, {G, "<STX>E00a000<CR>"}, "2.000",
               "1.650", false, 0);
-        linha("genérica automática", "GENERICA", false, true, true, p, {G, G, G}, "2.000", "1.650", false, 1);
-        linha("genérica líquido negativo com validação", "GENERICA", true, false, true, p,
-              {"<STX>E000300<CR>"}, "0.300", "-0.050", false, 0);
-        linha("genérica sem produto mostra o peso", "GENERICA", false, false, true, "-", {G}, "2.000",
-              "1.650", true, 0);
+        linha("genérica mensagem curta", "GENERICA", false, false, true, {G, "<STX>E0020<CR>"}, "2.000", "1.650",
+              false, 0);
+        linha("genérica automática", "GENERICA", false, true, true, {G, G, G}, "2.000", "1.650", false, 1);
+        linha("genérica líquido negativo com validação", "GENERICA", true, false, true, {"<STX>E000300<CR>"},
+              "0.300", "-0.050", false, 0);
+        linha("genérica sem produto mostra o peso", "GENERICA", false, false, false, {G}, "2.000", "2.000", true,
+              0);
     }
     void sequences() {
         QFETCH(QString, modelo);
         QFETCH(bool, validacao);
         QFETCH(bool, automatica);
-        QFETCH(bool, armada);
-        QFETCH(QString, produto);
+        QFETCH(bool, produto);
         QFETCH(QStringList, mensagens);
         QFETCH(QString, bruto);
         QFETCH(QString, liquido);
@@ -289,16 +346,16 @@ private slots:
 
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(modelo);
-        EstacaoTeste& f = *e->form;
-        pesando(f, validacao, automatica, armada, produto);
+        auto e = pesando(modelo, validacao, automatica, produto);
+        EstacaoLeitores& f = *e->form;
+        QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
         for (const QString& m : std::as_const(mensagens))
-            f.balanca->ComDataPacketBalancaPacket(mensagem(m));
+            recebe(f, m);
 
         QCOMPARE(f.lblPesoBruto->text(), bruto);
         QCOMPARE(f.lblPesoLiq->text(), liquido);
         if (bruto != QLatin1String("0.000") || liquido != QLatin1String("0.000"))
-            QCOMPARE(f.lblTara->text(), QStringLiteral("0.350"));
+            QCOMPARE(LePeso(f.lblTara->text()), LePeso(bruto) - LePeso(liquido));
         QCOMPARE(f.LedConfirma->ligada(), lampada);
         QCOMPARE(f.BitBtn3->isEnabled(), lampada);
         QCOMPARE(f.operacoes.count(QStringLiteral("Confirma")), confirmacoes);
@@ -307,7 +364,7 @@ private slots:
         f.close();
     }
 
-    // Weighing suspended (the operator is editing): no reader touches the screen.
+    // Weighing suspended (the operator is editing the product): no reader touches the screen.
     void suspendedWeighingReadsNothing_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QString>("mensagem");
@@ -326,10 +383,9 @@ private slots:
         QFETCH(QString, mensagem);
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(modelo);
-        EstacaoTeste& f = *e->form;
-        pesando(f, false, true, true);
-        f.estado.pesagemAtiva = false;
+        auto e = pesando(modelo, false, true);
+        EstacaoLeitores& f = *e->form;
+        QTest::keyClick(f.Edit2, Qt::Key_Backspace);
         for (int i = 0; i < 4; ++i)
             f.balanca->ComDataPacketBalancaPacket(::mensagem(mensagem));
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("0.000"));
@@ -338,14 +394,38 @@ private slots:
         f.close();
     }
 
-    // Without scale settings a LibraTek weight reads as zero: it is shown, never confirmed.
-    void libraTekWithoutSettingsNeverConfirms() {
+    // A polled scale missing from its port: the station says so at start-up and shows the scale as lost;
+    // entering the product does not offer the weighing for confirmation, and F5 asks nothing.
+    void lostScaleNeverOffersAConfirmation() {
+        m_amb->exec("UPDATE korva_pcp.parametro_balanca_item SET porta = :porta, protocolo_captura_peso = 1, "
+                    "comando_leitura_balanca = 5",
+                    {{"porta", m_pasta->filePath("sem-balanca.tty")}});
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(QStringLiteral("LIBRATEK"));
-        EstacaoTeste& f = *e->form;
-        pesando(f, false, true, true);
-        f.estado.parametrizado = false;
+        auto e = pesando(QStringLiteral("GENERICA"), false, false, true, QStringLiteral("S"));
+        EstacaoLeitores& f = *e->form;
+        QCOMPARE(script.texts().value(0),
+                 QStringLiteral("Porta de Comunicação parametrizada \"%1\" não existe ou está indisponível.")
+                     .arg(m_pasta->filePath("sem-balanca.tty")));
+        QVERIFY(f.balanca->balancaPerdida());
+        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("Aguardando pesagem..."));
+        QVERIFY(f.lblPesoBruto->property("pesoPerdido").toBool());
+        QVERIFY(!f.BitBtn3->isEnabled());
+        QVERIFY(!f.LedConfirma->ligada());
+        QTest::keyClick(&f, Qt::Key_F5);
+        QVERIFY(f.operacoes.isEmpty());
+        f.close();
+    }
+
+    // Without scale settings (a workstation without a serial scale) a LibraTek weight reads as zero: it is
+    // shown, never confirmed.
+    void libraTekWithoutSettingsNeverConfirms() {
+        m_amb->exec("UPDATE korva_pcp.parametro_balanca SET terminal_sem_porta_serial = 1");
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = pesando(QStringLiteral("LIBRATEK"), false, true);
+        EstacaoLeitores& f = *e->form;
+        QVERIFY(!f.estado.parametrizado);
         for (int i = 0; i < 3; ++i)
             f.balanca->ComDataPacketBalancaPacket(mensagem(libra("001.351")));
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("0.000"));
@@ -354,25 +434,21 @@ private slots:
         f.close();
     }
 
-    // Right after the switch is turned on, a Lider load above the product's limit reads as zero until the
-    // scale has once shown a weight not above it.
+    // Production started with the scale switch on: a Lider load above the product's limit reads as zero
+    // until the scale has once shown a weight not above it.
     void liderAfterSwitchOnWaitsForAnEmptyScale() {
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(QStringLiteral("LIDER"));
-        EstacaoTeste& f = *e->form;
-        pesando(f, false, false, true);
-        f.b_Liga->setChecked(true);
-        QCOMPARE(f.estado.ligou, 1);
+        auto e = pesando(QStringLiteral("LIDER"), false, false);
+        EstacaoLeitores& f = *e->form;
+        QVERIFY(f.b_Liga->isChecked());
         const QString carga = mensagem("<STX>0002.000E<ETX>");
         for (int i = 0; i < 6; ++i)
             f.balanca->ComDataPacketBalancaPacket(carga);
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("002.000"));
         QVERIFY(!f.LedConfirma->ligada());
-        QCOMPARE(f.estado.ligou, 1);
 
         f.balanca->ComDataPacketBalancaPacket(mensagem("<STX>0001.000E<ETX>"));
-        QCOMPARE(f.estado.ligou, 0);
         for (int i = 0; i < 3; ++i)
             f.balanca->ComDataPacketBalancaPacket(carga);
         QVERIFY(!f.LedConfirma->ligada());
@@ -384,36 +460,46 @@ private slots:
 
     // Plastic packaging: the gross on screen is the net with the packaging weight put back.
     void plasticPackagingShowsTheNetWithThePackaging() {
+        m_amb->exec("INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso, utiliza_embalagem_plastica, "
+                    "peso_embalagem_plastica) VALUES (1, 'Caixa a vácuo', 0.2, 1, 0.05)");
+        m_amb->exec("UPDATE korva_ven.produto SET id_embalagem = 1 WHERE codigo_produto = 1001");
+        // Packaging 0.500 programmed on the order, less the 0.150 the vacuum bag spares: tare 0.350.
+        m_amb->exec("UPDATE korva_pcp.item_tabela_pcp SET tara_embalagem = 0.5 WHERE id_item_tabela_pcp = 1000");
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(QStringLiteral("GENERICA"));
-        EstacaoTeste& f = *e->form;
-        pesando(f, false, false, true);
-        f.estado.vUtilizaEmbalagemPlastica = 1;
-        f.estado.taraAgregada = 0.2;
+        auto e = pesando(QStringLiteral("GENERICA"), false, false);
+        EstacaoLeitores& f = *e->form;
         f.balanca->ComDataPacketBalancaPacket(mensagem("<STX>E002000<CR>"));
+        QCOMPARE(f.lblTara->text(), QStringLiteral("0.350"));
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("1.850"));
         QCOMPARE(f.lblPesoLiq->text(), QStringLiteral("1.650"));
         QCOMPARE(f.estado.Peso_Gravar, 1.65);
         f.close();
     }
 
-    // The generic reader's wait before each message keeps the messages in their order.
-    void genericWaitKeepsTheOrder() {
+    // The generic reader's wait before each message never puts the screen behind the scale: of the messages
+    // that arrive during the wait only the newest is read, and clearing the scale buffer (the routine every
+    // edit of the weighing and every confirmation runs) drops the one still waiting.
+    void genericWaitReadsTheNewest() {
         m_amb->exec("UPDATE korva_pcp.parametro_balanca_item SET sleep = 30");
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(QStringLiteral("GENERICA"));
-        EstacaoTeste& f = *e->form;
-        pesando(f, false, false, true);
+        auto e = pesando(QStringLiteral("GENERICA"), false, true);
+        EstacaoLeitores& f = *e->form;
         QCOMPARE(f.balanca->parametroPeriferico.TempoEspera, 30);
         for (const char* m : {"<STX>I001000<CR>", "<STX>E002000<CR>", "<STX>I003000<CR>"})
             f.balanca->ComDataPacketBalancaPacket(mensagem(QString::fromLatin1(m)));
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("0.000"));
         QTRY_COMPARE(f.lblPesoBruto->text(), QStringLiteral("3.000"));
-        // The stable reading went by in its turn: the lamp lit and went off again.
-        QVERIFY(!f.LedConfirma->ligada());
-        QVERIFY(f.estado.Nova_Pesagem);
+        // The stable reading was overtaken before it was read: nothing was confirmed.
+        QTest::qWait(100);
+        QVERIFY(f.operacoes.isEmpty());
+
+        f.balanca->ComDataPacketBalancaPacket(mensagem("<STX>E004000<CR>"));
+        f.LimpaBufferBalanca();
+        QTest::qWait(100);
+        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("3.000"));
+        QVERIFY(f.operacoes.isEmpty());
         f.close();
     }
 
@@ -462,13 +548,14 @@ private slots:
     }
 
     // The hand-over file another program writes: one reading each time the timer finds it, then deleted.
+    // Production started with the scale switch on, so a load counts once the file has shown the scale
+    // empty. "F5": the operator confirms.
     void handOverFile_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<QString>("origem"); // the line's process type
         QTest::addColumn<bool>("validacao");
         QTest::addColumn<bool>("automatica");
-        QTest::addColumn<bool>("ligado");   // the switch was just turned on (ligou 1)
-        QTest::addColumn<bool>("detalhes"); // product details open
+        QTest::addColumn<bool>("produto");
         QTest::addColumn<QStringList>("linhas");
         QTest::addColumn<QString>("bruto");
         QTest::addColumn<QString>("liquido");
@@ -476,66 +563,80 @@ private slots:
         QTest::addColumn<int>("confirmacoes");
         QTest::addColumn<bool>("apagado");
 
+        const QString z = QStringLiteral("0000.000");
         const QStringList tres(3, QStringLiteral("0002.000"));
+        const QStringList outra(3, QStringLiteral("0002.500"));
+        const QStringList leve(3, QStringLiteral("0000.800"));
         QTest::newRow("toledo tendal divide por 10")
             << "TOLEDO"
-            << "T" << false << false << false << true << QStringList{"abc012345"} << "1234.500"
+            << "T" << false << false << true << QStringList{"abc000000", "abc012345"} << "1234.500"
             << "1234.150" << false << 0 << true;
         QTest::newRow("toledo desossa divide por 100")
             << "TOLEDO"
-            << "D" << false << false << false << true << QStringList(3, "abc012345") << "123.450"
+            << "D" << false << false << true << (QStringList{"abc000000"} + QStringList(3, "abc012345"))
+            << "123.450"
             << "123.100" << true << 0 << true;
         QTest::newRow("lider primeira e terceira iguais")
             << "LIDER"
-            << "D" << false << false << false << true << tres << "2.000"
+            << "D" << false << false << true << (QStringList{z} + tres) << "2.000"
             << "1.650" << true << 0 << true;
         QTest::newRow("digitron duas não bastam")
             << "DIGITRON"
-            << "D" << false << false << false << true << QStringList(2, "0002.000") << "2.000"
+            << "D" << false << false << true << QStringList{z, "0002.000", "0002.000"} << "2.000"
             << "1.650" << false << 0 << true;
         QTest::newRow("leituras diferentes") << "LIDER"
-                                             << "D" << false << false << false << true
-                                             << QStringList{"0002.000", "0002.000", "0002.500"} << "2.500"
+                                             << "D" << false << false << true
+                                             << QStringList{z, "0002.000", "0002.000", "0002.500"} << "2.500"
                                              << "2.150" << false << 0 << true;
         QTest::newRow("automática confirma") << "LIDER"
-                                             << "D" << false << true << false << true << tres << "2.000"
+                                             << "D" << false << true << true << (QStringList{z} + tres) << "2.000"
                                              << "1.650" << false << 1 << true;
-        QTest::newRow("lixo apaga o arquivo")
+        QTest::newRow("automática: a carga que fica não tem segunda etiqueta, a seguinte sim")
             << "LIDER"
-            << "D" << false << true << false << true << QStringList{"abcdefgh"} << "0.000"
+            << "D" << false << true << true << (QStringList{z} + tres + tres + QStringList{z} + outra) << "2.500"
+            << "2.150" << false << 2 << true;
+        QTest::newRow("automática: carga leve que oscila e fica, uma etiqueta")
+            << "LIDER"
+            << "D" << false << true << true << (QStringList{z} + leve + QStringList{"0000.780"} + leve)
+            << "0.800"
+            << "0.450" << false << 1 << true;
+        QTest::newRow("confirmada: esvaziada, a carga seguinte")
+            << "LIDER"
+            << "D" << false << false << true << (QStringList{z} + tres + QStringList{"F5", z} + outra) << "2.500"
+            << "2.150" << true << 1 << true;
+        QTest::newRow("lixo apaga o arquivo e recusa")
+            << "LIDER"
+            << "D" << false << true << true << QStringList{"abcdefgh"} << "0.000"
             << "0.000" << false << 0 << true;
         QTest::newRow("abaixo do limite com validação")
             << "LIDER"
-            << "D" << true << true << false << true << QStringList(3, "0000.800") << "0.800"
+            << "D" << true << true << true << leve << "0.800"
             << "0.450" << false << 0 << true;
-        QTest::newRow("zero não confirma")
-            << "LIDER"
-            << "D" << false << true << false << true << QStringList(3, "0000.000") << "0.000"
-            << "-0.350" << false << 0 << true;
+        QTest::newRow("zero não confirma") << "LIDER"
+                                           << "D" << false << true << true << QStringList(3, z) << "0.000"
+                                           << "-0.350" << false << 0 << true;
         QTest::newRow("após ligar a carga lê zero") << "LIDER"
-                                                    << "D" << false << true << true << true << tres << "0.000"
+                                                    << "D" << false << true << true << tres << "0.000"
                                                     << "-0.350" << false << 0 << true;
         QTest::newRow("após ligar e esvaziar confirma")
             << "LIDER"
-            << "D" << false << false << true << true
-            << QStringList{"0002.000", "0000.500", "0002.000", "0002.000"} << "2.000"
+            << "D" << false << false << true << QStringList{"0002.000", "0000.500", "0002.000", "0002.000"}
+            << "2.000"
             << "1.650" << true << 0 << true;
         QTest::newRow("3 kg depois de abaixo do limite precisa de três leituras")
             << "LIDER"
-            << "D" << true << false << false << true << QStringList{"0000.800", "0003.000"} << "3.000"
+            << "D" << true << false << true << QStringList{"0000.800", "0003.000"} << "3.000"
             << "2.650" << false << 0 << true;
-        QTest::newRow("sem detalhes do produto o arquivo fica")
-            << "LIDER"
-            << "D" << false << true << false << false << tres << "0.000"
-            << "0.000" << false << 0 << false;
+        QTest::newRow("sem produto o arquivo fica") << "LIDER"
+                                                    << "D" << false << true << false << tres << "0.000"
+                                                    << "0.000" << false << 0 << false;
     }
     void handOverFile() {
         QFETCH(QString, modelo);
         QFETCH(QString, origem);
         QFETCH(bool, validacao);
         QFETCH(bool, automatica);
-        QFETCH(bool, ligado);
-        QFETCH(bool, detalhes);
+        QFETCH(bool, produto);
         QFETCH(QStringList, linhas);
         QFETCH(QString, bruto);
         QFETCH(QString, liquido);
@@ -545,17 +646,21 @@ private slots:
 
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath("peso.txt");
+        m_amb->exec("INSERT INTO korva.config_korva (id_config, arquivo_balanca) VALUES (1, :arquivo)",
+                    {{"arquivo", arquivo}});
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(modelo);
-        EstacaoTeste& f = *e->form;
-        e->login.arquivo_balanca = arquivo;
+        auto e = pesando(modelo, validacao, automatica, produto);
+        EstacaoLeitores& f = *e->form;
+        QCOMPARE(e->login.arquivo_balanca, arquivo);
+        // The rail line's Toledo file carries one decimal: the process type of the login's line.
         e->login.v_origem = origem;
-        pesando(f, validacao, automatica, true);
-        f.detalheProduto.carregado = detalhes;
-        f.estado.ligou = ligado ? 1 : 0;
 
         for (const QString& l : std::as_const(linhas)) {
+            if (l == QLatin1String("F5")) {
+                QTest::keyClick(&f, Qt::Key_F5);
+                continue;
+            }
             QFile f1(arquivo);
             QVERIFY(f1.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f1.write(l.toLatin1() + "\r\nsegunda linha\r\n");
@@ -569,57 +674,40 @@ private slots:
         QCOMPARE(f.BitBtn3->isEnabled(), lampada);
         QCOMPARE(f.estado.habilita_botao, lampada);
         QCOMPARE(f.operacoes.count(QStringLiteral("Confirma")), confirmacoes);
-        QVERIFY(script.shown.isEmpty());
+        QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
         f.close();
     }
 
-    // The switch starts the hand-over file timer: the file is read and deleted by it.
+    // The switch starts the hand-over file timer: the file is read and deleted by it, and each reading
+    // takes the product's tare as it is now.
     void switchRunsTheHandOverFileTimer() {
         QTemporaryDir pasta;
         const QString arquivo = pasta.filePath("peso.txt");
+        m_amb->exec("INSERT INTO korva.config_korva (id_config, arquivo_balanca) VALUES (1, :arquivo)",
+                    {{"arquivo", arquivo}});
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre(QStringLiteral("LIDER"));
-        EstacaoTeste& f = *e->form;
-        e->login.arquivo_balanca = arquivo;
-        pesando(f, false, false, true);
-        f.estado.limite_peso = 5;
-        f.b_Liga->setChecked(true);
+        auto e = pesando(QStringLiteral("LIDER"), false, false);
+        EstacaoLeitores& f = *e->form;
+        QVERIFY(f.b_Liga->isChecked());
         QVERIFY(f.balanca->Timer2().isActive());
-        QFile f1(arquivo);
-        QVERIFY(f1.open(QIODevice::WriteOnly));
-        f1.write("0002.000\n");
-        f1.close();
-        QTRY_VERIFY(!QFile::exists(arquivo));
+        auto escreve = [&](const char* linha) {
+            QFile f1(arquivo);
+            QVERIFY(f1.open(QIODevice::WriteOnly));
+            f1.write(linha);
+            f1.close();
+            QTRY_VERIFY(!QFile::exists(arquivo));
+        };
+        escreve("0000.500\n");
+        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("0.500"));
+        QCOMPARE(f.lblTara->text(), QStringLiteral("0.350"));
+        m_amb->exec("UPDATE korva_pcp.item_tabela_pcp SET tara_embalagem = 0.6 WHERE id_item_tabela_pcp = 1000");
+        escreve("0002.000\n");
         QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("2.000"));
+        QCOMPARE(f.lblTara->text(), QStringLiteral("0.600"));
+        QCOMPARE(f.lblPesoLiq->text(), QStringLiteral("1.400"));
         f.b_Liga->setChecked(false);
         QVERIFY(!f.balanca->Timer2().isActive());
-        f.close();
-    }
-
-    // A Toledo scale simulator on TCP plays empty scale, a box and empty scale again: automatic weighing
-    // confirms that box exactly once.
-    void toledoThroughTheSimulator() {
-        if (TestDatabase::isPostgres())
-            QSKIP("The readers do not read the database; the simulator path runs once, on SQLite");
-        ProcessoSimulador sim(BALANCA_SIM_PATH,
-                              {"--tcp", "0", "--wait-client", "--shape", "toledo", "--decimals", "2",
-                               "--rate", "20", "--once", "--script", "zero 2; box 12.5"});
-        QVERIFY2(sim.onde.startsWith("tcp "), qPrintable(sim.onde));
-        // Over TCP the station cuts the 10 characters after STX out of the stream: "0P 001250<CR>".
-        m_amb->exec("UPDATE korva_pcp.parametro_balanca_item SET ip = '127.0.0.1', ip_porta = :porta, "
-                    "tamanho_buffer = 10",
-                    {{"porta", int(sim.portaTcp())}});
-        UiSeam::Script script;
-        UiSeam::ScriptGuard guard(script);
-        auto e = abre(QStringLiteral("TOLEDO"), QStringLiteral("I"));
-        EstacaoTeste& f = *e->form;
-        pesando(f, false, true, true);
-        f.balanca->cmbBalancaClick();
-        QTRY_VERIFY_WITH_TIMEOUT(f.operacoes.size() == 1 && f.lblPesoBruto->text() == QLatin1String("0.000"),
-                                 20000);
-        QCOMPARE(f.operacoes, QStringList{"Confirma"});
-        QCOMPARE(f.lblPesoLiq->text(), QStringLiteral("-0.350"));
         QVERIFY2(script.shown.isEmpty(), qPrintable(script.texts().join('|')));
         f.close();
     }
@@ -627,75 +715,4 @@ private slots:
 
 KORVA_TEST_CLASS(TestLeitores);
 
-// From the scale to the label: a network scale (the simulator) settles on a load; automatic weighing
-// confirms it and the generator records and prints exactly one box with the scale's weight less the tare.
-class TestLeitorAteCaixa : public QObject {
-    Q_OBJECT
-private slots:
-    void automaticWeighingRecordsOneBoxPerLoad() {
-        ProcessoSimulador sim(BALANCA_SIM_PATH, {"--tcp", "0", "--wait-client", "--rate", "20", "--once",
-                                                 "--script", "zero 3; osc 20.5 0.05 3; stable 20.5 8"});
-        QVERIFY2(sim.onde.startsWith("tcp "), qPrintable(sim.onde));
-        korva::test::CenarioConfirmacao c;
-        auto& f = c.form();
-        // The generic shape over TCP: the 8 characters after STX, "E020500<CR>".
-        c.ambiente().exec("UPDATE korva_pcp.parametro_balanca_item SET ip = '127.0.0.1', ip_porta = :porta, "
-                          "inicio_string = 2, tamanho_buffer = 8, posicoes_estab = 1, caracter_estab = 'E', "
-                          "posicoes_peso = 2, tamanho_string = 6, numero_decimais = 3, "
-                          "utiliza_estabilizacao_balanca = 1",
-                          {{"porta", int(sim.portaTcp())}});
-        f.balanca->liberarConexoes();
-        f.balanca->criarListaBalancas();
-        f.balanca->cmbBalancaClick();
-        f.CheckBox2->setChecked(true);
-        f.estado.Nova_Pesagem = true;
-
-        QTRY_VERIFY_WITH_TIMEOUT(f.v_gera_etiqueta != nullptr, 20000);
-        QVERIFY(c.aguardaGerador());
-        QVERIFY(c.impressora().aguardarTrabalhos(1));
-        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(), 20.0);
-        // The rest of the load is read too, and makes no second box.
-        QTest::qWait(400);
-        QCOMPARE(c.caixas(), 1);
-    }
-
-    // The polled protocol on a serial scale: the scale says nothing until the operator's confirmation
-    // sends the read command; its answer is shown and confirmed, and the box carries that weight.
-    void polledScaleAnswersTheReadCommand() {
-        QTemporaryDir pasta;
-        const QString link = pasta.filePath("prix.tty");
-        ProcessoSimulador sim(BALANCA_SIM_PATH,
-                              {"--pty", "--link", link, "--poll", "5", "--script", "stable 21.5 1"});
-        QVERIFY2(sim.onde.startsWith("pty "), qPrintable(sim.onde));
-        korva::test::CenarioConfirmacao c;
-        auto& f = c.form();
-        c.ambiente().exec("UPDATE korva_pcp.parametro_balanca_item SET comunicacao = 'S', porta = :porta, "
-                          "protocolo_captura_peso = 1, comando_leitura_balanca = 5, inicio_string = 2, "
-                          "fim_string = 13, tamanho_buffer = 9, posicoes_estab = 2, caracter_estab = 'E', "
-                          "posicoes_peso = 3, tamanho_string = 6, numero_decimais = 3, "
-                          "utiliza_estabilizacao_balanca = 1, bits_segundos = 9600, bits_dados = 8, "
-                          "bits_parada = 1, paridade = 'Nenhum'",
-                          {{"porta", link}});
-        f.balanca->liberarConexoes();
-        f.balanca->criarListaBalancas();
-        f.balanca->cmbBalancaClick();
-        QVERIFY2(f.balanca->ComPortBalanca() && f.balanca->ComPortBalanca()->isOpen(),
-                 qPrintable(c.script().texts().join('|')));
-        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("Aguardando pesagem..."));
-        QVERIFY(f.BitBtn3->isEnabled());
-
-        // Unasked, the scale says nothing.
-        QTest::qWait(300);
-        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("Aguardando pesagem..."));
-
-        f.BitBtn3Click();
-        QTRY_VERIFY_WITH_TIMEOUT(f.v_gera_etiqueta != nullptr, 20000);
-        QVERIFY(c.aguardaGerador());
-        QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("21.500"));
-        QCOMPARE(c.caixas(), 1);
-        QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(), 21.0);
-    }
-};
-
-KORVA_TEST_CLASS(TestLeitorAteCaixa);
 #include "test_Leitores.moc"

@@ -1,6 +1,8 @@
 #include "Script.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 
 namespace korva::sim {
@@ -63,6 +65,10 @@ QString parseStep(const QStringList& words, QList<Reading>& readings) {
         if (args > 1 || (args == 1 && !toCount(words[1], count)))
             return QStringLiteral("'zero' takes an optional count");
         append(readings, 0, true, count);
+    } else if (verb == u"hold") {
+        if (args != 0)
+            return QStringLiteral("'hold' takes nothing");
+        readings.append({0, false, true});
     } else if (verb == u"box") {
         if (args != 1 || !toNumber(words[1], weight))
             return QStringLiteral("'box' needs a weight");
@@ -92,7 +98,7 @@ std::optional<QList<Reading>> parseScript(const QString& text, QString* error) {
             return std::nullopt;
         }
     }
-    if (readings.isEmpty()) {
+    if (std::none_of(readings.cbegin(), readings.cend(), [](const Reading& r) { return !r.hold; })) {
         if (error)
             *error = QStringLiteral("the script has no readings");
         return std::nullopt;
@@ -107,7 +113,8 @@ QString scriptHelp() {
         "  unstable W [N]    N unstable readings of W (default 3)\n"
         "  osc W [AMP] [N]   N unstable readings swinging around W by up to AMP kg (default 0.05, 4)\n"
         "  zero [N]          N stable zero readings: the empty scale between boxes (default 3)\n"
-        "  box W             osc W 0.05 3; stable W 5; zero 3\n");
+        "  box W             osc W 0.05 3; stable W 5; zero 3\n"
+        "  hold              the previous reading until a line arrives on standard input\n");
 }
 
 QString defaultScript() {

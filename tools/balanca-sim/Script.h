@@ -10,6 +10,8 @@ namespace korva::sim {
 struct Reading {
     double weight = 0;
     bool stable = false;
+    // Not a reading: the scale holds its previous reading until the simulator is told to go on.
+    bool hold = false;
     friend bool operator==(const Reading&, const Reading&) = default;
 };
 
@@ -20,6 +22,8 @@ struct Reading {
 //   osc W [AMP] [N]     N unstable readings swinging around W by up to AMP (default 0.05 kg, 4 readings)
 //   zero [N]            N stable zero readings, the empty scale between boxes (default 3)
 //   box W               a box put on the scale: osc W, stable W, then zero
+//   hold                the previous reading again and again until the simulator is told to go on (a
+//                       line on its standard input), as a scale waits for the next box
 std::optional<QList<Reading>> parseScript(const QString& text, QString* error);
 
 QString scriptHelp();

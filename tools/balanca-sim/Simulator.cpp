@@ -40,12 +40,21 @@ void Simulator::stop() {
 }
 
 std::optional<Reading> Simulator::nextReading() {
-    if (position >= script.size()) {
-        if (pacing.once)
-            return std::nullopt;
-        position = 0;
+    for (;;) {
+        if (position >= script.size()) {
+            if (pacing.once)
+                return std::nullopt;
+            position = 0;
+        }
+        if (!script.at(position).hold)
+            break;
+        if (releases == 0)
+            return last;
+        --releases;
+        ++position;
     }
     const Reading reading = script.at(position++);
+    last = reading;
     // The last reading stays on offer for one period, like every other, before the simulator ends.
     if (pacing.once && position == script.size())
         QTimer::singleShot(pacing.request ? 0 : pacing.rateMs, this, &Simulator::finished);

@@ -34,6 +34,8 @@ public:
     void start();
     // Flushes and closes every channel and removes the hand-over file.
     void stop();
+    // The script goes on past its next "hold" step (or past the one it waits at now).
+    void release() { ++releases; }
 
 signals:
     // The script ran once to its end (only with Pacing::once).
@@ -47,6 +49,8 @@ private:
 
     QList<Reading> script;
     qsizetype position = 0;
+    int releases = 0;
+    Reading last; // sent again while the script holds
     MessageBuilder builder;
     Pacing pacing;
     QList<Channel*> channels;

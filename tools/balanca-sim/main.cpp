@@ -79,6 +79,20 @@ int main(int argc, char** argv) {
         std::printf("%s\n", qPrintable(place));
     std::fflush(stdout);
 
+    // Each line on standard input lets the script go on past a "hold" step.
+    auto* entrada = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+    QObject::connect(entrada, &QSocketNotifier::activated, &app, [&simulator, entrada] {
+        char bytes[256];
+        const ssize_t n = ::read(STDIN_FILENO, bytes, sizeof bytes);
+        if (n <= 0) {
+            entrada->setEnabled(false); // end of input: nothing will release a hold any more
+            return;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            if (bytes[i] == '\n')
+                simulator.release();
+        }
+    });
     QObject::connect(&simulator, &Simulator::finished, &app, &QCoreApplication::quit);
     if (!settings->pacing.waitListener)
         simulator.start();

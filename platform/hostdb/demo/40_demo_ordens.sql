@@ -45,9 +45,10 @@ VALUES (4, 1, 4, 'Porcionados para Varejo', 'A', 'P', 'P', 1, :hoje, :hoje, 0, 0
 INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, descricao, situacao, origem, operacao, prioridade, data_programacao, data_producao, data_encerramento, lote_abate_etiqueta, producao_conjunta)
 VALUES (5, 1, 1, 'Desossa de Traseiros - Dia Anterior', 'C', 'P', 'P', 1, :ontem, :ontem, :ontem, 0, 0);
 
--- Items of order 1.
+-- Items of order 1. The picanha of the demo's walk-through is programmed for far more than a day's boxes, so
+-- the demo scale, a box every few seconds, never completes the item while the demo runs.
 INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, prioridade_producao, id_processo, id_parametro_lote, quantidade_produzir, tolerancia, tipo_unidade_medida, qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso, id_layout_exp, id_idioma, data_abate, sexo, imprime_validade, imprime_etiqueta_pallet, id_layout_etiqueta_pallet, quantidade_produzida_pallet, unidade_produzida_pallet)
-VALUES (1, 1, 1, 'A', 1, NULL, 1, 1800.000, 5, 'P', 10, 14, 14.400, 22.500, 1, 1, NULL, NULL, 1, 0, NULL, NULL, NULL);
+VALUES (1, 1, 1, 'A', 1, NULL, 1, 99000.000, 5, 'P', 10, 14, 14.400, 22.500, 1, 1, NULL, NULL, 1, 0, NULL, NULL, NULL);
 INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, prioridade_producao, id_processo, id_parametro_lote, quantidade_produzir, tolerancia, tipo_unidade_medida, qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso, id_layout_exp, id_idioma, data_abate, sexo, imprime_validade, imprime_etiqueta_pallet, id_layout_etiqueta_pallet, quantidade_produzida_pallet, unidade_produzida_pallet)
 VALUES (2, 1, 2, 'A', 2, NULL, 1, 3600.000, 5, 'P', 4, 8, 19.200, 30.000, 1, 1, NULL, NULL, 1, 0, NULL, NULL, NULL);
 INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, situacao, prioridade_producao, id_processo, id_parametro_lote, quantidade_produzir, tolerancia, tipo_unidade_medida, qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso, id_layout_exp, id_idioma, data_abate, sexo, imprime_validade, imprime_etiqueta_pallet, id_layout_etiqueta_pallet, quantidade_produzida_pallet, unidade_produzida_pallet)

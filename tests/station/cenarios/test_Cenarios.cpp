@@ -1,0 +1,253 @@
+#include "CenarioOperador.h"
+#include "TestRegistry.h"
+
+#include "station/Lampada.h"
+#include "station/U_ImpressaoEtiquetas.h"
+#include "devices/U_BalancaEstacao.h"
+#include <widgets/LineEdit.h>
+#include <serial/SerialConnection.h>
+#include <QCheckBox>
+
+#include "labels/Pesos.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace korva;
+using korva::test::CenarioOperador;
+
+Q_DECLARE_METATYPE(CenarioOperador::Canal)
+
+namespace {
+
+using Canal = CenarioOperador::Canal;
+
+const QStringList kModelos{"GENERICA", "TOLEDO", "LIDER", "LIBRATEK", "DIGITRON"};
+
+QString nomeCanal(Canal canal) {
+    return canal == Canal::Pty ? QStringLiteral("pty") : QStringLiteral("tcp");
+}
+
+// The tare of product 1001 as the station shows it once the product is entered.
+double tara(const TF_ImpressaoEtiquetas& f) {
+    return LePeso(f.lblTara->text());
+}
+
+QList<double> liquidos(const QList<double>& brutos, double tara) {
+    QList<double> pesos;
+    for (const double bruto : brutos)
+        pesos << arredondarPeso(bruto - tara);
+    return pesos;
+}
+
+QString numero(double kg) {
+    return QString::number(kg, 'f', 2);
+}
+
+} // namespace
+
+// The station as an operator works it, on every scale model, over a pseudo-terminal and over TCP: the
+// operator logs in, presses F1, types the product and Enter and ticks automatic weighing; the scale
+// simulator plays the loads, each put on the scale when the previous label came out of the printer.
+class TestCenarios : public QObject {
+    Q_OBJECT
+
+    static void porModeloECanal() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<Canal>("canal");
+        for (const QString& modelo : kModelos)
+            for (const Canal canal : {Canal::Pty, Canal::Tcp})
+                QTest::addRow("%s %s", qPrintable(modelo.toLower()), qPrintable(nomeCanal(canal)))
+                    << modelo << canal;
+    }
+
+private slots:
+    // Ten loads with automatic weighing: ten labels at the printer and ten boxes, each with its load's net
+    // weight, and nothing for the empty scale after them.
+    void dezCargasDezEtiquetas_data() { porModeloECanal(); }
+    void dezCargasDezEtiquetas() {
+        QFETCH(QString, modelo);
+        QFETCH(Canal, canal);
+        const QList<double> cargas{18.25, 18.60, 19.05, 19.40, 19.85, 20.20, 20.65, 21.00, 21.45, 21.80};
+        QString roteiro = QStringLiteral("zero 3; hold");
+        for (const double carga : cargas)
+            roteiro += QStringLiteral("; box %1; hold").arg(numero(carga));
+        CenarioOperador c(modelo, canal);
+        c.ligaBalanca(roteiro);
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera([&](TF_ImpressaoEtiquetas& f) {
+            t = tara(f);
+            for (int i = 1; i <= cargas.size(); ++i) {
+                c.balanca().liberar();
+                QVERIFY2(c.impressora().aguardarTrabalhos(i, 20000),
+                         qPrintable(QStringLiteral("load %1: %2 labels; %3").arg(i).arg(c.impressora().trabalhos().size()).arg(c.mensagens().join(u'|'))));
+            }
+            // The empty scale after the last load makes nothing more.
+            QTest::qWait(400);
+        });
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        QVERIFY(t > 0);
+        QCOMPARE(c.pesosImpressos(), liquidos(cargas, t));
+        QCOMPARE(c.pesosGravados(), liquidos(cargas, t));
+    }
+
+    // The demo's scale (tools/demo.sh): the same three boxes over and over, one after another without a
+    // pause, each followed by the empty scale. Automatic weighing labels every load, round after round.
+    void roteiroDaDemonstracao() {
+        CenarioOperador c(QStringLiteral("GENERICA"), Canal::Pty);
+        c.ligaBalanca(QStringLiteral("zero 4; box 18.42; box 21.07; box 19.855"), 60);
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera([&](TF_ImpressaoEtiquetas& f) {
+            t = tara(f);
+            QVERIFY2(c.impressora().aguardarTrabalhos(7, 60000), qPrintable(c.mensagens().join(u'|')));
+        });
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        // The scale may have been in the middle of any box when the operator was ready.
+        const QList<double> ciclo = liquidos({18.42, 21.07, 19.855}, t);
+        const QList<double> impressos = c.pesosImpressos().mid(0, 7);
+        QCOMPARE(impressos.size(), 7);
+        const qsizetype inicio = ciclo.indexOf(impressos.first());
+        QVERIFY(inicio >= 0);
+        for (qsizetype i = 0; i < impressos.size(); ++i)
+            QCOMPARE(impressos.at(i), ciclo.at((inicio + i) % ciclo.size()));
+    }
+
+    // A load lighter than the product's limit, labelled once, then swinging and settling again on the
+    // scale: no second label. Once the scale is emptied, the next load is labelled.
+    void cargaLeveOscilandoUmaEtiqueta_data() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<Canal>("canal");
+        for (qsizetype i = 0; i < kModelos.size(); ++i) {
+            const Canal canal = i % 2 == 0 ? Canal::Pty : Canal::Tcp;
+            QTest::addRow("%s %s", qPrintable(kModelos.at(i).toLower()), qPrintable(nomeCanal(canal)))
+                << kModelos.at(i) << canal;
+        }
+    }
+    void cargaLeveOscilandoUmaEtiqueta() {
+        QFETCH(QString, modelo);
+        QFETCH(Canal, canal);
+        const double leve = 12.35;
+        const double seguinte = 19.45;
+        QVERIFY(leve < CenarioOperador::kLimite);
+        CenarioOperador c(modelo, canal);
+        c.ligaBalanca(QStringLiteral("zero 3; hold; osc %1 0.05 3; stable %1 5; osc %1 0.08 4; stable %1 3; "
+                                     "unstable 12.30 2; stable %1 4; zero 3; hold; box %2; hold")
+                          .arg(numero(leve), numero(seguinte)));
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera([&](TF_ImpressaoEtiquetas& f) {
+            t = tara(f);
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+            // The light load swings and settles; then the scale is emptied and the next box put on it.
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
+            QTest::qWait(400);
+        });
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        QCOMPARE(c.pesosImpressos(), liquidos({leve, seguinte}, t));
+        QCOMPARE(c.pesosGravados(), liquidos({leve, seguinte}, t));
+    }
+
+    // The scale goes away with a load swinging on it: the simulator stops (a cable pulled: silence, no
+    // error) or ends (the port or the connection drops). The station makes no box, its lamps go dark, its
+    // weights grey, F5 confirms nothing, and it says it calls the scale again. When the scale is back the
+    // station says so and weighing resumes: the load and the next one are labelled.
+    void balancaParadaNoMeioDaCarga_data() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<Canal>("canal");
+        QTest::addColumn<bool>("termina"); // the simulator ends and a new one starts at the same place
+        QTest::newRow("generica pty para") << "GENERICA" << Canal::Pty << false;
+        QTest::newRow("generica tcp termina") << "GENERICA" << Canal::Tcp << true;
+        QTest::newRow("toledo tcp para") << "TOLEDO" << Canal::Tcp << false;
+        QTest::newRow("lider pty termina") << "LIDER" << Canal::Pty << true;
+        QTest::newRow("libratek tcp termina") << "LIBRATEK" << Canal::Tcp << true;
+        QTest::newRow("digitron pty para") << "DIGITRON" << Canal::Pty << false;
+    }
+    void balancaParadaNoMeioDaCarga() {
+        QFETCH(QString, modelo);
+        QFETCH(Canal, canal);
+        QFETCH(bool, termina);
+        const QString resto = QStringLiteral("stable 20.85 5; zero 3; hold; box 19.45; hold");
+        CenarioOperador c(modelo, canal);
+        c.ligaBalanca(QStringLiteral("zero 3; hold; osc 20.85 0.05 3; unstable 20.80 2; hold; ") + resto);
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera([&](TF_ImpressaoEtiquetas& f) {
+            t = tara(f);
+            auto* aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+            c.balanca().liberar();
+            QTRY_COMPARE_WITH_TIMEOUT(LePeso(f.lblPesoBruto->text()), 20.8, 10000);
+
+            if (termina)
+                c.desligaBalanca();
+            else
+                c.balanca().pausar();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.StatusBalanca->ligada(), 10000);
+            aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+            QVERIFY(aviso && aviso->isVisible());
+            QCOMPARE(aviso->text(), QStringLiteral("Balança sem comunicação. Reconectando..."));
+            QVERIFY(f.lblPesoBruto->property("pesoPerdido").toBool());
+            QVERIFY(!f.LedConfirma->ligada());
+            QVERIFY(!f.BitBtn3->isEnabled());
+            QTest::keyClick(&f, Qt::Key_F5);
+            QTest::qWait(300);
+            QCOMPARE(c.impressora().trabalhos().size(), 0);
+            QCOMPARE(c.caixas(), 0);
+
+            if (termina)
+                c.ligaBalanca(QStringLiteral("zero 3; hold; ") + resto);
+            else
+                c.balanca().continuar();
+            QTRY_VERIFY_WITH_TIMEOUT(f.StatusBalanca->ligada(), 15000);
+            QCOMPARE(aviso->text(), QStringLiteral("Balança reconectada."));
+            QVERIFY(!f.lblPesoBruto->property("pesoPerdido").toBool());
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+            c.balanca().liberar();
+            QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
+        });
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        QCOMPARE(c.pesosImpressos(), liquidos({20.85, 19.45}, t));
+        QCOMPARE(c.pesosGravados(), liquidos({20.85, 19.45}, t));
+    }
+
+    // A polled scale speaks only when F5 asks it. An answer the station refuses (the scale empty) makes
+    // no box; after the confirmation panel's time the station waits for the next weighing again, and the
+    // next F5 records the box with the scale's answer.
+    void balancaConsultadaSeRecupera() {
+        CenarioOperador c(QStringLiteral("GENERICA"), Canal::Pty, true);
+        c.ligaBalanca(QStringLiteral("zero 1; stable 20.25 1; stable 19.60 1"));
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        double t = -1;
+        c.opera(
+            [&](TF_ImpressaoEtiquetas& f) {
+                t = tara(f);
+                const QString aguardando = QStringLiteral("Aguardando pesagem...");
+                QCOMPARE(f.lblPesoBruto->text(), aguardando);
+                QVERIFY(f.BitBtn3->isEnabled());
+                QTest::keyClick(&f, Qt::Key_F5);
+                QTRY_COMPARE_WITH_TIMEOUT(f.lblPesoBruto->text(), QStringLiteral("0.000"), 5000);
+                QVERIFY(!f.BitBtn3->isEnabled());
+                QVERIFY(!f.LedConfirma->ligada());
+                QTRY_COMPARE_WITH_TIMEOUT(f.lblPesoBruto->text(), aguardando, 10000);
+                QVERIFY(f.BitBtn3->isEnabled());
+                QCOMPARE(c.impressora().trabalhos().size(), 0);
+
+                QTest::keyClick(&f, Qt::Key_F5);
+                QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+                QTRY_COMPARE_WITH_TIMEOUT(f.lblPesoBruto->text(), aguardando, 10000);
+                QVERIFY(f.BitBtn3->isEnabled());
+            },
+            false);
+        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        QCOMPARE(c.pesosImpressos(), liquidos({20.25}, t));
+        QCOMPARE(c.pesosGravados(), liquidos({20.25}, t));
+    }
+};
+
+KORVA_TEST_CLASS(TestCenarios);
+#include "test_Cenarios.moc"
