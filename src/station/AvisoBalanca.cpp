@@ -1,6 +1,7 @@
 #include "AvisoBalanca.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 
 namespace korva {
 
@@ -8,8 +9,6 @@ AvisoBalanca::AvisoBalanca(QWidget* painel) : QLabel(painel) {
     setObjectName(QStringLiteral("lblSituacaoBalanca"));
     setAlignment(Qt::AlignCenter);
     setWordWrap(true);
-    setStyleSheet(QStringLiteral("background: #8b1a1a; color: white; font-weight: bold; border-radius: 6px; "
-                                 "padding: 4px;"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_tempo.setSingleShot(true);
     connect(&m_tempo, &QTimer::timeout, this, &AvisoBalanca::esconder);
@@ -38,14 +37,27 @@ bool AvisoBalanca::eventFilter(QObject* objeto, QEvent* evento) {
     return QLabel::eventFilter(objeto, evento);
 }
 
-// A band over the lower third of the panel, its text a third of the band's height.
+// A band over the lower third of the panel; its text as large as fits the band.
 void AvisoBalanca::posicionar() {
     const QRect painel = parentWidget()->rect();
     const int altura = qMax(32, painel.height() / 3);
+    const QRect faixa(painel.left() + 12, painel.bottom() - altura - 6, qMax(0, painel.width() - 24), altura);
+    const QRect area = faixa.adjusted(8, 4, -8, -4);
     QFont f = font();
-    f.setPixelSize(qBound(14, altura / 3, 48));
-    setFont(f);
-    setGeometry(painel.left() + 12, painel.bottom() - altura - 6, qMax(0, painel.width() - 24), altura);
+    f.setBold(true);
+    int tamanho = qBound(12, altura / 3, 48);
+    for (; tamanho > 10; tamanho -= 2) {
+        f.setPixelSize(tamanho);
+        const QRect ocupado =
+            QFontMetrics(f).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+        if (ocupado.height() <= area.height() && ocupado.width() <= area.width())
+            break;
+    }
+    // The size goes into the style sheet: a widget with a style sheet takes its font from there.
+    setStyleSheet(QStringLiteral("background: #8b1a1a; color: white; font-weight: bold; font-size: %1px; "
+                                 "border-radius: 6px; padding: 4px;")
+                      .arg(tamanho));
+    setGeometry(faixa);
 }
 
 } // namespace korva

@@ -179,6 +179,9 @@ void CenarioOperador::opera(const std::function<void(TF_ImpressaoEtiquetas&)>& t
         // The operator puts the first box on the scale once its lamp tells that the scale answers.
         if (!QTest::qWaitFor([&f] { return f.StatusBalanca->ligada(); }, 10000))
             qWarning("the scale's lamp did not light");
+        // ... and the screen has followed the empty scale for a moment (a Lider scale counts a load only
+        // once it has shown the scale empty after the switch went on).
+        QTest::qWait(300);
         turno(f);
         // The last label's request ends before the station goes.
         if (!QTest::qWaitFor([&f] { return !f.GeradorEmAndamento(); }, 30000))

@@ -45,6 +45,13 @@ QString numero(double kg) {
     return QString::number(kg, 'f', 2);
 }
 
+// The operator puts the next load on the scale once the last label came out and the screen shows the
+// scale empty again (the station has finished the last box and cleared the scale's buffer by then).
+bool aguardaBalancaVazia(CenarioOperador& c, TF_ImpressaoEtiquetas& f, int etiquetas) {
+    return c.impressora().aguardarTrabalhos(etiquetas, 20000) &&
+           QTest::qWaitFor([&f] { return LePeso(f.lblPesoBruto->text()) == 0; }, 20000);
+}
+
 } // namespace
 
 // The station as an operator works it, on every scale model, over a pseudo-terminal and over TCP: the
@@ -81,8 +88,10 @@ private slots:
             t = tara(f);
             for (int i = 1; i <= cargas.size(); ++i) {
                 c.balanca().liberar();
-                QVERIFY2(c.impressora().aguardarTrabalhos(i, 20000),
-                         qPrintable(QStringLiteral("load %1: %2 labels; %3").arg(i).arg(c.impressora().trabalhos().size()).arg(c.mensagens().join(u'|'))));
+                QVERIFY2(aguardaBalancaVazia(c, f, i), qPrintable(QStringLiteral("load %1: %2 labels; %3")
+                                                                      .arg(i)
+                                                                      .arg(c.impressora().trabalhos().size())
+                                                                      .arg(c.mensagens().join(u'|'))));
             }
             // The empty scale after the last load makes nothing more.
             QTest::qWait(400);
@@ -97,7 +106,7 @@ private slots:
     // pause, each followed by the empty scale. Automatic weighing labels every load, round after round.
     void roteiroDaDemonstracao() {
         CenarioOperador c(QStringLiteral("GENERICA"), Canal::Pty);
-        c.ligaBalanca(QStringLiteral("zero 4; box 18.42; box 21.07; box 19.855"), 60);
+        c.ligaBalanca(QStringLiteral("zero 4; box 18.42; box 21.07; box 19.855"), 100);
         QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
         double t = -1;
         c.opera([&](TF_ImpressaoEtiquetas& f) {
@@ -141,8 +150,8 @@ private slots:
         c.opera([&](TF_ImpressaoEtiquetas& f) {
             t = tara(f);
             c.balanca().liberar();
-            QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
             // The light load swings and settles; then the scale is emptied and the next box put on it.
+            QVERIFY2(aguardaBalancaVazia(c, f, 1), qPrintable(c.mensagens().join(u'|')));
             c.balanca().liberar();
             QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
             QTest::qWait(400);
@@ -206,7 +215,7 @@ private slots:
             QCOMPARE(aviso->text(), QStringLiteral("Balança reconectada."));
             QVERIFY(!f.lblPesoBruto->property("pesoPerdido").toBool());
             c.balanca().liberar();
-            QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+            QVERIFY2(aguardaBalancaVazia(c, f, 1), qPrintable(c.mensagens().join(u'|')));
             c.balanca().liberar();
             QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
         });
