@@ -7,6 +7,7 @@
 #include "ConsultasCaixa.h"
 #include "Lampada.h"
 #include "NumeroCaixaEstacao.h"
+#include "RastreabilidadePecas.h"
 #include "RequisicaoCaixa.h"
 #include "ResumoCaixas.h"
 #include "U_ImpressaoEtiquetaQuantidade.h"
@@ -531,6 +532,11 @@ void TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq) {
     const DadosRequisicao dados = MontaDadosRequisicao(qtdEtq);
     TEtiqueta e = RequisicaoCaixa::montar(dados);
     e.Q_Resumo = Q_Resumo();
+    // The lists the generator refreshes after each box: piece traceability and products per process.
+    if (estado.utilizaControlePC)
+        e.Q_Rastreabilidade = rastreabilidade->Q_Rastreabilidade();
+    if (linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).toInt() == 1 && Q_SaldoProducao->isActive())
+        e.Q_SaldoProducao = Q_SaldoProducao;
     e.pnlConfirmaPesagem = pnlEtiquetaExpedida;
     e.TimerConfirmaPesagem = TimerEtiquetaLida;
     if (estado.multiplas_etiquetas && F_Quantidade) {
@@ -546,6 +552,7 @@ void TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq) {
 
     v_gera_etiqueta = TGeraEtiquetaTesteira::CriarEtq(e, false);
     m_ultimoNumeroCaixa = e.numeroCaixa;
+    VigiaGerador();
 
     estado.vProdutoExigeLeituraEtiqueta = detalheProduto.EXIGE_ETIQUETA_INTERNA.toInt() == 1;
     if (estado.vProdutoExigeLeituraEtiqueta)
@@ -572,6 +579,22 @@ void TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq) {
 }
 
 // ---- The generator of the last request ----
+
+void TF_ImpressaoEtiquetas::VigiaGerador() {
+    // The box number shown at once stays only when the box was recorded: once the request has ended the
+    // list is read again, whatever became of the label.
+    if (!m_vigiaGerador) {
+        m_vigiaGerador = new QTimer(this);
+        m_vigiaGerador->setInterval(100);
+        connect(m_vigiaGerador, &QTimer::timeout, this, [this] {
+            if (GeradorEmAndamento())
+                return;
+            m_vigiaGerador->stop();
+            platform::EventGuard::run([this] { AtualizaResumo(); });
+        });
+    }
+    m_vigiaGerador->start();
+}
 
 bool TF_ImpressaoEtiquetas::GeradorEmAndamento() const {
     return v_gera_etiqueta && !v_gera_etiqueta->processoTerminado();

@@ -128,21 +128,7 @@ bool TF_ImpressaoEtiquetas::eventFilter(QObject* watched, QEvent* event) {
     return TF_Single_Form5::eventFilter(watched, event);
 }
 
-bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
-    m_login.v_origem = linha(QStringLiteral("TIPO_PROCESSO")).toString();
-    if (pnlParar->isVisible())
-        InformaLinhaControleParadas();
-    if (!AbreParametros(empresaLinha()))
-        return false;
-    if (DBLookupComboBox2->currentText() != m_textoLinhaAnterior) {
-        cmbPrioridadeOP->clear();
-        cmbPrioridadeOP->setEnabled(false);
-        LimpaClausulaIn(9);
-        AbreOrdensProducao();
-    }
-    m_textoLinhaAnterior = DBLookupComboBox2->currentText();
-    AjustaPesagemAutomatica();
-
+void TF_ImpressaoEtiquetas::ReiniciaEntrada() {
     // As at start-up: multiple labels off, lot and product cleared, entry controls locked.
     estado.multiplas_etiquetas = false;
     CheckBox1->setChecked(false);
@@ -168,6 +154,26 @@ bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
         MostraPesos(0, 0, 0);
         CheckBox5->setChecked(false);
     }
+    CheckBox5->setEnabled(false);
+    ndtPesoPadrao->setVisible(false);
+}
+
+bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
+    m_login.v_origem = linha(QStringLiteral("TIPO_PROCESSO")).toString();
+    if (pnlParar->isVisible())
+        InformaLinhaControleParadas();
+    if (!AbreParametros(empresaLinha()))
+        return false;
+    if (DBLookupComboBox2->currentText() != m_textoLinhaAnterior) {
+        cmbPrioridadeOP->clear();
+        cmbPrioridadeOP->setEnabled(false);
+        LimpaClausulaIn(9);
+        AbreOrdensProducao();
+    }
+    m_textoLinhaAnterior = DBLookupComboBox2->currentText();
+    AjustaPesagemAutomatica();
+
+    ReiniciaEntrada();
     AjustaAreaProdutora(true);
     AjustaBotoesEstorno();
 

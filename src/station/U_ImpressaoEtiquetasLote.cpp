@@ -107,6 +107,8 @@ void TF_ImpressaoEtiquetas::CarregaParametrosLote() {
     // A reclassification lot marks the station until the next start, line or process change or reversal.
     if (estado.operacao_lote == QLatin1String("RC"))
         estado.reclassifica = true;
+    // A surplus lot takes the automatic standard weight away (and another lot gives it back).
+    AjustaOpcoesPesoPadrao(false);
 }
 
 void TF_ImpressaoEtiquetas::AlteraLote() {

@@ -49,7 +49,10 @@ void TF_ImpressaoEtiquetas::CriaGradeLoteAbate() {
 
     grdLoteAbate->validaLinha = [this](LoteAbateCaixa& lote) { return ValidaLoteAbate(lote); };
     // The box's pieces are those of its lots; the tare follows the pieces.
-    grdLoteAbate->antesPostar = [this](int pecas) { VemticSpinEdit1->setValue(pecas); };
+    grdLoteAbate->antesPostar = [this](int pecas) {
+        VemticSpinEdit1->setValue(pecas);
+        Atualiza_Tara();
+    };
     grdLoteAbate->aposAlterar = [this](int pecas) { VemticSpinEdit1->setValue(pecas); };
     connect(grdLoteAbate, &TGradeLoteAbate::entrou, this, [this] { PreparaGradeLoteAbate(); });
 }

@@ -158,6 +158,8 @@ void TF_ImpressaoEtiquetas::ProducaoIniciar() {
         leitor->abrirLeitor(balanca->parametroPeriferico);
     estado.Nova_Pesagem = true;
     estado.pesagemAtiva = true;
+    // The entry is open again: a product without an order of the shift is told so.
+    estado.AbortaProcesso = false;
     if (areaProdutora(m_login.v_origem)) {
         Edit2->setEnabled(true);
         SpeedButton1->setEnabled(true);
@@ -478,8 +480,10 @@ void TF_ImpressaoEtiquetas::EntradaProduto() {
         return;
     }
     if (P != produtoAnterior && !etiquetaInterna && !estado.etiquetaInterna.isEmpty()) {
-        if (!UiSeam::question(windowTitle(), QStringLiteral("Essa operação cancela todas as etiqueta lidas, "
-                                                            "deseja continuar?"))) {
+        // "Não" is the default: the Enter a code reader sends after a code must not discard the labels.
+        if (UiSeam::message(QMessageBox::Question, windowTitle(),
+                            QStringLiteral("Essa operação cancela todas as etiqueta lidas, deseja continuar?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             Edit2->setText(produtoAnterior);
             return;
         }

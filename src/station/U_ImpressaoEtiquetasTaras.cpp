@@ -4,6 +4,7 @@
 #include "U_ImpressaoEtiquetas.h"
 
 #include "Lampada.h"
+#include "RastreabilidadePecas.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "module/U_KORVA.h"
@@ -79,8 +80,9 @@ void TF_ImpressaoEtiquetas::Atualiza_Tara() {
     estado.peso_embalagem_agregado = 0;
     double desconto = 0;
     if (detalheProduto.carregado) {
-        // The pieces count only while the operator may type them; otherwise the last binding stays.
-        if (VemticSpinEdit1->isEnabled())
+        // The pieces count while the operator may type them or the slaughter lots give them; otherwise
+        // the last binding stays.
+        if (VemticSpinEdit1->isEnabled() || !pnlLoteAbate->isHidden())
             estado.pecasTara = VemticSpinEdit1->value();
         bool numero = false;
         const qint64 codigo = estado.codigo_produto_new.trimmed().toLongLong(&numero);
@@ -249,8 +251,8 @@ void TF_ImpressaoEtiquetas::AjustaOpcoesPesoPadrao(bool entradaProduto) {
         return;
     }
     if (aplica && tipo == QLatin1String("V")) {
+        DesmarcaPesoPadrao();
         CheckBox5->setEnabled(false);
-        CheckBox5->setChecked(false);
         CheckBox5->setVisible(false);
         CheckBox2->setEnabled(!consultada);
         CheckBox2->setChecked(!consultada && PesagemAutomaticaPadrao(entradaProduto));
@@ -260,8 +262,8 @@ void TF_ImpressaoEtiquetas::AjustaOpcoesPesoPadrao(bool entradaProduto) {
         cbPesoPadraoVariavel->setEnabled(false);
         return;
     }
+    DesmarcaPesoPadrao();
     CheckBox5->setEnabled(false);
-    CheckBox5->setChecked(false);
     CheckBox2->setEnabled(!consultada);
     if (consultada) {
         CheckBox2->setChecked(false);
@@ -273,6 +275,15 @@ void TF_ImpressaoEtiquetas::AjustaOpcoesPesoPadrao(bool entradaProduto) {
     CheckBox1->setChecked(false);
     cbPesoPadraoVariavel->setChecked(false);
     cbPesoPadraoVariavel->setVisible(false);
+}
+
+void TF_ImpressaoEtiquetas::DesmarcaPesoPadrao() {
+    // Unticked by the options, the standard weight goes as the operator's click takes it away: its edit,
+    // its figures and the scale switch; the next product is never labelled with this one's weight.
+    if (!CheckBox5->isChecked())
+        return;
+    CheckBox5->setChecked(false);
+    CheckBox5Click();
 }
 
 void TF_ImpressaoEtiquetas::CheckBox5Click() {
@@ -489,6 +500,13 @@ void TF_ImpressaoEtiquetas::AplicaPermissoesDatas() {
 
 void TF_ImpressaoEtiquetas::PermissoesData() {
     gbRastreabilidade->setVisible(estado.utilizaControlePC);
+    if (detalheProduto.carregado) {
+        try {
+            rastreabilidade->abre(detalheProduto.ID_ITEM_TABELA_PCP, estado.codigo_produto_new);
+        } catch (const std::exception&) {
+            // The figures are information; the weighing goes on without them.
+        }
+    }
     estado.permite_alterar_data_impressa =
         colunaFuncionario(QStringLiteral("permite_alterar_data_impressa")).toInt() == 1;
     if (DataImpressaoBloqueada())

@@ -1,5 +1,7 @@
 // The station's controls and their layout: a screen read from a distance all day, by keyboard only.
+#include "FiguraPeso.h"
 #include "Lampada.h"
+#include "RastreabilidadePecas.h"
 #include "U_ImpressaoEtiquetas.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 
@@ -70,10 +72,8 @@ QFrame* quadroPeso(QWidget* pai, const QString& titulo, QLabel*& figura, const c
     v->setSpacing(0);
     auto* t = rotulo(titulo, quadro);
     t->setProperty("papel", QStringLiteral("tituloPeso"));
-    figura = nomeia(new QLabel(FormataPeso(0), quadro), nome);
+    figura = nomeia(new FiguraPeso(FormataPeso(0), quadro), nome);
     figura->setProperty("papel", QStringLiteral("figuraPeso"));
-    figura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    figura->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     v->addWidget(t);
     v->addWidget(figura, 1);
     return quadro;
@@ -221,7 +221,8 @@ void TF_ImpressaoEtiquetas::CriaProduto(QWidget* pai) {
     Checkbox_Data = nomeia(new QCheckBox(tr("&Data Impressão"), quadro), "Checkbox_Data");
     cbDataFixa = nomeia(new QCheckBox(tr("&Fixar"), quadro), "cbDataFixa");
 
-    gbRastreabilidade = nomeia(new QGroupBox(tr("Rastreabilidade de Peças"), quadro), "gbRastreabilidade");
+    gbRastreabilidade = nomeia(new QGroupBox(tr("Rastreabilidade Peças"), quadro), "gbRastreabilidade");
+    rastreabilidade = new RastreabilidadePecas(*gbRastreabilidade);
     gbRastreabilidade->setVisible(false);
 
     g->addWidget(Edit2, 0, 0);
@@ -431,10 +432,9 @@ void TF_ImpressaoEtiquetas::resizeEvent(QResizeEvent* event) {
     TF_Single_Form5::resizeEvent(event);
     // Figures scale with the window: readable from two metres at 1366x768 and larger at full HD.
     const int h = height();
-    QFont pesoFonte = lblPesoBruto->font();
-    pesoFonte.setPixelSize(qBound(28, h / 8, 180));
+    // The weights take what their panels allow, up to an eighth of the height; never cut.
     for (QLabel* l : {lblPesoBruto, lblTara, lblPesoLiq})
-        l->setFont(pesoFonte);
+        static_cast<FiguraPeso*>(l)->setTamanhoMaximo(qBound(28, h / 8, 180));
     QFont produto = Edit2->font();
     produto.setPixelSize(qBound(16, h / 26, 48));
     Edit2->setFont(produto);

@@ -257,8 +257,8 @@ private slots:
             f.estado.vUtilizaPrePesagem = true;
             break;
         case 9:
-            f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
-            f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
+            c.ambiente().exec("UPDATE korva_ven.produto SET variacao_peso_padrao_minimo = 0.5, "
+                              "variacao_peso_padrao_maximo = 0.5");
             f.cbPesoPadraoVariavel->setChecked(true);
             break;
         }
@@ -310,8 +310,8 @@ private slots:
         QCOMPARE(q.value(1).toDouble(), 20.0);
         QCOMPARE(q.value(2).toInt(), 2);
         QCOMPARE(q.value(3).toDouble(), 0.5);
-        QCOMPARE(q.value(4).toDouble(), 0.4);
-        QCOMPARE(q.value(5).toDouble(), 0.5);
+        QCOMPARE(q.value(4).toDouble(), 0.1);
+        QCOMPARE(q.value(5).toDouble(), 0.4);
         QCOMPARE(q.value(6).toInt(), 1);
         QCOMPARE(q.value(7).toInt(), 0);
         QCOMPARE(q.value(8).toInt(), 0);
@@ -366,8 +366,8 @@ private slots:
     void pesoPadraoVariavel() {
         CenarioConfirmacao c;
         auto& f = c.form();
-        f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
-        f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
+        c.ambiente().exec("UPDATE korva_ven.produto SET variacao_peso_padrao_minimo = 0.5, "
+                          "variacao_peso_padrao_maximo = 0.5");
         f.cbPesoPadraoVariavel->setChecked(true);
         c.pesagem(10.8, 0.5, 10.3);
         f.BitBtn3Click();

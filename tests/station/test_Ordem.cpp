@@ -224,7 +224,8 @@ private slots:
         // No order locks the entry until F1.
         QCOMPARE(f.estado.AbortaProcesso, !mensagem.isEmpty());
         if (!lista.isEmpty()) {
-            QCOMPARE(f.ordemSelecionada().toDouble(), lista.first().section(' ', 0, 0).toDouble());
+            // The selector shows the order found: the boxes go to the order it shows.
+            QCOMPARE(f.ordemSelecionada().toDouble(), ordem);
             QCOMPARE(f.estado.id_item_tabela_pcp_new, f.itemSelecionado().toString());
         }
         f.close();
@@ -824,13 +825,14 @@ private slots:
         QCOMPARE(codigos, produtos);
         QCOMPARE(figuras, barras);
         if (!minhaEstacao) {
-            const QVariantMap picanha = f.Q_SaldoProducao.at(produtos.indexOf("1001"));
-            QCOMPARE(picanha.value("caixas").toInt(), 2);
-            QCOMPARE(picanha.value("peso_produzir").toDouble(), 200.0);
-            QCOMPARE(picanha.value("pecas_produzir").toDouble(), 10.0);
-            QCOMPARE(picanha.value("percentual_produzido").toDouble(), 20.0);
-            const QVariantMap fraldinha = f.Q_SaldoProducao.at(produtos.indexOf("1002"));
-            QCOMPARE(fraldinha.value("pecas_produzir").toDouble(), 20.0);
+            CachedDataSet& saldo = *f.Q_SaldoProducao;
+            QVERIFY(saldo.locate("codigo_produto", 1001));
+            QCOMPARE(saldo.value("caixas").toInt(), 2);
+            QCOMPARE(saldo.value("peso_produzir").toDouble(), 200.0);
+            QCOMPARE(saldo.value("pecas_produzir").toDouble(), 10.0);
+            QCOMPARE(saldo.value("percentual_produzido").toDouble(), 20.0);
+            QVERIFY(saldo.locate("codigo_produto", 1002));
+            QCOMPARE(saldo.value("pecas_produzir").toDouble(), 20.0);
         }
         // Another order shows nothing.
         f.atualizarGridProdutosProcessos(QString::fromLatin1(AmbienteEstacao::kEstacao), ordenacao,
