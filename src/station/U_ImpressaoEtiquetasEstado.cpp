@@ -56,9 +56,11 @@ void TF_ImpressaoEtiquetas::Habilita_Desabilita_Botoes(int situacao) {
     VemticSpinEdit1->setValue(0);
     Label5->clear();
     VemticDateTimeEdit1->setEnabled(Checkbox_Data->isChecked());
-    Edit2->setEnabled(false);
-    SpeedButton1->setEnabled(false);
+    // The pieces go first: a focus leaving the locked product field must not land in them (their entry
+    // would ask for a product).
     VemticSpinEdit1->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+    Edit2->setEnabled(false);
     if (!estado.multiplas_etiquetas && !linhaConfirmaSemBalanca(m_login.v_origem))
         mostrarConfirmacao(false);
     B_Lote->setEnabled(false);

@@ -713,8 +713,9 @@ void TF_ImpressaoEtiquetas::AbreListaGRFInterna() {}
 
 // The product, its pieces and the print date stay locked until an order, lot and process allow them.
 void TF_ImpressaoEtiquetas::bloqueiaEntradaProduto() {
-    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(SpeedButton1),
-                       static_cast<QWidget*>(VemticSpinEdit1)})
+    // The pieces first, so that the focus leaving the product never lands in them.
+    for (QWidget* w : {static_cast<QWidget*>(VemticSpinEdit1), static_cast<QWidget*>(SpeedButton1),
+                       static_cast<QWidget*>(Edit2)})
         w->setEnabled(false);
     pintaCampo(Edit2, false);
     pintaCampo(VemticSpinEdit1, false);

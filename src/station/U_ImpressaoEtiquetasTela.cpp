@@ -150,7 +150,7 @@ void TF_ImpressaoEtiquetas::CriaSelecao(QWidget* pai) {
     StatusBalanca = nomeia(new Lampada(QColor(0, 200, 60), faixa), "StatusBalanca");
     StatusBalanca->setToolTip(tr("Balança conectada"));
 
-    auto* lblPrioridade = rotulo(tr("Ordem"), faixa, "lblPrioridadeOP");
+    auto* lblPrioridade = rotulo(tr("O&rdem"), faixa, "lblPrioridadeOP");
     cmbPrioridadeOP = nomeia(new QComboBox(faixa), "cmbPrioridadeOP");
     cmbPrioridadeOP->setEnabled(false);
     cmbPrioridadeOP->setMinimumContentsLength(14);

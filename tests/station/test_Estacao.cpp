@@ -15,6 +15,7 @@
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -197,22 +198,33 @@ private slots:
         f.close();
     }
 
+    // F1 opens the entry and F2 finds the product field; a product without an order locks the entry
+    // again until the next F1.
     void f2FocusesTheProductOnceUnlocked() {
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre();
-        EstacaoTeste& f = *e->form;
+        TF_ImpressaoEtiquetasLogin login;
+        login.FormShow();
+        login.conectou = 1;
+        TF_ImpressaoEtiquetas f(login, &login);
+        login.F_ImpressaoEtiquetas = &f;
         QVERIFY(korva::test::mostra(&f));
-        f.Habilita_Desabilita_Botoes(1);
+        QVERIFY(!f.Edit2->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QVERIFY(f.Edit2->isEnabled());
+        QVERIFY(!f.B_Producao->isEnabled());
         QVERIFY(korva::test::foca(f.CheckBox2));
         QTest::keyClick(f.CheckBox2, Qt::Key_F2);
         QVERIFY(f.Edit2->hasFocus());
-        f.Habilita_Desabilita_Botoes(0);
+        QTest::keyClicks(f.Edit2, QStringLiteral("999"));
+        QTest::keyClick(f.Edit2, Qt::Key_Return);
+        QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text,
+                 QStringLiteral("Não existe Ordem de Produção ativa para o Produto 999!"));
         QVERIFY(!f.Edit2->isEnabled());
         QVERIFY(!f.B_Lote->isEnabled());
         QVERIFY(f.edtEtiqueta->isEnabled());
         QVERIFY(f.estado.AbortaProcesso);
+        QVERIFY(f.B_Producao->isEnabled());
         f.close();
     }
 
