@@ -691,6 +691,8 @@ private slots:
     // Typing the lots of a box: checked against the order's lots; F5 hands the pieces to the weighing.
     void gradeLoteAbate() {
         m_amb->exec("UPDATE korva_pcp.tabela_pcp SET lote_abate_etiqueta = 1");
+        // 0.1 kg of packaging per piece: the tare follows the pieces the lots give.
+        m_amb->exec("UPDATE korva_ven.produto SET embalagem_individual = 0.1 WHERE sequencial_produto = 1");
         m_planta->loteAbateDaOrdem(100, 501);
         m_planta->loteAbateDaOrdem(100, 502);
         UiSeam::Script script;
@@ -723,6 +725,7 @@ private slots:
         QTest::keyClick(g, Qt::Key_Return); // posted, a new row for the next lot
         QCOMPARE(g->quantidadeLinhas(), 2);
         QCOMPARE(f.VemticSpinEdit1->value(), 3);
+        QCOMPARE(f.lblTara->text(), QStringLiteral("0.300"));
         QCOMPARE(g->lotes().first().id_lote_abate.toInt(), 501);
         QCOMPARE(g->lotes().first().numero_lote.toInt(), 348);
 
@@ -739,6 +742,7 @@ private slots:
         f.MoveLinhaGradeLote(true); // Down posts it (pieces filled) and appends a row
         QCOMPARE(g->quantidadeLinhas(), 3);
         QCOMPARE(f.VemticSpinEdit1->value(), 5);
+        QCOMPARE(f.lblTara->text(), QStringLiteral("0.500"));
         // A row with 0 pieces is taken without checks and left off the box.
         QTest::keyClicks(g, "9");
         f.MoveFocoGradeLote(true);
