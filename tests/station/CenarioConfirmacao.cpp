@@ -16,7 +16,7 @@
 
 namespace korva::test {
 
-CenarioConfirmacao::CenarioConfirmacao()
+CenarioConfirmacao::CenarioConfirmacao(const std::function<void(AmbienteEstacao&)>& preparo)
     : m_amb(std::make_unique<AmbienteEstacao>()), m_impressora(std::make_unique<ImpressoraTeste>()) {
     qputenv("KORVA_WORKSTATION_SETTINGS", QFile::encodeName(m_tmp.filePath("estacao.ini")));
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
@@ -57,6 +57,8 @@ CenarioConfirmacao::CenarioConfirmacao()
            {{"op", a.operador()}});
     // The operator types the pieces of a box.
     a.exec("UPDATE korva_pcp.linha_producao SET informar_qtde_pecas = 1 WHERE id_linha_producao = 10");
+    if (preparo)
+        preparo(a);
 
     m_login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
     TF_ImpressaoEtiquetasLogin& login = *m_login;
