@@ -12,6 +12,7 @@
 #include <widgets/UiSeam.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QTest>
 #include <QToolButton>
 
@@ -135,6 +136,31 @@ private slots:
                      .toString(),
                  porta);
         login.close();
+    }
+
+    // Enter logs in from any field of the login: the password, the line, the printer port.
+    void enterLogsInFromAnyField_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("senha") << "Edit2";
+        QTest::newRow("linha") << "DBLookupComboBox2";
+        QTest::newRow("porta") << "ComboBox1";
+    }
+    void enterLogsInFromAnyField() {
+        QFETCH(QString, campo);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        TF_ImpressaoEtiquetasLogin login;
+        bool estacaoAberta = false;
+        login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas&) { estacaoAberta = true; };
+        QVERIFY(korva::test::mostra(&login));
+        QVERIFY(korva::test::foca(login.Edit2));
+        QTest::keyClicks(login.Edit2, QString::fromLatin1(AmbienteEstacao::kSenha));
+        auto* w = login.findChild<QWidget*>(campo);
+        QVERIFY(w);
+        QVERIFY(korva::test::foca(w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(estacaoAberta, qPrintable(script.texts().join(" | ")));
+        QCOMPARE(login.conectou, 1);
     }
 
     void lineWithStagesShowsItsProcesses() {

@@ -337,6 +337,28 @@ private slots:
         f.close();
     }
 
+    // Another product over internal labels already read asks first; "Não" is the default, so the Enter a
+    // code reader sends after its code keeps the labels.
+    void anotherProductKeepsTheLabelsReadByDefault() {
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = produzindo();
+        EstacaoProduto& f = *e->form;
+        entra(f, "1101");
+        f.estado.etiquetaInterna = {{1, QStringLiteral("1101"), QStringLiteral("X")}};
+        f.Edit2->setFocus();
+        QTRY_VERIFY(f.Edit2->hasFocus());
+        QTest::keyClick(f.Edit2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.Edit2, QStringLiteral("1105"));
+        QTest::keyClick(f.Edit2, Qt::Key_Return);
+        QCOMPARE(AmbienteEstacao::ultimaMensagem(script).kind, QStringLiteral("question"));
+        QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text,
+                 QStringLiteral("Essa operação cancela todas as etiqueta lidas, deseja continuar?"));
+        QCOMPARE(f.Edit2->text(), QStringLiteral("1101"));
+        QCOMPARE(f.estado.etiquetaInterna.size(), 1);
+        f.close();
+    }
+
     void internalLabelOfAnotherProduct() {
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
