@@ -111,9 +111,9 @@ bool TF_ImpressaoEtiquetaQuantidade::VerificaMaximo() {
         return true;
     m_recusada = nedQtdEtq->value();
     ExibeMensagemPadrao(
-        QStringLiteral("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de ") +
-            QString::number(quantidadeMaxima) + QStringLiteral("!") + QLatin1Char('\r') +
-            QStringLiteral("Este parâmetro está definido na guia Etiquetas."),
+        tr("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!\r"
+           "Este parâmetro está definido na guia Etiquetas.")
+            .arg(quantidadeMaxima),
         15, true);
     return false;
 }
@@ -122,13 +122,11 @@ void TF_ImpressaoEtiquetaQuantidade::Imprimir() {
     if (!VerificaMaximo())
         return;
     if (m_estacao.GeradorEmAndamento()) {
-        ExibeMensagemPadrao(QStringLiteral("Processo em andamento !!!") + QStringLiteral("\r\r") +
-                                QStringLiteral("Aguarde o encerramento"),
-                            25, true);
+        ExibeMensagemPadrao(tr("Processo em andamento !!!\r\rAguarde o encerramento"), 25, true);
         return;
     }
     if (nedQtdEtq->value() <= 0) {
-        ExibeMensagemPadrao(QStringLiteral("Informe a quantidade de Etiquetas!"), 25, true);
+        ExibeMensagemPadrao(tr("Informe a quantidade de Etiquetas!"), 25, true);
         return;
     }
     Label2->setText(tr("Processando Impressão de Etiquetas..."));

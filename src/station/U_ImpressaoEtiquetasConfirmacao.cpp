@@ -151,7 +151,7 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     ReabreDetalhesProduto();
 
     if (estado.vProdutoExigeLeituraEtiqueta && EtiquetasInternasLidas() == 0) {
-        ExibeMensagemPadrao(QStringLiteral("É necessário informar as etiquetas Internas <F3> "), 18, true);
+        ExibeMensagemPadrao(tr("É necessário informar as etiquetas Internas <F3> "), 18, true);
         estado.validou = false;
         Edit2->setFocus(Qt::OtherFocusReason);
         return true;
@@ -159,7 +159,7 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     if (LotesAbateExigidos() && !pnlLoteAbate->isHidden()) {
         const QList<TLoteAbate> lotes = LotesAbateInformados();
         if (lotes.isEmpty()) {
-            ExibeMensagemPadrao(QStringLiteral("É necessário confirmar os Lotes <F3> "), 18, true);
+            ExibeMensagemPadrao(tr("É necessário confirmar os Lotes <F3> "), 18, true);
             return true;
         }
         // The lots give the box its pieces.
@@ -171,14 +171,13 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     if (estado.id_item_tabela_pcp_new.trimmed().isEmpty() ||
         estado.id_item_tabela_pcp_old.trimmed().isEmpty()) {
         if (ConsultasCaixa::situacaoItem(estado.id_item_tabela_pcp_old) == QLatin1String("C")) {
-            ExibeMensagemPadrao(QStringLiteral("Item já concluído!"), 18, true);
+            ExibeMensagemPadrao(tr("Item já concluído!"), 18, true);
             return true;
         }
     }
     if (estado.vIdTabelaPcP <= 0) {
         ExibeMensagemPadrao(
-            QStringLiteral("Ordem de Produção inválida!") + QLatin1Char('\n') +
-                QStringLiteral("Verifique se a OP existe e foi iniciada pelo controle de Produção"),
+            tr("Ordem de Produção inválida!\nVerifique se a OP existe e foi iniciada pelo controle de Produção"),
             18, true);
         return true;
     }
@@ -193,13 +192,11 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     estado.p_quantidade = VemticSpinEdit1->value();
     estado.Peso_Gravar = LePeso(lblPesoLiq->text());
     if (estado.Peso_Gravar < 0) {
-        ExibeMensagemPadrao(QStringLiteral("Peso Líquido inválido!") + QLatin1Char('\n') +
-                                QStringLiteral("Verifique o peso para não ser negativo"),
-                            18, true);
+        ExibeMensagemPadrao(tr("Peso Líquido inválido!\nVerifique o peso para não ser negativo"), 18, true);
         return true;
     }
     if (estado.vUtilizaPrePesagem && estado.vPreEtiquetasID <= 0) {
-        ExibeMensagemPadrao(QStringLiteral("É Necessário ler a Pré-Etiqueta!"), 18, true);
+        ExibeMensagemPadrao(tr("É Necessário ler a Pré-Etiqueta!"), 18, true);
         return true;
     }
     estado.p_tara = LePeso(lblTara->text());
@@ -266,8 +263,8 @@ bool TF_ImpressaoEtiquetas::DataImpressaoPermitida() {
     const int dias = ConsultasCaixa::diasLimiteProducao(empresaLinha());
     if (dias == 0) {
         UiSeam::message(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("É necessário parametrizar \"Dias Limite de Produção\" no cadastro de "
-                                       "parâmetro de produção, aba Pesagem Desossa"),
+                        tr("É necessário parametrizar \"Dias Limite de Produção\" no cadastro de "
+                           "parâmetro de produção, aba Pesagem Desossa"),
                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         VemticDateTimeEdit1->setFocus(Qt::OtherFocusReason);
         estado.validou = false;
@@ -281,12 +278,10 @@ bool TF_ImpressaoEtiquetas::DataImpressaoPermitida() {
         return true;
     const QString formato = QStringLiteral("dd/MM/yyyy");
     UiSeam::message(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("Data de Impressão não permitida! ") + QLatin1Char('\n') +
-                        QStringLiteral("São válidas apenas datas entre ") +
-                        hoje.addDays(-dias).toString(formato) + QStringLiteral(" e ") +
-                        hoje.addDays(dias).toString(formato) + QStringLiteral(" conforme limite de ") +
-                        QString::number(dias) +
-                        QStringLiteral(" dias configurado nos parametros de produção, aba Pesagem Desossa!"),
+                    tr("Data de Impressão não permitida! \nSão válidas apenas datas entre %1 e %2 conforme "
+                       "limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!")
+                        .arg(hoje.addDays(-dias).toString(formato), hoje.addDays(dias).toString(formato))
+                        .arg(dias),
                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     VemticDateTimeEdit1->setFocus(Qt::OtherFocusReason);
     return false;
@@ -300,10 +295,9 @@ bool TF_ImpressaoEtiquetas::PesoPadraoVariavelPermitido() {
     const double maximo = arredondarPeso(padrao + detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO.toDouble());
     const double liquido = arredondarPeso(estado.Peso_Gravar);
     if (liquido < minimo || liquido > maximo) {
-        ExibeMensagemPadrao(QStringLiteral("Peso Líquido Inválido") + QLatin1Char('\n') +
-                                QStringLiteral("Deve estar entre ") + formataKg(minimo) +
-                                QStringLiteral(" Kg e ") + formataKg(maximo) + QStringLiteral(" Kg !"),
-                            20, true);
+        ExibeMensagemPadrao(
+            tr("Peso Líquido Inválido\nDeve estar entre %1 Kg e %2 Kg !").arg(formataKg(minimo), formataKg(maximo)),
+            20, true);
         estado.validou = false;
         if (CheckBox5->isEnabled() && CheckBox5->isVisible() && CheckBox5->isChecked())
             ndtPesoPadrao->setFocus(Qt::OtherFocusReason);
@@ -353,7 +347,7 @@ void TF_ImpressaoEtiquetas::RearmaBalancaPolling() {
         return;
     QTimer::singleShot(TimerEtiquetaLida->interval(), this, [this] {
         mostrarConfirmacao(true);
-        lblPesoBruto->setText(QStringLiteral("Aguardando pesagem..."));
+        lblPesoBruto->setText(tr("Aguardando pesagem..."));
         lblPesoLiq->setText(QStringLiteral("0.000"));
         estado.pesagemAtiva = true;
     });
@@ -482,10 +476,9 @@ DadosRequisicao TF_ImpressaoEtiquetas::MontaDadosRequisicao(int qtdEtq) {
         const ConsultasCaixa::LayoutMaterial material = ConsultasCaixa::layoutMaterial(d.codigoProduto);
         if (!material.ativo)
             TF_ImpressaoEtiquetasMensagem::mostra(
-                QStringLiteral("Layout (") + QString::number(qint64(material.id)) +
-                    QStringLiteral(
-                        ") encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir "
-                        "com a copia!"),
+                tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a "
+                   "copia!")
+                    .arg(qint64(material.id)),
                 Qt::red);
         d.idLayoutImpressao = material.id;
     } else {

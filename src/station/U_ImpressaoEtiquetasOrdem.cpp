@@ -151,8 +151,8 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
         situacao.bind(QStringLiteral("codigo_produto"), codigoNumerico(produto));
         situacao.exec();
         if (situacao.next() && situacao.value(0).toString() == QLatin1String("I")) {
-            mensagemEstacao(QStringLiteral("A Ordem de Produção escolhida como padrão (") +
-                            cmbPrioridadeOP->currentText() + QStringLiteral(") está Inativa! "));
+            mensagemEstacao(tr("A Ordem de Produção escolhida como padrão (%1) está Inativa! ")
+                                .arg(cmbPrioridadeOP->currentText()));
             Habilita_Desabilita_Botoes(0);
             B_SegundaVia->setEnabled(false);
             B_Estorno->setEnabled(false);
@@ -166,8 +166,7 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
     CarregaLotesAbateOrdem();
 
     if (ordensPadrao.isEmpty() && Q_OrdemProducao.isEmpty() && prioridadeVazia) {
-        mensagemEstacao(QStringLiteral("Não existe Ordem de Produção ativa para o Produto ") + produto +
-                        QStringLiteral("!"));
+        mensagemEstacao(tr("Não existe Ordem de Produção ativa para o Produto %1!").arg(produto));
         Habilita_Desabilita_Botoes(0);
     } else if (!Q_OrdemProducao.isEmpty() && cmbPrioridadeOP->currentIndex() < 0) {
         cmbPrioridadeOP->setCurrentIndex(0);
@@ -214,7 +213,7 @@ void TF_ImpressaoEtiquetas::LocalizaProximaOrdem() {
                                                            {{QStringLiteral("codigo_barra"), texto}});
     const QString produto = doEan.isValid() && !doEan.isNull() ? doEan.toString() : texto;
     const QList<QVariantMap> ordens = PrioridadeOP(produto);
-    const QString encerrado = QStringLiteral("Produto encerrado e não existente em outra Ordem de Produção!");
+    const QString encerrado = tr("Produto encerrado e não existente em outra Ordem de Produção!");
     if (!ordens.isEmpty()) {
         const QVariantMap& r = ordens.first();
         TomaOrdem(r);
@@ -298,8 +297,8 @@ void TF_ImpressaoEtiquetas::AposAbrirOrdens() {
         layout = ativo.isValid() && ativo.toInt() == 1;
     }
     if (!layout) {
-        ExibeMensagemPadrao(QStringLiteral("Não existe Layout Pallet Homogêneo configurado nos parametros de "
-                                           "produção ou o mesmo encontra-se Inativo!"),
+        ExibeMensagemPadrao(tr("Não existe Layout Pallet Homogêneo configurado nos parametros de "
+                               "produção ou o mesmo encontra-se Inativo!"),
                             15, false);
         Habilita_Desabilita_Botoes(0);
         throw platform::Abort();

@@ -128,8 +128,8 @@ void TF_ImpressaoEtiquetas::Atualiza_Tara() {
     if (estado.p_tara < 0) {
         UiSeam::warning(
             windowTitle(),
-            QStringLiteral("O valor da tara não pode ser menor que zero! Verifique no cadastro do "
-                           "produto os pesos das embalagens e taras cadastradas!"));
+            tr("O valor da tara não pode ser menor que zero! Verifique no cadastro do "
+               "produto os pesos das embalagens e taras cadastradas!"));
         throw platform::Abort();
     }
 }
@@ -388,9 +388,7 @@ void TF_ImpressaoEtiquetas::PecasPadrao() {
 void TF_ImpressaoEtiquetas::VemticSpinEdit1Enter() {
     if (!Edit2->text().trimmed().isEmpty())
         return;
-    ExibeMensagemPadrao(QStringLiteral("Operação não permitida!") + QLatin1Char('\n') +
-                            QStringLiteral("Informe o produto que será produzido."),
-                        15, false);
+    ExibeMensagemPadrao(tr("Operação não permitida!\nInforme o produto que será produzido."), 15, false);
     if (Edit2->isEnabled())
         Edit2->setFocus(Qt::OtherFocusReason);
 }
@@ -415,10 +413,10 @@ bool TF_ImpressaoEtiquetas::VerificaPecas() {
     if (PecasNoIntervalo() || estado.valida_qtde_peca != 1)
         return true;
     TF_ImpressaoEtiquetasMensagem::mostra(
-        QStringLiteral("A quantidade de peças informada está fora do intervalo configurado em Programação "
-                       "de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (") +
-            QString::number(qRound(detalheProduto.QTD_MINIMA_PECAS.toDouble())) + QStringLiteral(" a ") +
-            QString::number(qRound(detalheProduto.QTD_MAXIMA_PECAS.toDouble())) + QStringLiteral(") !"),
+        tr("A quantidade de peças informada está fora do intervalo configurado em Programação "
+           "de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !")
+            .arg(qRound(detalheProduto.QTD_MINIMA_PECAS.toDouble()))
+            .arg(qRound(detalheProduto.QTD_MAXIMA_PECAS.toDouble())),
         QColor(Qt::red), false, 13);
     return false;
 }
@@ -541,7 +539,7 @@ void TF_ImpressaoEtiquetas::VemticDateTimeEdit1Exit() {
         LimpaBufferBalanca();
     const QDate hoje = DataHoraServidor().date();
     if (VemticDateTimeEdit1->date() > hoje) {
-        UiSeam::critical(windowTitle(), QStringLiteral(" Data Não Pode Ser Maior Que A Atual !"));
+        UiSeam::critical(windowTitle(), tr(" Data Não Pode Ser Maior Que A Atual !"));
         VemticDateTimeEdit1->setDate(hoje);
         estado.p_data = hoje;
         throw platform::Abort();
