@@ -369,6 +369,18 @@ private slots:
         f.close();
     }
 
+    // Choosing a scale reads its settings and opens it once: the selector has one handler.
+    void scaleSelectorWiredOnce() {
+        struct Seletor : QComboBox {
+            int escolhas() const { return receivers(SIGNAL(activated(int))); }
+        };
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        QCOMPARE(static_cast<Seletor*>(e->form->comboBalanca)->escolhas(), 1);
+        e->form->close();
+    }
+
     void weightsUseAPointWhateverTheLocale() {
         const QLocale anterior;
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
