@@ -2,26 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name>MensagensPeriferico</name>
+    <message>
+        <location filename="../src/devices/MensagensPeriferico.cpp" line="21"/>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <location filename="../src/devices/MensagensPeriferico.cpp" line="25"/>
+        <source>Porta de Comunicação parametrizada &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>The configured communication port &quot;%1&quot; does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <location filename="../src/devices/MensagensPeriferico.cpp" line="29"/>
+        <source>Não foi possível abrir a porta de comunicação &quot;%1</source>
+        <translation>Could not open the communication port &quot;%1</translation>
+    </message>
+    <message>
+        <location filename="../src/devices/MensagensPeriferico.cpp" line="33"/>
+        <source>Dispositivo desconhecido.<byte value="xd"/>Entre em contato com o suporte técnico!</source>
+        <translation>Unknown device.<byte value="xd"/>Please contact technical support!</translation>
+    </message>
+    <message>
+        <location filename="../src/devices/MensagensPeriferico.cpp" line="37"/>
+        <source>Leitor Serial parametrizado &quot;%1&quot; não existe ou está indisponível.</source>
+        <translation>The configured serial reader &quot;%1&quot; does not exist or is unavailable.</translation>
+    </message>
+    <message>
+        <location filename="../src/devices/MensagensPeriferico.cpp" line="41"/>
+        <source>Atenção! Balança não localizada! Verifique se a Balança está ligada e conectada na Estação de Trabalho!!</source>
+        <translation>Attention! Scale not found! Check that the scale is switched on and connected to the workstation!!</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="53"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="49"/>
         <source>Número Inválido!
 <byte value="xd"/>Campo %1 : %2</source>
         <translation>Invalid Number!
 <byte value="xd"/>Field %1 : %2</translation>
     </message>
+    <message>
+        <location filename="../src/lines/U_CodigoPesquisa.cpp" line="45"/>
+        <source>Erro</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_CodigoPesquisa.cpp" line="47"/>
+        <source>Informação</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_CodigoPesquisa.cpp" line="49"/>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>TBalancaEstacao</name>
+    <message>
+        <location filename="../src/devices/U_BalancaEstacao.cpp" line="282"/>
+        <source>Aguardando pesagem...</source>
+        <translation>Waiting for weighing...</translation>
+    </message>
+</context>
+<context>
+    <name>TClienteSocketBalanca</name>
+    <message>
+        <location filename="../src/devices/ClienteSocketBalanca.cpp" line="33"/>
+        <source>Endereço da balança não informado.</source>
+        <translation>Scale address not given.</translation>
+    </message>
+</context>
+<context>
+    <name>korva::Lampada</name>
+    <message>
+        <location filename="../src/station/Lampada.cpp" line="17"/>
+        <source>Ligado</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location filename="../src/station/Lampada.cpp" line="17"/>
+        <source>Desligado</source>
+        <translation>Off</translation>
+    </message>
 </context>
 <context>
     <name>korva::Module</name>
     <message>
-        <location filename="../src/module/Module.cpp" line="86"/>
+        <location filename="../src/module/Module.cpp" line="100"/>
         <source>Aviso</source>
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../src/module/Module.cpp" line="87"/>
+        <location filename="../src/module/Module.cpp" line="101"/>
         <source>Data/hora do servidor é muito diferente do computador local.</source>
         <translation>The server&apos;s date/time is very different from the local computer&apos;s.</translation>
+    </message>
+</context>
+<context>
+    <name>korva::RastreabilidadePecas</name>
+    <message>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <source>Produzidas</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <source>Produzidas Grupo</source>
+        <translation>Produced (group)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <source>Peças Totais</source>
+        <translation>Total pieces</translation>
+    </message>
+    <message>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <source>Restante</source>
+        <translation>Remaining</translation>
     </message>
 </context>
 <context>
@@ -53,76 +153,92 @@
 <context>
     <name>korva::TF_DetailGrid5</name>
     <message>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="374"/>
         <source>A gravação falhou e a transação não pôde ser desfeita: %1</source>
         <translation>The save failed and its transaction could not be undone: %1</translation>
     </message>
     <message>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="377"/>
         <source>Erro da gravação: %1</source>
         <translation>Save error: %1</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="59"/>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="76"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="75"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="92"/>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="59"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="75"/>
         <source>Gravar e inserir um registro</source>
         <translation>Save and insert a record</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="60"/>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="77"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="76"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="93"/>
         <source>&amp;Grava</source>
         <translation>&amp;Save</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="60"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="76"/>
         <source>Gravar e fechar a tela</source>
         <translation>Save and close the screen</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="61"/>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="78"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="77"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="94"/>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="61"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="77"/>
         <source>Fechar a janela</source>
         <translation>Close the window</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="82"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="98"/>
         <source>&amp;Adiciona</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="83"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="99"/>
         <source>&amp;Modifica</source>
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="84"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="100"/>
         <source>&amp;Exclui</source>
         <translation>&amp;Delete</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="294"/>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="350"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="310"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="391"/>
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="295"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="311"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Data changed. Do you want to save the record?</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="350"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="391"/>
         <source>Deseja excluir registro?</source>
         <translation>Do you want to delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_DetalheFilho</name>
+    <message>
+        <location filename="../src/lines/U_DetalheFilho.cpp" line="49"/>
+        <location filename="../src/lines/U_DetalheFilho.cpp" line="71"/>
+        <source>Confirmação</source>
+        <translation type="unfinished">Confirmation</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_DetalheFilho.cpp" line="50"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation type="unfinished">Data changed. Do you want to save the record?</translation>
     </message>
 </context>
 <context>
@@ -217,21 +333,22 @@
 <context>
     <name>korva::TF_Erro</name>
     <message>
+        <location filename="../src/module/U_Erro.cpp" line="65"/>
         <source>Erro</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../src/module/U_Erro.cpp" line="38"/>
+        <location filename="../src/module/U_Erro.cpp" line="66"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/module/U_Erro.cpp" line="42"/>
+        <location filename="../src/module/U_Erro.cpp" line="67"/>
         <source>Copiar informações técnicas</source>
         <translation>Copy technical information</translation>
     </message>
     <message>
-        <location filename="../src/module/U_Erro.cpp" line="44"/>
+        <location filename="../src/module/U_Erro.cpp" line="68"/>
         <source>Fechar</source>
         <translation>Close</translation>
     </message>
@@ -239,42 +356,2403 @@
 <context>
     <name>korva::TF_FiltroGlobal2</name>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="90"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="86"/>
         <source>Filtro</source>
         <translation>Filter</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="99"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="95"/>
         <source>E/OU</source>
         <translation>AND/OR</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="100"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="96"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="101"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="97"/>
         <source>Operador</source>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="102"/>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="103"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="98"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="99"/>
         <source>Valor</source>
         <translation>Value</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="104"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="100"/>
         <source>Critério de Seleção</source>
         <translation>Selection Criteria</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="251"/>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="298"/>
-        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="326"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="247"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="294"/>
+        <location filename="../src/forms/base/C_FiltroGlobal2.cpp" line="322"/>
         <source>Erro no Critério de Seleção!</source>
         <translation>Error in the Selection Criteria!</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetaQuantidade</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="31"/>
+        <source>Informe a Quantidade de Etiquetas.....</source>
+        <translation>Enter the Number of Labels.....</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="34"/>
+        <source>&amp;Imprimir</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="37"/>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="40"/>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="58"/>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="114"/>
+        <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!<byte value="xd"/>Este parâmetro está definido na guia Etiquetas.</source>
+        <translation>The maximum number of multiple labels cannot exceed %1!<byte value="xd"/>This parameter is set on the Labels tab.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="125"/>
+        <source>Processo em andamento !!!<byte value="xd"/><byte value="xd"/>Aguarde o encerramento</source>
+        <translation>Process running !!!<byte value="xd"/><byte value="xd"/>Wait for it to finish</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="129"/>
+        <source>Informe a quantidade de Etiquetas!</source>
+        <translation>Enter the number of labels!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="132"/>
+        <source>Processando Impressão de Etiquetas...</source>
+        <translation>Printing labels...</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="144"/>
+        <source>Processo Cancelado</source>
+        <translation>Process cancelled</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetaSaldoProducao</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaSaldoProducao.cpp" line="62"/>
+        <source>Saldo Produção</source>
+        <translation>Production Balance</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaSaldoProducao.cpp" line="67"/>
+        <source>O.P.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaSaldoProducao.cpp" line="67"/>
+        <source>Contrato</source>
+        <translation>Contract</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaSaldoProducao.cpp" line="67"/>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaSaldoProducao.cpp" line="67"/>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaSaldoProducao.cpp" line="67"/>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaSaldoProducao.cpp" line="67"/>
+        <source>Falta Produzir</source>
+        <translation>Left to Produce</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetas</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetas.cpp" line="43"/>
+        <source>Saída da Produção</source>
+        <translation>Production Output</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetas.cpp" line="160"/>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetas.cpp" line="160"/>
+        <source>Realizada</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="154"/>
+        <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
+        <translation>The internal labels must be read &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="162"/>
+        <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
+        <translation>The lots must be confirmed &lt;F3&gt; </translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="174"/>
+        <source>Item já concluído!</source>
+        <translation>Item already finished!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="180"/>
+        <source>Ordem de Produção inválida!
+Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
+        <translation>Invalid production order!
+Check that the order exists and was started by production control</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="195"/>
+        <source>Peso Líquido inválido!
+Verifique o peso para não ser negativo</source>
+        <translation>Invalid net weight!
+Check that the weight is not negative</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="199"/>
+        <source>É Necessário ler a Pré-Etiqueta!</source>
+        <translation>The pre-label must be read!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="266"/>
+        <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
+        <translation>&quot;Production Limit Days&quot; must be set in the production parameters, Deboning Weighing tab</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="281"/>
+        <source>Data de Impressão não permitida! 
+São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
+        <translation>Print date not allowed! 
+Only dates between %1 and %2 are valid, as the limit of %3 days set in the production parameters, Deboning Weighing tab!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="299"/>
+        <source>Peso Líquido Inválido
+Deve estar entre %1 Kg e %2 Kg !</source>
+        <translation>Invalid Net Weight
+Must be between %1 kg and %2 kg !</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="350"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="684"/>
+        <source>Aguardando pesagem...</source>
+        <translation>Waiting for weighing...</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="479"/>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
+        <translation>Layout (%1) is inactive! Change the layout of the source product to go on with the copy!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="84"/>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="85"/>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="86"/>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="87"/>
+        <source>Industrializados</source>
+        <translation>Processed Goods</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="88"/>
+        <source>Tendal</source>
+        <translation>Carcass Rail</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="96"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="375"/>
+        <source>&lt;F1&gt; Pr&amp;odução</source>
+        <translation>&lt;F1&gt; Pr&amp;oduction</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="98"/>
+        <source>F1-Embutidos</source>
+        <translation>F1-Sausages</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="73"/>
+        <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
+        <translation>No production lot registered for this kind of operation, or the user may not use it!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="96"/>
+        <source>Lote inválido!</source>
+        <translation>Invalid lot!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="114"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="382"/>
+        <source>&lt;Alt+F9&gt;&amp;Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="150"/>
+        <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
+        <translation>The lot cannot be permanent because the production order has not been found yet!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="159"/>
+        <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
+        <translation>Lot does not exist or is not allowed for the user! Check that it is registered among the production lots and that the user may use it!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="172"/>
+        <source>&lt;Alt+F9&gt;&amp;Voltar Lote</source>
+        <translation>&lt;Alt+F9&gt;&amp;Back to Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="187"/>
+        <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
+        <translation>The user &quot;%1&quot; may not change the lot!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="37"/>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="37"/>
+        <source>Peças</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="129"/>
+        <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
+        <translation>Slaughter lot %1 is not among the order&apos;s raw material!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="135"/>
+        <source>É necessário Informar a Quantidade de Peças!</source>
+        <translation>The number of pieces must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="196"/>
+        <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
+        <translation>The slaughter lot and the number of pieces must be entered!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="154"/>
+        <source>A Ordem de Produção escolhida como padrão (%1) está Inativa! </source>
+        <translation>The production order chosen by default (%1) is inactive! </translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="169"/>
+        <source>Não existe Ordem de Produção ativa para o Produto %1!</source>
+        <translation>There is no active production order for product %1!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="216"/>
+        <source>Produto encerrado e não existente em outra Ordem de Produção!</source>
+        <translation>Product finished and not in another production order!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="300"/>
+        <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
+        <translation>No homogeneous pallet layout is set in the production parameters, or it is inactive!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="95"/>
+        <source>É necessário configurar a especie de movimentação da produção nos Parâmetros de Produção!</source>
+        <translation>The stock movement kind of production must be set in the Production Parameters!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="112"/>
+        <source>ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique.</source>
+        <translation>ATTENTION! No scales are configured. Please check.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="155"/>
+        <source>É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!</source>
+        <translation>The factory code must be filled in on the production line record!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="134"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <source>Minha Estação</source>
+        <translation>My Station</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <source>Todos</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
+        <source>Código Produto</source>
+        <translation>Product Code</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
+        <source>Mais Produzido</source>
+        <translation>Most Produced</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
+        <source>Classificar por</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="262"/>
+        <source>Etiqueta pertence ao produto (%1), diferente do produto da produção!</source>
+        <translation>The label belongs to product (%1), not the product being produced!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="305"/>
+        <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
+        <translation>Product not found. Check the GTIN-13 code given.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
+        <source>Código de Barra</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="375"/>
+        <source>Prioridade Produção</source>
+        <translation>Production Priority</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="369"/>
+        <source>Produto informado pelo processo de Pré-Etiqueta</source>
+        <translation>Product given by the pre-label process</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="487"/>
+        <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
+        <translation>This discards every label read; go on?</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="501"/>
+        <source>Código de Barras de Porcionados inválido!</source>
+        <translation>Invalid portioned-product barcode!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="515"/>
+        <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
+        <translation>There is no active order, or the user has no permission in the shift of the production line ! Please check!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="567"/>
+        <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
+        <translation>The EAN code must be set on the product record!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="572"/>
+        <source>O Produto informado está bloqueado. Verifique!</source>
+        <translation>The product given is blocked. Check!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="586"/>
+        <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
+        <translation>This terminal is set to use no serial port. A product that allows a standard weight must be given!!!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="599"/>
+        <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
+        <translation>This product has no packaging! Please review its record!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="615"/>
+        <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
+        <translation>This product is not of the bone-in meat product line!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="649"/>
+        <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
+        <translation>Product not in this production order! Replace the order?</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="673"/>
+        <source>Parametro Lote Inválido!
+Verifique se a Descrição esta informada no Lote: %1</source>
+        <translation>Invalid lot parameter!
+Check that lot %1 has a description</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="131"/>
+        <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
+        <translation>The tare cannot be less than zero! Check the packaging weights and tares of the product record!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="391"/>
+        <source>Operação não permitida!
+Informe o produto que será produzido.</source>
+        <translation>Operation not allowed!
+Enter the product to be produced.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="416"/>
+        <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
+        <translation>The number of pieces is outside the range set in Production Planning - Planning Details - Products to Produce tab (%1 to %2) !</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="542"/>
+        <source> Data Não Pode Ser Maior Que A Atual !</source>
+        <translation> The date cannot be later than today !</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="119"/>
+        <source>Saldo &amp;Produção</source>
+        <translation>&amp;Production Balance</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="120"/>
+        <source>Etiqueta Palle&amp;t</source>
+        <translation>Palle&amp;t Label</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="121"/>
+        <source>&amp;Carregar GRF</source>
+        <translation>&amp;Load GRF</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="122"/>
+        <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
+        <translation>&lt;F9&gt; &amp;Read Pre-Label</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="123"/>
+        <source>Saldo da ordem de produção do produto</source>
+        <translation>Balance of the product&apos;s production order</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="131"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="141"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="149"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="303"/>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="153"/>
+        <source>Balança conectada</source>
+        <translation>Scale connected</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="155"/>
+        <source>O&amp;rdem</source>
+        <translation>O&amp;rder</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="165"/>
+        <source>Etiqueta O.P(F7)</source>
+        <translation>Order Label (F7)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="191"/>
+        <source>Lote:</source>
+        <translation>Lot:</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="194"/>
+        <source>Usuário:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="202"/>
+        <source>Produto (F2)</source>
+        <translation>Product (F2)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="209"/>
+        <source>Pesquisa de produtos (F3)</source>
+        <translation>Product search (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="218"/>
+        <source>Peças (F3)</source>
+        <translation>Pieces (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="223"/>
+        <source>&amp;Data Impressão</source>
+        <translation>Print &amp;Date</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="224"/>
+        <source>&amp;Fixar</source>
+        <translation>&amp;Keep</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="226"/>
+        <source>Rastreabilidade Peças</source>
+        <translation>Piece Traceability</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="244"/>
+        <source>Taras</source>
+        <translation>Tares</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <source>Plástico</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <source>Recipiente</source>
+        <translation>Container</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <source>Varas</source>
+        <translation>Rods</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <source>Individual</source>
+        <translation>Individual</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <source>Coletiva</source>
+        <translation>Collective</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <source>Carretilha</source>
+        <translation>Trolley</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <source>Gancheira</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="276"/>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="277"/>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="278"/>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="296"/>
+        <source>Peso Padrão</source>
+        <translation>Standard Weight</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="299"/>
+        <source>&amp;Peso Padrão Variável</source>
+        <translation>Variable Standard &amp;Weight</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="300"/>
+        <source>&amp;Pesagem Automática</source>
+        <translation>&amp;Automatic Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="301"/>
+        <source>&amp;Múltiplas Etiquetas</source>
+        <translation>&amp;Multiple Labels</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="305"/>
+        <source>Liga e desliga a leitura da balança</source>
+        <translation>Switches the scale reading on and off</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="308"/>
+        <source>Pesagem pronta para confirmar</source>
+        <translation>Weighing ready to confirm</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="309"/>
+        <source>&lt;F5&gt; Confirma Impressão da Etiqueta</source>
+        <translation>&lt;F5&gt; Confirm Label Printing</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="326"/>
+        <source>Lote Abate (F3)</source>
+        <translation>Slaughter Lot (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="328"/>
+        <source>Confirma (F5)</source>
+        <translation>Confirm (F5)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <source>Hora</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <source>Caixa</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <source>Pallet</source>
+        <translation>Pallet</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
+        <source>&lt;F4&gt; Fechar Pallet</source>
+        <translation>&lt;F4&gt; Close Pallet</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="347"/>
+        <source>&lt;F6&gt; Reabrir Pallet</source>
+        <translation>&lt;F6&gt; Reopen Pallet</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="352"/>
+        <source>Produtos do Processo</source>
+        <translation>Products of the Process</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="376"/>
+        <source>&lt;F2&gt; Produto</source>
+        <translation>&lt;F2&gt; Product</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="377"/>
+        <source>&lt;F8&gt; Última Etq</source>
+        <translation>&lt;F8&gt; Last Label</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="378"/>
+        <source>&lt;F10&gt;2ª &amp;Via</source>
+        <translation>&lt;F10&gt;&amp;Copy</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="379"/>
+        <source>&lt;F11&gt;&amp;Estorno</source>
+        <translation>&lt;F11&gt;&amp;Reverse</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="380"/>
+        <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
+        <translation>&lt;Alt+F11&gt;Reverse &amp;Last</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="381"/>
+        <source>&lt;Alt+F6&gt;Tara</source>
+        <translation>&lt;Alt+F6&gt;Tare</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="386"/>
+        <source>&lt;F12&gt; Parar</source>
+        <translation>&lt;F12&gt; Stop</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="408"/>
+        <source>Últimas Caixas</source>
+        <translation>Last Boxes</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetasAlteraLote</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="40"/>
+        <source>Informe o Lote</source>
+        <translation>Enter the Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="51"/>
+        <source>Pesquisa de lotes (F3)</source>
+        <translation>Lot search (F3)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="54"/>
+        <source>Alterar Definitivo</source>
+        <translation>Change Permanently</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="56"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="99"/>
+        <source>Lote inválido ou não permitido para o usuário!</source>
+        <translation>Invalid lot, or not allowed for the user!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
+        <source>Número do Lote</source>
+        <translation>Lot Number</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetasLogin</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="112"/>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="123"/>
+        <source>Loga o usuário</source>
+        <translation>Logs the user in</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="124"/>
+        <source>Fecha a tela</source>
+        <translation>Closes the screen</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="141"/>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="148"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="155"/>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="310"/>
+        <source>Não é possível iniciar a pesagem! 
+Não existe Ordem de Produção ativa  para a linha %1 - %2 !</source>
+        <translation>Weighing cannot start! 
+There is no active production order  for line %1 - %2 !</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="335"/>
+        <source>Nenhhum &quot;Local de Produção&quot; cadastrado para o usuário %1.
+ Informe o Local de Produção nos Parâmetros para continuar !</source>
+        <translation>No &quot;Production Place&quot; registered for user %1.
+ Enter the production place in the parameters to go on !</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="350"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match !</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="367"/>
+        <source>O Usuário sem permissão para esta operação ! </source>
+        <translation>The user may not do this ! </translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetasMensagem</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasMensagem.cpp" line="38"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasMensagem.cpp" line="40"/>
+        <source>&amp;Sim</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasMensagem.cpp" line="42"/>
+        <source>&amp;Não</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducao</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="212"/>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="247"/>
+        <source>Ativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="247"/>
+        <source>Inativos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="259"/>
+        <source>Empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="260"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="261"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="321"/>
+        <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="324"/>
+        <source>É Necessário informar o Código Fábrica!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="326"/>
+        <source>É Necessário informar os Dias de duração da Produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="328"/>
+        <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="330"/>
+        <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="333"/>
+        <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="338"/>
+        <source>É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="347"/>
+        <source>Atenção! Caso Marcado o campo &quot;Permite Localizar O.P na Saída da Produção com Código de Barras&quot;, é Obrigatório informar o Layout de Etiqueta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="355"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar o Número do Lote. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="365"/>
+        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="368"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar a Procedência. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="374"/>
+        <source>ATENÇÃO! Procedencia não localizada. Por favor verfique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="380"/>
+        <source>ATENÇÃO! Informe a Data Início da Produção Conjunta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="387"/>
+        <source>ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalhe</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="62"/>
+        <source>Detalhes Linha de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="153"/>
+        <source>Pesquisa (F3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="224"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="226"/>
+        <source>Empresa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="228"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="625"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="627"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="629"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="230"/>
+        <source>Objeto de Custo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="233"/>
+        <source>Tipo Processo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <source>Abate/Miúdos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <source>Tendal</source>
+        <translation>Carcass Rail</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <source>Industrializado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="235"/>
+        <source>Beneficiamento Externo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="239"/>
+        <source>Ativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="244"/>
+        <source>Tipo Abate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="245"/>
+        <source>Bovinos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="245"/>
+        <source>Suínos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="247"/>
+        <source>Utiliza Plano de Armazenagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="259"/>
+        <source>Geral</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="266"/>
+        <source>Almoxarifado Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="271"/>
+        <source>Endereço Almoxarifado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
+        <source>S.I.F.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="275"/>
+        <source>Dias de duração da Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="277"/>
+        <source>Limite Dias Reabertura Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="280"/>
+        <source>Local de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="282"/>
+        <source>Código Fábrica (uso código barras)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="283"/>
+        <source>Limite Dias Futuro para Data Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="286"/>
+        <source>Data Encerramento Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
+        <source>Igual Data Última Movimentação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
+        <source>Maior ou Igual Data Última Movimentação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="292"/>
+        <source>Identif. Produto (Saída Produção)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
+        <source>Código de Barras EAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="296"/>
+        <source>Executa Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="298"/>
+        <source>Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="299"/>
+        <source>Reprocessamento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="300"/>
+        <source>Reclassificação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="308"/>
+        <source>Desativar Controle de Peças Produzidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="309"/>
+        <source>Permite Selecionar OP na Saída da Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="310"/>
+        <source>Data de Produção Igual a Data de Programação da O.P.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="311"/>
+        <source>Informar quantidade de peças na Pesagem Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="312"/>
+        <source>Possui Etapas de Fabricação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="313"/>
+        <source>Utiliza Turno de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="314"/>
+        <source>Permite manipular Data Impressão na Saída da Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
+        <source>Ativar o controle de quantidade de etiquetas internas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="316"/>
+        <source>Permite informar dias de validade nos itens a produzir na Ordem de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="318"/>
+        <source>Informar Lote Abate no Lançamento de Condenações</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="319"/>
+        <source>Obrigatório Recebimento da Produção - Checagem de caixas produzidas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="321"/>
+        <source>Utiliza Mix Corte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="322"/>
+        <source>Permite Alterar &quot;Modificar Tara&quot; nos Itens a Produduzir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="323"/>
+        <source>Permite Localizar O.P na Saída da Produção com Código de Barras</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="329"/>
+        <source>LayOut Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="337"/>
+        <source>Matéria-Prima/Insumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="347"/>
+        <source>Utiliza Retorno de Matéria-Prima ao Estoque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="351"/>
+        <source>Tipo de Movimento Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="361"/>
+        <source>Forma Entrada Padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <source>Balança</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <source>Leitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <source>Leitor e Balança</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="367"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="606"/>
+        <source>Insumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="371"/>
+        <source>Tipo Movimentação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="375"/>
+        <source>Conta Contabil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="379"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="465"/>
+        <source>Almoxarifado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="382"/>
+        <source>Caso a Conta Contábil não seja informada aqui o sistema utilizará as definições de contabilização dentro do grupo do material</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
+        <source>Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="395"/>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="399"/>
+        <source>Procedência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="412"/>
+        <source>Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="421"/>
+        <source>Data Início</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="424"/>
+        <source>Ativar controle de Consumo de Insumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="425"/>
+        <source>Gerar Requisição Automática no Fechamento da OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="426"/>
+        <source>Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="427"/>
+        <source>Utiliza Unidade de Medida do Insumo Consumido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="428"/>
+        <source>Exibir quantidade Programada na Entrada de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="429"/>
+        <source>Permitir Substituir Matéria Prima na Entrada de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="430"/>
+        <source>Bloqueia Matéria-Prima vencida na Entrada de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="431"/>
+        <source>Ativar validação Procedência da Matéria-Prima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="432"/>
+        <source>Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="436"/>
+        <source>Limite dias Data Abate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="440"/>
+        <source>Local Recebimento de Animais</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="448"/>
+        <source>Processos de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="451"/>
+        <source>Inclui Processo Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="452"/>
+        <source>Altera Processo Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="453"/>
+        <source>Exclui Processo Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="463"/>
+        <source>Sequência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="464"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="466"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="479"/>
+        <source>Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="467"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="480"/>
+        <source>Saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="468"/>
+        <source>Agrupar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="469"/>
+        <source>Imprimir Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="470"/>
+        <source>Análise Resultado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="472"/>
+        <source>Pesagem</source>
+        <translation>Weighing</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="474"/>
+        <source>Ordem Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="475"/>
+        <source>Custeio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="486"/>
+        <source>Cód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="487"/>
+        <source>Estação Trabalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="488"/>
+        <source>Nome Computador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="498"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="500"/>
+        <source>Controle de Lote Abate na OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="502"/>
+        <source>Ativar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="507"/>
+        <source>Permite usuário controlar a ativação na OP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="508"/>
+        <source>Comportamento Padrão</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="511"/>
+        <source>Ativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="511"/>
+        <source>Inativo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="514"/>
+        <source>Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="522"/>
+        <source>Usuários</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="525"/>
+        <source>Inclui Usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="526"/>
+        <source>Exclui Usuário</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="532"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="533"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="651"/>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
+        <source>1º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
+        <source>2º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
+        <source>3º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
+        <source>4º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="543"/>
+        <source>Tipo: O = Operacional, G = Gerencial. Turnos: 1 marca o turno do usuário.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="550"/>
+        <source>Contabilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="560"/>
+        <source>Mão de Obra (M.O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="571"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="594"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="628"/>
+        <source>Conta Débito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="564"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="573"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="584"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="597"/>
+        <source>Conta Crédito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="566"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="575"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="586"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="600"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="609"/>
+        <source>Histórico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="569"/>
+        <source>Custos Indiretos (C.I.F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="583"/>
+        <source>(Conta Débito parametrizada no Grupo de Família)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="588"/>
+        <source>Produto Acabado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="592"/>
+        <source>Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="603"/>
+        <source>Produção em Elaboração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="613"/>
+        <source>Inclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="614"/>
+        <source>Altera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="615"/>
+        <source>Exclui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="624"/>
+        <source>Família</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="626"/>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="636"/>
+        <source>Indicadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="639"/>
+        <source>Inclui Indicadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="640"/>
+        <source>Altera Indicadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="641"/>
+        <source>Exclui Indicador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="650"/>
+        <source>Indicador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="657"/>
+        <source>API Integração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="661"/>
+        <source>Utiliza API de Integração Brivanta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="664"/>
+        <source>API</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="666"/>
+        <source>Modo Operação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="669"/>
+        <source>Gerenciar Integração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="676"/>
+        <source>Automação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="680"/>
+        <source>Utiliza Esteira Automatizada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <source>Aplipack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <source>Asuan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <source>Conexão Balança/Leitor Serial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <source>Torfresma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <source>WR Automação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <source>Nenhum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="690"/>
+        <source>Esteira</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="697"/>
+        <source>Host Server Automação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="704"/>
+        <source>Porta Automação</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="706"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="273"/>
+        <source>Timeout Pesagem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="713"/>
+        <source>Milisegundos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="722"/>
+        <source>Modelo Pré-Etiqueta Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="725"/>
+        <source>Modelo Pré-Etiqueta Quantidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="728"/>
+        <source>Modelo Etiqueta de Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="732"/>
+        <source>Código Linha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="739"/>
+        <source>Imprimir Etiqueta de Erro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="740"/>
+        <source>Automatizar Leitura de Pré-Etiqueta na Saída de Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="741"/>
+        <source>Utilizar Quantidade de Peças na Pré-Etiquetade Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="742"/>
+        <source>Utilizar Etiqueta de Quantidade de Peças</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="743"/>
+        <source>Utilizar ID Alfanumérico na Pré-Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="744"/>
+        <source>Utilizar Ordem de produção na Pré-Etiqueta de Produto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="751"/>
+        <source>Controle Formação Lote </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="753"/>
+        <source>Utilizar Peso Líquido do Produto na Pré Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="755"/>
+        <source>Confirmar Quantidade de Peças na Pesagem Secundária</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="66"/>
+        <source>Empresa não cadastrada ou não permitida para o usuário.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="90"/>
+        <source>Objeto de Custo inválido ou não cadastrado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="116"/>
+        <source>Almoxarifado não cadastrado ou inativo no Sistema!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="133"/>
+        <source>Informe o Almoxarifado Produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="143"/>
+        <source>Endereço almoxarifado não cadastrado ou não pertence ao Almoxarifado Produção informado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="173"/>
+        <source>Etiqueta não Cadastrada no Sistema!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="220"/>
+        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="246"/>
+        <source>ATENÇÃO! Procedência não localizada. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="290"/>
+        <source>Tipo Movimentação inválida ou não cadastrada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="307"/>
+        <source>Almoxarifado inválido ou não cadastrado para essa empresa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="335"/>
+        <source>Tipo de Movimentação não Cadastrado no Sistema ou não Informada como Entrada!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="400"/>
+        <source>Conta Contabil não está ativa ou não está cadastrada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="403"/>
+        <source>Conta Contabil não é de ultimo nível ou não cadastrada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheCodigos.cpp" line="463"/>
+        <source>Histórico não está cadastrado.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="142"/>
+        <source>Deseja excluir o Registro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="176"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="193"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="218"/>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished">Do you want to delete the record?</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="246"/>
+        <source>Confirmação</source>
+        <translation type="unfinished">Confirmation</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="247"/>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation type="unfinished">Data changed. Do you want to save the record?</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="306"/>
+        <source>Atenção! Para existir uma pesagem de saída marcada como Automática, é necessário ter um processo seguinte agrupado, cuja a Pesagem de Entrada seja Automática.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="281"/>
+        <source>Timeout Ping</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalheIndicadores</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="43"/>
+        <source>Detalhes Linha de Produção - Indicadores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="58"/>
+        <source>Indicador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="61"/>
+        <source>Inclui Item Indicador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="62"/>
+        <source>Exclui Item Indicador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="63"/>
+        <source>Altera Item Indicador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="73"/>
+        <source>Segmento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="74"/>
+        <source>Limite Inferior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="75"/>
+        <source>Faixa Inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="76"/>
+        <source>Faixa Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="77"/>
+        <source>Cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="113"/>
+        <source>Não há indicador disponível para esta linha.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="191"/>
+        <source>É Necessário informar a Cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="198"/>
+        <source>Atenção! A Faixa Final deve ser maior ou igual à Faixa Inicial. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="213"/>
+        <source>Atenção! A Faixa %1 informada já está dentro de outro intervalo de faixa cadastrado. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="216"/>
+        <source>Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="216"/>
+        <source>Inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="256"/>
+        <source>Deseja excluir registro?</source>
+        <translation type="unfinished">Do you want to delete the record?</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalheIndicadoresItens</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="263"/>
+        <source>Vermelho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="263"/>
+        <source>Laranja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="264"/>
+        <source>Amarelo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="264"/>
+        <source>Verde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="265"/>
+        <source>Verde Claro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="265"/>
+        <source>Azul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="266"/>
+        <source>Azul Claro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="266"/>
+        <source>Roxo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="267"/>
+        <source>Rosa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="267"/>
+        <source>Marrom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="268"/>
+        <source>Cinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="268"/>
+        <source>Preto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="269"/>
+        <source>Branco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="277"/>
+        <source>Detalhes Linha de Produção - Indicadores Itens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="292"/>
+        <source>Segmento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="293"/>
+        <source>Limite Inferior</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="300"/>
+        <source>Faixa Inicial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="301"/>
+        <source>Faixa Final</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheIndicadores.cpp" line="315"/>
+        <source>Cor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalheInsumos</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="28"/>
+        <source>Linha Produção Insumos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="59"/>
+        <source>Família</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="60"/>
+        <source>Grupo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="61"/>
+        <source>Conta Débito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="120"/>
+        <source>Conta Contabil não está ativa ou não está cadastrada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="151"/>
+        <source>Família não está cadastrada.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="197"/>
+        <source>Grupo não está cadastrado ou não está ativo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="205"/>
+        <source>É obrigatório informar o grupo! Por favor verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="207"/>
+        <source>É obrigatório informar a família! Por favor verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="209"/>
+        <source>É obrigatório informar a conta contábil de débito! Por favor verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="216"/>
+        <source>Atenção! O grupo informado não está ativo! Por favor verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalheProcesso</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="100"/>
+        <source>Linha de Produção Detalhe Processos Produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="121"/>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="124"/>
+        <source>Sequência</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="130"/>
+        <source>Pesagem Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="135"/>
+        <source>Pesagem Saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="138"/>
+        <source>Agrupar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="139"/>
+        <source>Imprimir Etiqueta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="145"/>
+        <source>Almoxarifado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="147"/>
+        <source>Custeio - Análise Resultado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="158"/>
+        <source>Incluir terminais de entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="158"/>
+        <source>Incluir terminais de saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="159"/>
+        <source>Excluir terminais de entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="159"/>
+        <source>Excluir terminais de saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="170"/>
+        <source>Altera Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="181"/>
+        <source>Cód.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="182"/>
+        <source>Estação Trabalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="183"/>
+        <source>Nome Computador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="184"/>
+        <source>Produtos Relacionados</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="188"/>
+        <source>Entrada</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="188"/>
+        <source>Saída</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="225"/>
+        <source>Processo não cadastrado no sistema! Por favor, verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="251"/>
+        <source>Almoxarifado não cadastrado no Sistema! Por favor, verifique! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="288"/>
+        <source>Atenção! É obrigatório informar uma sequência!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="290"/>
+        <source>Atenção! É obrigatório informar um Processo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="292"/>
+        <source>Atenção! O campo Agrupar deve ser preenchido!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="306"/>
+        <source>Atenção! Este processo já está cadastrado para esta linha de produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="326"/>
+        <source>Estação não cadastrada no Sistema ou já cadastrada para este processo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="374"/>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalheProcessoTerminal</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="384"/>
+        <source>Detalhes Estação de Trabalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="392"/>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="393"/>
+        <source>Estação Trabalho</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="394"/>
+        <source>Nome Computador</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="397"/>
+        <source>Incluir Produtos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="398"/>
+        <source>Excluir Produtos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="407"/>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="408"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="409"/>
+        <source>Und</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="471"/>
+        <source>Estação não cadastrada no Sistema ou já cadastrada para este processo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheProcesso.cpp" line="522"/>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -311,6 +2789,14 @@
     </message>
 </context>
 <context>
+    <name>korva::TF_LoginLiberacaoPesagemDesossa</name>
+    <message>
+        <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="17"/>
+        <source>Login para Liberação</source>
+        <translation>Release Login</translation>
+    </message>
+</context>
+<context>
     <name>korva::TF_MensagemPadrao</name>
     <message>
         <location filename="../src/module/U_MensagemPadrao.cpp" line="19"/>
@@ -318,12 +2804,12 @@
         <translation>Message</translation>
     </message>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="31"/>
+        <location filename="../src/module/U_MensagemPadrao.cpp" line="33"/>
         <source>&amp;Sim</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="33"/>
+        <location filename="../src/module/U_MensagemPadrao.cpp" line="35"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
@@ -344,75 +2830,103 @@
 <context>
     <name>korva::TF_PesquisaGlobal5</name>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="55"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="68"/>
         <source>Pesquisa </source>
         <translation>Search </translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="68"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="69"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="69"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="70"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="70"/>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="99"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="71"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="79"/>
         <source>&amp;Localizar</source>
         <translation>&amp;Find</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="70"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="72"/>
         <source>Localiza um registro</source>
         <translation>Finds a record</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="82"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="73"/>
         <source>&amp;Maiúsculas</source>
         <translation>&amp;Uppercase</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="84"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="74"/>
         <source>Mi&amp;núsculas</source>
         <translation>&amp;Lowercase</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="86"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="75"/>
         <source>&amp;Idêntico</source>
         <translation>&amp;Exact</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="104"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="80"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="109"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="81"/>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="117"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="82"/>
         <source>Localizar</source>
         <translation>Find</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="128"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="76"/>
         <source>Pesquisar</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="130"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="77"/>
         <source>Campo</source>
         <translation>Field</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="132"/>
+        <location filename="../src/forms/base/C_PesquisaGlobal5.cpp" line="78"/>
         <source>Operador</source>
         <translation>Operator</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_PortaImpressao</name>
+    <message>
+        <location filename="../src/station/U_PortaImpressao.cpp" line="19"/>
+        <source>Porta Impressão</source>
+        <translation>Print Port</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_PortaImpressao.cpp" line="22"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_PortaImpressao.cpp" line="23"/>
+        <source>Confirma a Porta de Impressão</source>
+        <translation>Confirms the print port</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_PortaImpressao.cpp" line="34"/>
+        <source>Porta</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_PortaImpressao.cpp" line="62"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>No print port was chosen!</translation>
     </message>
 </context>
 <context>
@@ -471,6 +2985,29 @@
     </message>
 </context>
 <context>
+    <name>korva::TF_VerificaSenha</name>
+    <message>
+        <location filename="../src/station/U_VerificaSenha.cpp" line="19"/>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_VerificaSenha.cpp" line="30"/>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_VerificaSenha.cpp" line="31"/>
+        <source>Senha</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_VerificaSenha.cpp" line="75"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match !</translation>
+    </message>
+</context>
+<context>
     <name>korva::TFilter5</name>
     <message>
         <location filename="../src/forms/base/C_Filter5.cpp" line="20"/>
@@ -481,6 +3018,19 @@
         <location filename="../src/forms/base/C_Filter5.cpp" line="21"/>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TGradeLoteAbate</name>
+    <message>
+        <location filename="../src/station/GradeLoteAbate.cpp" line="11"/>
+        <source>Número Lote</source>
+        <translation>Lot Number</translation>
+    </message>
+    <message>
+        <location filename="../src/station/GradeLoteAbate.cpp" line="11"/>
+        <source>Qtd de peças</source>
+        <translation>Pieces</translation>
     </message>
 </context>
 </TS>

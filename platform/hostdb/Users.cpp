@@ -66,8 +66,13 @@ void Users::createUser(const QSqlDatabase& db, const QString& user, const QStrin
     for (auto& c : salt)
         c = char(QRandomGenerator::system()->bounded(256));
     Query::execute(db,
-                   QStringLiteral("INSERT OR REPLACE INTO korva.usuario (usuario, nome, senha_hash, senha_sal, iteracoes, ativo, criado_em) "
-                                  "VALUES (:usuario, :nome, :hash, :sal, :iteracoes, 1, sysdate())"),
+                   // A user keeps its number when its password changes; a new one takes the next.
+                   QStringLiteral("INSERT INTO korva.usuario (usuario, nome, senha_hash, senha_sal, iteracoes, ativo, criado_em, "
+                                  "id_usuario) "
+                                  "VALUES (:usuario, :nome, :hash, :sal, :iteracoes, 1, sysdate(), "
+                                  "(SELECT COALESCE(MAX(u.id_usuario), 0) + 1 FROM korva.usuario u)) "
+                                  "ON CONFLICT (usuario) DO UPDATE SET nome = excluded.nome, senha_hash = excluded.senha_hash, "
+                                  "senha_sal = excluded.senha_sal, iteracoes = excluded.iteracoes, ativo = 1"),
                    {{QStringLiteral("usuario"), name},
                     {QStringLiteral("nome"), nome.isEmpty() ? name : nome},
                     {QStringLiteral("hash"), QString::fromLatin1(hash(password, salt, kIterations).toHex())},

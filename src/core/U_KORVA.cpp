@@ -217,6 +217,10 @@ void SubstituiNoSQL(Query& query, const QString& procura, const QString& substit
         linha = SubstituiTexto(linha, procura, substituto);
 }
 
+QString NomeColuna(const QString& titulo) {
+    return QLatin1Char('"') + QString(titulo).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
 QString AlternaSecaoSQL(const QString& sql, const QStringList& secoes, bool ativar) {
     QString texto = sql;
     for (const QString& nome : secoes) {

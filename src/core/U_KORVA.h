@@ -40,6 +40,8 @@ void InsereClausulaIn(int chave, const QVariant& valor);
 QString SubstituiTexto(const QString& texto, const QString& procura, const QString& substituto);
 void SubstituiNoSQL(platform::Query& query, const QString& procura, const QString& substituto);
 QString AlternaSecaoSQL(const QString& sql, const QStringList& secoes, bool ativar);
+// A column title (a lookup's header, possibly translated) as an SQL identifier: double quotes, inner ones doubled.
+QString NomeColuna(const QString& titulo);
 void AlternaSecaoSQL(platform::Query& query, const QStringList& secoes, bool ativar);
 
 bool RegistroAlterado(const platform::CachedDataSet* dataSet);

@@ -24,6 +24,8 @@ TF_MensagemPadrao::TF_MensagemPadrao(QWidget* parent) : QDialog(parent) {
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setAlignment(Qt::AlignCenter);
     lblMsg->setWordWrap(true);
+    // Plain text: line breaks stay line breaks and "<F3>" is a key, not markup.
+    lblMsg->setTextFormat(Qt::PlainText);
 
     btnOk = new QPushButton(QStringLiteral("Ok"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
@@ -68,12 +70,18 @@ void ExibeMensagemPadrao(const QString& mensagem, int tamanhoFonte, bool dispara
     QFont font = form.lblMsg->font();
     font.setPointSize(tamanhoFonte);
     form.lblMsg->setFont(font);
-    form.lblMsg->setText(mensagem.trimmed());
+    form.lblMsg->setText(TextoEmLinhas(mensagem.trimmed()));
     form.DisparaSomErro = disparaSomErro;
     form.btnSim->setVisible(false);
     form.btnNao->setVisible(false);
     form.btnOk->setVisible(true);
-    platform::UiSeam::execModal(form, form.lblMsg->text());
+    platform::UiSeam::execModal(form, mensagem.trimmed());
+}
+
+QString TextoEmLinhas(QString texto) {
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texto;
 }
 
 } // namespace korva

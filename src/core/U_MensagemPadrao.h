@@ -29,4 +29,7 @@ protected:
 
 void ExibeMensagemPadrao(const QString& mensagem, int tamanhoFonte, bool disparaSomErro);
 
+// A message as the screen shows it: its carriage returns (old texts end lines with them) are line breaks.
+QString TextoEmLinhas(QString texto);
+
 } // namespace korva

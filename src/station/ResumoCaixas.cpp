@@ -10,6 +10,17 @@ namespace korva {
 
 using platform::CachedDataSet;
 
+namespace {
+
+// A weight of the list, right-aligned as figures are.
+QTableWidgetItem* itemPeso(double peso) {
+    auto* item = new QTableWidgetItem(formatarNumero(QStringLiteral("###,###,###,##0.000"), peso));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+} // namespace
+
 ResumoCaixas::ResumoCaixas(QTableWidget& grade, QObject* parent)
     : QObject(parent), m_grade(grade), m_dados(new CachedDataSet(this)) {
     m_dados->setObjectName(QStringLiteral("Q_Resumo"));
@@ -47,8 +58,7 @@ void ResumoCaixas::adicionaNoTopo(const QString& numeroCaixa, double pesoLiquido
     m_grade.setItem(0, 0, new QTableWidgetItem(QString()));
     m_grade.setItem(0, 1, new QTableWidgetItem(numeroCaixa));
     m_grade.setItem(0, 2, new QTableWidgetItem(QString()));
-    m_grade.setItem(0, 3,
-                    new QTableWidgetItem(formatarNumero(QStringLiteral("###,###,###,##0.000"), pesoLiquido)));
+    m_grade.setItem(0, 3, itemPeso(pesoLiquido));
 }
 
 QVariant ResumoCaixas::idLoteEntrada(int linha) const {
@@ -71,9 +81,7 @@ void ResumoCaixas::preencheGrade() {
         m_grade.setItem(i, 0, itemHora);
         m_grade.setItem(i, 1, new QTableWidgetItem(m_dados->valueAt(i, caixa).toString()));
         m_grade.setItem(i, 2, new QTableWidgetItem(m_dados->valueAt(i, produto).toString()));
-        m_grade.setItem(i, 3,
-                        new QTableWidgetItem(formatarNumero(QStringLiteral("###,###,###,##0.000"),
-                                                            m_dados->valueAt(i, peso).toDouble())));
+        m_grade.setItem(i, 3, itemPeso(m_dados->valueAt(i, peso).toDouble()));
     }
 }
 

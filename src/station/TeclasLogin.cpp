@@ -19,10 +19,16 @@ TeclasLogin::~TeclasLogin() {
 }
 
 bool TeclasLogin::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || watched != m_senha)
+    if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    // Any field of the dialog: the password, the line, the process, the printer port. An open list is a
+    // window of its own and keeps its Enter (it picks the entry).
+    auto* campo = qobject_cast<QWidget*>(watched);
+    if (!campo || (campo != m_senha && !m_dialogo->isAncestorOf(campo)) || campo != QApplication::focusWidget())
+        return false;
+    const auto* tecla = static_cast<QKeyEvent*>(event);
+    const int key = tecla->key();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || (tecla->modifiers() & ~Qt::KeypadModifier))
         return false;
     platform::EventGuard::run([this] { m_dialogo->SpeedButton2Click(); });
     return true;

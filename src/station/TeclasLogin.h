@@ -8,7 +8,7 @@ namespace korva {
 
 class TFilter5;
 
-// Enter in the password confirms a login dialog (its OK), instead of moving on to the next field. Seen
+// Enter in any field of a login dialog confirms it (its OK), instead of moving on to the next field. Seen
 // before the dialog's Enter rule.
 class TeclasLogin : public QObject {
     Q_OBJECT

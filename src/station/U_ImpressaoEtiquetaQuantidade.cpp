@@ -10,6 +10,7 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -62,12 +63,33 @@ TF_ImpressaoEtiquetaQuantidade::TF_ImpressaoEtiquetaQuantidade(TF_ImpressaoEtiqu
     setMinimumWidth(460);
 
     connect(btnSair, &QToolButton::clicked, this, [this] { close(); });
-    connect(nedQtdEtq, &QSpinBox::editingFinished, this, platform::guarded([this] { VerificaMaximo(); }));
+    // Leaving the quantity checks it; a quantity already refused is not refused again on its way out.
+    connect(nedQtdEtq, &QSpinBox::editingFinished, this, platform::guarded([this] {
+                if (nedQtdEtq->value() != m_recusada)
+                    VerificaMaximo();
+            }));
+    // Enter in the quantity is "&Imprimir", before the dialog's rule of Enter as the next field.
+    nedQtdEtq->setProperty("teclasProprias", true);
+    nedQtdEtq->installEventFilter(this);
+}
+
+bool TF_ImpressaoEtiquetaQuantidade::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == nedQtdEtq && event->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+            !(tecla->modifiers() & ~Qt::KeypadModifier)) {
+            nedQtdEtq->interpretText();
+            platform::EventGuard::run([this] { Imprimir(); });
+            return true;
+        }
+    }
+    return TFilter5::eventFilter(watched, event);
 }
 
 void TF_ImpressaoEtiquetaQuantidade::showEvent(QShowEvent* event) {
     TFilter5::showEvent(event);
     m_fechado = false;
+    m_recusada = -1;
     Gauge1->setValue(0);
     btnSair->setEnabled(true);
     btnCancela->setEnabled(false);
@@ -87,10 +109,11 @@ void TF_ImpressaoEtiquetaQuantidade::showEvent(QShowEvent* event) {
 bool TF_ImpressaoEtiquetaQuantidade::VerificaMaximo() {
     if (quantidadeMaxima == 0 || nedQtdEtq->value() <= quantidadeMaxima)
         return true;
+    m_recusada = nedQtdEtq->value();
     ExibeMensagemPadrao(
-        QStringLiteral("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de ") +
-            QString::number(quantidadeMaxima) + QStringLiteral("!") + QLatin1Char('\r') +
-            QStringLiteral("Este parâmetro está definido na guia Etiquetas."),
+        tr("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!\r"
+           "Este parâmetro está definido na guia Etiquetas.")
+            .arg(quantidadeMaxima),
         15, true);
     return false;
 }
@@ -99,13 +122,11 @@ void TF_ImpressaoEtiquetaQuantidade::Imprimir() {
     if (!VerificaMaximo())
         return;
     if (m_estacao.GeradorEmAndamento()) {
-        ExibeMensagemPadrao(QStringLiteral("Processo em andamento !!!") + QStringLiteral("\r\r") +
-                                QStringLiteral("Aguarde o encerramento"),
-                            25, true);
+        ExibeMensagemPadrao(tr("Processo em andamento !!!\r\rAguarde o encerramento"), 25, true);
         return;
     }
     if (nedQtdEtq->value() <= 0) {
-        ExibeMensagemPadrao(QStringLiteral("Informe a quantidade de Etiquetas!"), 25, true);
+        ExibeMensagemPadrao(tr("Informe a quantidade de Etiquetas!"), 25, true);
         return;
     }
     Label2->setText(tr("Processando Impressão de Etiquetas..."));

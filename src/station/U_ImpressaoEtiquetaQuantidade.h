@@ -38,6 +38,7 @@ public:
     void reject() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int r) override;
@@ -46,6 +47,7 @@ private:
     void Fecha();
     TF_ImpressaoEtiquetas& m_estacao;
     bool m_fechado = false;
+    int m_recusada = -1; // the quantity last refused over the limit
 };
 
 } // namespace korva

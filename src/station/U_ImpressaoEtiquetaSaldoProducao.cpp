@@ -5,9 +5,13 @@
 #include <db/Query.h>
 #include <widgets/EventGuard.h>
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTableWidget>
+#include <QAction>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -68,6 +72,10 @@ TF_ImpressaoEtiquetaSaldoProducao::TF_ImpressaoEtiquetaSaldoProducao(TF_Impressa
     auto* v = new QVBoxLayout(this);
     v->addWidget(grdSaldo);
     resize(760, 200);
+    // Opened beside the weighing, it leaves the keyboard with the station; its function keys are the
+    // station's (the window has no search of its own).
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    Localizar1->setShortcut(QKeySequence());
     TimerSaldo = new QTimer(this);
     TimerSaldo->setObjectName(QStringLiteral("TimerSaldo"));
     TimerSaldo->setInterval(2000);
@@ -77,7 +85,18 @@ TF_ImpressaoEtiquetaSaldoProducao::TF_ImpressaoEtiquetaSaldoProducao(TF_Impressa
 
 void TF_ImpressaoEtiquetaSaldoProducao::showEvent(QShowEvent* event) {
     TF_Pesquisa5::showEvent(event);
+    // Filled at once, then every 2 s.
+    platform::EventGuard::run([this] { TimerSaldoTimer(); });
     TimerSaldo->start();
+}
+
+void TF_ImpressaoEtiquetaSaldoProducao::keyPressEvent(QKeyEvent* event) {
+    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F12) {
+        m_estacao.activateWindow();
+        QCoreApplication::sendEvent(&m_estacao, event);
+        return;
+    }
+    TF_Pesquisa5::keyPressEvent(event);
 }
 
 void TF_ImpressaoEtiquetaSaldoProducao::hideEvent(QHideEvent* event) {
@@ -86,6 +105,27 @@ void TF_ImpressaoEtiquetaSaldoProducao::hideEvent(QHideEvent* event) {
 }
 
 void TF_ImpressaoEtiquetaSaldoProducao::TimerSaldoTimer() {
+    // The row the operator selected stays selected across refreshes (by its order, contract and customer).
+    const int selecionada = grdSaldo->currentRow();
+    QStringList chave;
+    if (selecionada >= 0)
+        for (int c : {0, 1, 2})
+            chave << (grdSaldo->item(selecionada, c) ? grdSaldo->item(selecionada, c)->text() : QString());
+    const auto restaura = qScopeGuard([this, chave, selecionada] {
+        if (chave.isEmpty())
+            return;
+        for (int r = 0; r < grdSaldo->rowCount(); ++r) {
+            QStringList linha;
+            for (int c : {0, 1, 2})
+                linha << grdSaldo->item(r, c)->text();
+            if (linha == chave) {
+                grdSaldo->setCurrentCell(r, qMax(0, grdSaldo->currentColumn()));
+                return;
+            }
+        }
+        if (selecionada < grdSaldo->rowCount())
+            grdSaldo->setCurrentCell(selecionada, 0);
+    });
     grdSaldo->setRowCount(0);
     if (m_estacao.estado.Operacao == QLatin1String("RE"))
         return;

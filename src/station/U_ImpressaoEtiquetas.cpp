@@ -70,8 +70,7 @@ void TF_ImpressaoEtiquetas::FormCreate() {
     Timer2->setObjectName(QStringLiteral("Timer2"));
     TimerLeitorUSB = &leitor->TimerLeitorUSB();
     TimerLeitorUSB->setObjectName(QStringLiteral("TimerLeitorUSB"));
-    connect(comboBalanca, qOverload<int>(&QComboBox::activated), this,
-            platform::guarded([this](int) { balanca->cmbBalancaClick(); }));
+    // The scale selector is wired by the scale handling itself (choosing a scale reads it).
     connect(b_Liga, &QToolButton::toggled, this,
             platform::guarded([this](bool ligado) { ligado ? balanca->Liga() : balanca->Desliga(); }));
 }

@@ -95,6 +95,7 @@ public:
     QCheckBox* Checkbox_Data = nullptr;
     QCheckBox* cbDataFixa = nullptr;
     QGroupBox* gbRastreabilidade = nullptr; // piece traceability
+    class RastreabilidadePecas* rastreabilidade = nullptr; // its figures (Q_Rastreabilidade)
     // Tares
     QGroupBox* gbTaras = nullptr;
     QDoubleSpinBox* edtTaraEmbalagem = nullptr;
@@ -164,6 +165,9 @@ public:
     // Producing area and its captions; reversal buttons by the user's permission.
     void AjustaAreaProdutora(bool mudancaLinha);
     void AjustaBotoesEstorno();
+    // The entry starts over after a line or process change: product, lot and standard weight cleared,
+    // entry locked until F1.
+    void ReiniciaEntrada();
     // Line change (DBLookupComboBox2 closed up). False when the new line's company refuses the station.
     bool DBLookupComboBox2CloseUp();
     // The process panels of the current line (the login adjusts them too).
@@ -277,6 +281,8 @@ public:
     QVariant ordemProducao(const QString& coluna) const;
     QVariant ordemSelecionada() const; // id_tabela_pcp of the selected order, null when none
     QVariant itemSelecionado() const;  // id_item_tabela_pcp of the selected order item, null when none
+    // The row of the order list with that order (and item, when given); -1 when none.
+    int IndiceOrdem(const QVariant& ordem, const QVariant& item) const;
     // Order selector: entered, an order chosen, closed.
     void cmbPrioridadeOPEnter();
     void cmbPrioridadeOPClick();
@@ -298,10 +304,16 @@ public:
     void atualizarGridProdutosProcessos(const QString& vNomeTerminal, const QString& ordenacao,
                                         bool filtraMinhaEstacao, int idProcessoProducao, double idTabelaPcp);
     void grdProdutosProcessosClick(int linha);
-    // The rows the products grid shows (Q_SaldoProducao), lower-case column names.
-    QList<QVariantMap> Q_SaldoProducao;
+    // The products of the process with their produced share (the grid shows them; the label generator
+    // reopens them after every box).
+    platform::CachedDataSet* Q_SaldoProducao = nullptr;
+    void MostraProdutosProcessos();
     // Controls and signals of this area (the form's creation calls it).
     void CriaControlesOrdem();
+    // The order of a row of the order search: vIdTabelaPcP, generica, data_etiqueta_informada_op.
+    void TomaOrdem(const QVariantMap& linhaOrdem);
+    // The row of a search result with that order; -1 when none.
+    static int IndiceFonte(const QList<QVariantMap>& fonte, const QVariant& ordem);
     // Active items of a product in the current shift by priority (Q_Prioridade_OP).
     QList<QVariantMap> PrioridadeOP(const QString& produto);
     // After the order list opened: the pallet handling of its item (aborts without a pallet layout).
@@ -358,6 +370,7 @@ public:
     void AtualizaPesoPadrao();
     void AjustaOpcoesPesoPadrao(bool entradaProduto);
     void CheckBox5Click(); // also "Peso Padrão Variável"
+    void DesmarcaPesoPadrao(); // "Peso Padrão" unticked with the steps of its click
     void ndtPesoPadraoEnter();
     void ndtPesoPadraoExit();
     void AtualizaTaraRecipiente(); // recipient chosen, rods entered or left
@@ -456,7 +469,9 @@ private:
     void ImprimeMultiplasEtiquetas();
     void RearmaBalancaPolling();
     DadosRequisicao MontaDadosRequisicao(int qtdEtq);
+    void VigiaGerador(); // the recent boxes read again once the request has ended
     ResumoCaixas* m_resumo = nullptr;
+    QTimer* m_vigiaGerador = nullptr;
     QString m_ultimoNumeroCaixa;
     bool m_confirmando = false;
 

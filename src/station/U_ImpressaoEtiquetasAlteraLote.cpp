@@ -96,7 +96,7 @@ bool TF_ImpressaoEtiquetasAlteraLote::ValidaLote() {
     q.exec();
     if (!q.next()) {
         TF_ImpressaoEtiquetasMensagem::mostra(
-            QStringLiteral("Lote inválido ou não permitido para o usuário!"), Qt::red);
+            tr("Lote inválido ou não permitido para o usuário!"), Qt::red);
         Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -121,13 +121,13 @@ void TF_ImpressaoEtiquetasAlteraLote::PesquisaLote() {
         return;
     const QString sql =
         QStringLiteral(
-            "SELECT t.numero_lote AS \"Número do Lote\", t.descricao AS \"Descrição\"\n"
+            "SELECT t.numero_lote AS %4, t.descricao AS %5\n"
             "  FROM korva_pcp.parametro_lote t\n"
             "  JOIN korva_pcp.parametro_lote_usuario u ON u.id_parametro_lote = t.id_parametro_lote\n"
             " WHERE u.usuario = TRIM(usuario_sessao())\n"
             "   AND t.codigo_empresa = %1 AND t.origem = '%2' AND t.operacao = '%3'")
             .arg(EmpresaAtual())
-            .arg(origem, operacao);
+            .arg(origem, operacao, NomeColuna(tr("Número do Lote")), NomeColuna(tr("Descrição")));
     const QVariant escolhido = F_PesquisaGlobal5->Open(sql, 1);
     if (escolhido.isNull())
         return;

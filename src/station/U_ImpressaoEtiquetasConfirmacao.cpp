@@ -7,6 +7,7 @@
 #include "ConsultasCaixa.h"
 #include "Lampada.h"
 #include "NumeroCaixaEstacao.h"
+#include "RastreabilidadePecas.h"
 #include "RequisicaoCaixa.h"
 #include "ResumoCaixas.h"
 #include "U_ImpressaoEtiquetaQuantidade.h"
@@ -155,7 +156,7 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     ReabreDetalhesProduto();
 
     if (estado.vProdutoExigeLeituraEtiqueta && EtiquetasInternasLidas() == 0) {
-        ExibeMensagemPadrao(QStringLiteral("É necessário informar as etiquetas Internas <F3> "), 18, true);
+        ExibeMensagemPadrao(tr("É necessário informar as etiquetas Internas <F3> "), 18, true);
         estado.validou = false;
         Edit2->setFocus(Qt::OtherFocusReason);
         return true;
@@ -163,7 +164,7 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     if (LotesAbateExigidos() && !pnlLoteAbate->isHidden()) {
         const QList<TLoteAbate> lotes = LotesAbateInformados();
         if (lotes.isEmpty()) {
-            ExibeMensagemPadrao(QStringLiteral("É necessário confirmar os Lotes <F3> "), 18, true);
+            ExibeMensagemPadrao(tr("É necessário confirmar os Lotes <F3> "), 18, true);
             return true;
         }
         // The lots give the box its pieces.
@@ -175,14 +176,13 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     if (estado.id_item_tabela_pcp_new.trimmed().isEmpty() ||
         estado.id_item_tabela_pcp_old.trimmed().isEmpty()) {
         if (ConsultasCaixa::situacaoItem(estado.id_item_tabela_pcp_old) == QLatin1String("C")) {
-            ExibeMensagemPadrao(QStringLiteral("Item já concluído!"), 18, true);
+            ExibeMensagemPadrao(tr("Item já concluído!"), 18, true);
             return true;
         }
     }
     if (estado.vIdTabelaPcP <= 0) {
         ExibeMensagemPadrao(
-            QStringLiteral("Ordem de Produção inválida!") + QLatin1Char('\n') +
-                QStringLiteral("Verifique se a OP existe e foi iniciada pelo controle de Produção"),
+            tr("Ordem de Produção inválida!\nVerifique se a OP existe e foi iniciada pelo controle de Produção"),
             18, true);
         return true;
     }
@@ -197,13 +197,11 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     estado.p_quantidade = VemticSpinEdit1->value();
     estado.Peso_Gravar = LePeso(lblPesoLiq->text());
     if (estado.Peso_Gravar < 0) {
-        ExibeMensagemPadrao(QStringLiteral("Peso Líquido inválido!") + QLatin1Char('\n') +
-                                QStringLiteral("Verifique o peso para não ser negativo"),
-                            18, true);
+        ExibeMensagemPadrao(tr("Peso Líquido inválido!\nVerifique o peso para não ser negativo"), 18, true);
         return true;
     }
     if (estado.vUtilizaPrePesagem && estado.vPreEtiquetasID <= 0) {
-        ExibeMensagemPadrao(QStringLiteral("É Necessário ler a Pré-Etiqueta!"), 18, true);
+        ExibeMensagemPadrao(tr("É Necessário ler a Pré-Etiqueta!"), 18, true);
         return true;
     }
     estado.p_tara = LePeso(lblTara->text());
@@ -270,8 +268,8 @@ bool TF_ImpressaoEtiquetas::DataImpressaoPermitida() {
     const int dias = ConsultasCaixa::diasLimiteProducao(empresaLinha());
     if (dias == 0) {
         UiSeam::message(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("É necessário parametrizar \"Dias Limite de Produção\" no cadastro de "
-                                       "parâmetro de produção, aba Pesagem Desossa"),
+                        tr("É necessário parametrizar \"Dias Limite de Produção\" no cadastro de "
+                           "parâmetro de produção, aba Pesagem Desossa"),
                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
         VemticDateTimeEdit1->setFocus(Qt::OtherFocusReason);
         estado.validou = false;
@@ -285,12 +283,10 @@ bool TF_ImpressaoEtiquetas::DataImpressaoPermitida() {
         return true;
     const QString formato = QStringLiteral("dd/MM/yyyy");
     UiSeam::message(QMessageBox::Warning, windowTitle(),
-                    QStringLiteral("Data de Impressão não permitida! ") + QLatin1Char('\n') +
-                        QStringLiteral("São válidas apenas datas entre ") +
-                        hoje.addDays(-dias).toString(formato) + QStringLiteral(" e ") +
-                        hoje.addDays(dias).toString(formato) + QStringLiteral(" conforme limite de ") +
-                        QString::number(dias) +
-                        QStringLiteral(" dias configurado nos parametros de produção, aba Pesagem Desossa!"),
+                    tr("Data de Impressão não permitida! \nSão válidas apenas datas entre %1 e %2 conforme "
+                       "limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!")
+                        .arg(hoje.addDays(-dias).toString(formato), hoje.addDays(dias).toString(formato))
+                        .arg(dias),
                     QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     VemticDateTimeEdit1->setFocus(Qt::OtherFocusReason);
     return false;
@@ -304,10 +300,9 @@ bool TF_ImpressaoEtiquetas::PesoPadraoVariavelPermitido() {
     const double maximo = arredondarPeso(padrao + detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO.toDouble());
     const double liquido = arredondarPeso(estado.Peso_Gravar);
     if (liquido < minimo || liquido > maximo) {
-        ExibeMensagemPadrao(QStringLiteral("Peso Líquido Inválido") + QLatin1Char('\n') +
-                                QStringLiteral("Deve estar entre ") + formataKg(minimo) +
-                                QStringLiteral(" Kg e ") + formataKg(maximo) + QStringLiteral(" Kg !"),
-                            20, true);
+        ExibeMensagemPadrao(
+            tr("Peso Líquido Inválido\nDeve estar entre %1 Kg e %2 Kg !").arg(formataKg(minimo), formataKg(maximo)),
+            20, true);
         estado.validou = false;
         if (CheckBox5->isEnabled() && CheckBox5->isVisible() && CheckBox5->isChecked())
             ndtPesoPadrao->setFocus(Qt::OtherFocusReason);
@@ -359,7 +354,7 @@ void TF_ImpressaoEtiquetas::RearmaBalancaPolling() {
         if (balanca->balancaPerdida())
             return;
         mostrarConfirmacao(true);
-        lblPesoBruto->setText(QStringLiteral("Aguardando pesagem..."));
+        lblPesoBruto->setText(tr("Aguardando pesagem..."));
         lblPesoLiq->setText(QStringLiteral("0.000"));
         estado.pesagemAtiva = true;
     });
@@ -488,10 +483,9 @@ DadosRequisicao TF_ImpressaoEtiquetas::MontaDadosRequisicao(int qtdEtq) {
         const ConsultasCaixa::LayoutMaterial material = ConsultasCaixa::layoutMaterial(d.codigoProduto);
         if (!material.ativo)
             TF_ImpressaoEtiquetasMensagem::mostra(
-                QStringLiteral("Layout (") + QString::number(qint64(material.id)) +
-                    QStringLiteral(
-                        ") encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir "
-                        "com a copia!"),
+                tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a "
+                   "copia!")
+                    .arg(qint64(material.id)),
                 Qt::red);
         d.idLayoutImpressao = material.id;
     } else {
@@ -538,6 +532,11 @@ void TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq) {
     const DadosRequisicao dados = MontaDadosRequisicao(qtdEtq);
     TEtiqueta e = RequisicaoCaixa::montar(dados);
     e.Q_Resumo = Q_Resumo();
+    // The lists the generator refreshes after each box: piece traceability and products per process.
+    if (estado.utilizaControlePC)
+        e.Q_Rastreabilidade = rastreabilidade->Q_Rastreabilidade();
+    if (linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).toInt() == 1 && Q_SaldoProducao->isActive())
+        e.Q_SaldoProducao = Q_SaldoProducao;
     e.pnlConfirmaPesagem = pnlEtiquetaExpedida;
     e.TimerConfirmaPesagem = TimerEtiquetaLida;
     if (estado.multiplas_etiquetas && F_Quantidade) {
@@ -553,6 +552,7 @@ void TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq) {
 
     v_gera_etiqueta = TGeraEtiquetaTesteira::CriarEtq(e, false);
     m_ultimoNumeroCaixa = e.numeroCaixa;
+    VigiaGerador();
 
     estado.vProdutoExigeLeituraEtiqueta = detalheProduto.EXIGE_ETIQUETA_INTERNA.toInt() == 1;
     if (estado.vProdutoExigeLeituraEtiqueta)
@@ -579,6 +579,22 @@ void TF_ImpressaoEtiquetas::ImprimeEtiqueta(int qtdEtq) {
 }
 
 // ---- The generator of the last request ----
+
+void TF_ImpressaoEtiquetas::VigiaGerador() {
+    // The box number shown at once stays only when the box was recorded: once the request has ended the
+    // list is read again, whatever became of the label.
+    if (!m_vigiaGerador) {
+        m_vigiaGerador = new QTimer(this);
+        m_vigiaGerador->setInterval(100);
+        connect(m_vigiaGerador, &QTimer::timeout, this, [this] {
+            if (GeradorEmAndamento())
+                return;
+            m_vigiaGerador->stop();
+            platform::EventGuard::run([this] { AtualizaResumo(); });
+        });
+    }
+    m_vigiaGerador->start();
+}
 
 bool TF_ImpressaoEtiquetas::GeradorEmAndamento() const {
     return v_gera_etiqueta && !v_gera_etiqueta->processoTerminado();

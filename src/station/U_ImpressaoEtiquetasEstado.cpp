@@ -56,9 +56,11 @@ void TF_ImpressaoEtiquetas::Habilita_Desabilita_Botoes(int situacao) {
     VemticSpinEdit1->setValue(0);
     Label5->clear();
     VemticDateTimeEdit1->setEnabled(Checkbox_Data->isChecked());
-    Edit2->setEnabled(false);
-    SpeedButton1->setEnabled(false);
+    // The pieces go first: a focus leaving the locked product field must not land in them (their entry
+    // would ask for a product).
     VemticSpinEdit1->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+    Edit2->setEnabled(false);
     if (!estado.multiplas_etiquetas && !linhaConfirmaSemBalanca(m_login.v_origem))
         mostrarConfirmacao(false);
     B_Lote->setEnabled(false);
@@ -128,21 +130,7 @@ bool TF_ImpressaoEtiquetas::eventFilter(QObject* watched, QEvent* event) {
     return TF_Single_Form5::eventFilter(watched, event);
 }
 
-bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
-    m_login.v_origem = linha(QStringLiteral("TIPO_PROCESSO")).toString();
-    if (pnlParar->isVisible())
-        InformaLinhaControleParadas();
-    if (!AbreParametros(empresaLinha()))
-        return false;
-    if (DBLookupComboBox2->currentText() != m_textoLinhaAnterior) {
-        cmbPrioridadeOP->clear();
-        cmbPrioridadeOP->setEnabled(false);
-        LimpaClausulaIn(9);
-        AbreOrdensProducao();
-    }
-    m_textoLinhaAnterior = DBLookupComboBox2->currentText();
-    AjustaPesagemAutomatica();
-
+void TF_ImpressaoEtiquetas::ReiniciaEntrada() {
     // As at start-up: multiple labels off, lot and product cleared, entry controls locked.
     estado.multiplas_etiquetas = false;
     CheckBox1->setChecked(false);
@@ -168,6 +156,26 @@ bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
         MostraPesos(0, 0, 0);
         CheckBox5->setChecked(false);
     }
+    CheckBox5->setEnabled(false);
+    ndtPesoPadrao->setVisible(false);
+}
+
+bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
+    m_login.v_origem = linha(QStringLiteral("TIPO_PROCESSO")).toString();
+    if (pnlParar->isVisible())
+        InformaLinhaControleParadas();
+    if (!AbreParametros(empresaLinha()))
+        return false;
+    if (DBLookupComboBox2->currentText() != m_textoLinhaAnterior) {
+        cmbPrioridadeOP->clear();
+        cmbPrioridadeOP->setEnabled(false);
+        LimpaClausulaIn(9);
+        AbreOrdensProducao();
+    }
+    m_textoLinhaAnterior = DBLookupComboBox2->currentText();
+    AjustaPesagemAutomatica();
+
+    ReiniciaEntrada();
     AjustaAreaProdutora(true);
     AjustaBotoesEstorno();
 

@@ -307,10 +307,10 @@ bool TF_ImpressaoEtiquetasLogin::VerificaOrdemAtiva() {
     q.exec();
     if (q.next())
         return true;
-    ExibeMensagemPadrao(QStringLiteral("Não é possível iniciar a pesagem! ") + QLatin1Char('\n') +
-                            QStringLiteral("Não existe Ordem de Produção ativa  para a linha ") +
-                            linha(QStringLiteral("ID_LINHA_PRODUCAO")).toString() + QStringLiteral(" - ") +
-                            linha(QStringLiteral("DESCRICAO")).toString() + QStringLiteral(" !"),
+    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \nNão existe Ordem de Produção ativa  para a linha "
+                           "%1 - %2 !")
+                            .arg(linha(QStringLiteral("ID_LINHA_PRODUCAO")).toString(),
+                                 linha(QStringLiteral("DESCRICAO")).toString()),
                         27, true);
     return false;
 }
@@ -332,9 +332,9 @@ bool TF_ImpressaoEtiquetasLogin::VerificaLocalProducao() {
     }
     ID_Local_Producao = -1;
     UiSeam::critical(windowTitle(),
-                     QStringLiteral("Nenhhum \"Local de Produção\" cadastrado para o usuário ") +
-                         current_user + QStringLiteral(".") + QLatin1Char('\n') +
-                         QStringLiteral(" Informe o Local de Produção nos Parâmetros para continuar !"));
+                     tr("Nenhhum \"Local de Produção\" cadastrado para o usuário %1.\n Informe o Local de "
+                        "Produção nos Parâmetros para continuar !")
+                         .arg(current_user));
     return false;
 }
 
@@ -347,7 +347,7 @@ void TF_ImpressaoEtiquetasLogin::SpeedButton2Click() {
     if (!ConectaUsuario(Edit1->text(), Edit2->text())) {
         conectou = 0;
         Edit2->clear();
-        UiSeam::critical(windowTitle(), QStringLiteral("Senha e usuário não combinam !"));
+        UiSeam::critical(windowTitle(), tr("Senha e usuário não combinam !"));
         current_user.clear();
         Edit2->setFocus(Qt::OtherFocusReason);
         return;
@@ -364,7 +364,7 @@ void TF_ImpressaoEtiquetasLogin::SpeedButton2Click() {
                                 {{QStringLiteral("usuario"), current_user}})
                       .toLongLong();
     if (!Q_Linha->isActive() || Q_Linha->isEmpty()) {
-        UiSeam::warning(windowTitle(), QStringLiteral("O Usuário sem permissão para esta operação ! "));
+        UiSeam::warning(windowTitle(), tr("O Usuário sem permissão para esta operação ! "));
         return;
     }
     if (!VerificaOrdemAtiva())

@@ -31,8 +31,6 @@ void pinta(QWidget* w, const QColor& cor) {
     w->setPalette(p);
 }
 
-const QString kLote = QStringLiteral("<Alt+F9>&Lote");
-const QString kVoltarLote = QStringLiteral("<Alt+F9>&Voltar Lote");
 
 } // namespace
 
@@ -72,8 +70,8 @@ void TF_ImpressaoEtiquetas::BuscaLote() {
         estado.operacao_lote.clear();
         Label22->clear();
         TF_ImpressaoEtiquetasMensagem::mostra(
-            QStringLiteral("Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário "
-                           "sem permissão para o mesmo!"),
+            tr("Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário "
+               "sem permissão para o mesmo!"),
             Qt::black);
         return;
     }
@@ -95,7 +93,7 @@ void TF_ImpressaoEtiquetas::CarregaParametrosLote() {
     q.bind(QStringLiteral("numero_lote"), ok ? n : -1);
     q.exec();
     if (!q.next()) {
-        TF_ImpressaoEtiquetasMensagem::mostra(QStringLiteral("Lote inválido!"), Qt::red);
+        TF_ImpressaoEtiquetasMensagem::mostra(tr("Lote inválido!"), Qt::red);
         return;
     }
     estado.parametro_lote = q.value("id_parametro_lote").toDouble();
@@ -107,11 +105,13 @@ void TF_ImpressaoEtiquetas::CarregaParametrosLote() {
     // A reclassification lot marks the station until the next start, line or process change or reversal.
     if (estado.operacao_lote == QLatin1String("RC"))
         estado.reclassifica = true;
+    // A surplus lot takes the automatic standard weight away (and another lot gives it back).
+    AjustaOpcoesPesoPadrao(false);
 }
 
 void TF_ImpressaoEtiquetas::AlteraLote() {
     if (estado.gerandoCaixaEmLoteEspecificadoPeloUsuario) {
-        B_Lote->setText(kLote);
+        B_Lote->setText(tr("<Alt+F9>&Lote"));
         estado.gerandoCaixaEmLoteEspecificadoPeloUsuario = false;
         BuscaLote();
         return;
@@ -147,9 +147,8 @@ void TF_ImpressaoEtiquetas::AlteraLote() {
                          {QStringLiteral("sequencial_produto"), detalheProduto.SEQUENCIAL_PRODUTO}});
                 } else {
                     TF_ImpressaoEtiquetasMensagem::mostra(
-                        QStringLiteral(
-                            "O Lote não pode ser definitivo porque ainda não foi localizada a Ordem "
-                            "de Produção!"),
+                        tr("O Lote não pode ser definitivo porque ainda não foi localizada a Ordem "
+                           "de Produção!"),
                         Qt::black, false, 15);
                 }
             } else {
@@ -157,9 +156,8 @@ void TF_ImpressaoEtiquetas::AlteraLote() {
             }
         } else {
             TF_ImpressaoEtiquetasMensagem::mostra(
-                QStringLiteral(
-                    "Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado "
-                    "nos lotes de produção ou se o usuário possui permissão para o mesmo!"),
+                tr("Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado "
+                   "nos lotes de produção ou se o usuário possui permissão para o mesmo!"),
                 Qt::black);
         }
     } else {
@@ -171,7 +169,7 @@ void TF_ImpressaoEtiquetas::AlteraLote() {
     }
     estado.pesagemAtiva = arquivoBalanca().isEmpty();
     if (estado.gerandoCaixaEmLoteEspecificadoPeloUsuario) {
-        B_Lote->setText(kVoltarLote);
+        B_Lote->setText(tr("<Alt+F9>&Voltar Lote"));
         BuscaLote();
     }
 }
@@ -186,8 +184,7 @@ bool TF_ImpressaoEtiquetas::PodeAlterarLote() {
         return false;
     const auto semPermissao = [](const QString& quem) {
         TF_ImpressaoEtiquetasMensagem::mostra(
-            QStringLiteral("O usuário \"") + quem +
-                QStringLiteral("\" não possui permissão para alterar o lote!"),
+            tr("O usuário \"%1\" não possui permissão para alterar o lote!").arg(quem),
             Qt::black, false, 13);
         return false;
     };

@@ -49,7 +49,10 @@ void TF_ImpressaoEtiquetas::CriaGradeLoteAbate() {
 
     grdLoteAbate->validaLinha = [this](LoteAbateCaixa& lote) { return ValidaLoteAbate(lote); };
     // The box's pieces are those of its lots; the tare follows the pieces.
-    grdLoteAbate->antesPostar = [this](int pecas) { VemticSpinEdit1->setValue(pecas); };
+    grdLoteAbate->antesPostar = [this](int pecas) {
+        VemticSpinEdit1->setValue(pecas);
+        Atualiza_Tara();
+    };
     grdLoteAbate->aposAlterar = [this](int pecas) { VemticSpinEdit1->setValue(pecas); };
     connect(grdLoteAbate, &TGradeLoteAbate::entrou, this, [this] { PreparaGradeLoteAbate(); });
 }
@@ -123,14 +126,13 @@ bool TF_ImpressaoEtiquetas::ValidaLoteAbate(LoteAbateCaixa& lote) {
     q.bind(QStringLiteral("sequencia"), lote.sequencia.toInt());
     q.exec();
     if (lote.sequencia.toInt() == 0 || !q.next()) {
-        ExibeMensagemPadrao(QStringLiteral("Lote de Abate ") + lote.sequencia.toString() +
-                                QStringLiteral(" não informado na Matéria-Prima da OP!"),
+        ExibeMensagemPadrao(tr("Lote de Abate %1 não informado na Matéria-Prima da OP!").arg(lote.sequencia.toString()),
                             15, false);
         grdLoteAbate->focaCelula(TGradeLoteAbate::ColunaLote);
         return false;
     }
     if (lote.quantidade_peca < 0) {
-        ExibeMensagemPadrao(QStringLiteral("É necessário Informar a Quantidade de Peças!"), 15, false);
+        ExibeMensagemPadrao(tr("É necessário Informar a Quantidade de Peças!"), 15, false);
         grdLoteAbate->focaCelula(TGradeLoteAbate::ColunaPecas);
         return false;
     }
@@ -191,8 +193,7 @@ void TF_ImpressaoEtiquetas::ConfirmaLotesAbate() {
     if (!grdLoteAbate->posta())
         return;
     if (grdLoteAbate->quantidadeLinhas() == 0) {
-        ExibeMensagemPadrao(QStringLiteral("É necessário Informar Lote Abate e a Quantidade de Peças!"), 15,
-                            false);
+        ExibeMensagemPadrao(tr("É necessário Informar Lote Abate e a Quantidade de Peças!"), 15, false);
         return;
     }
     VemticSpinEdit1->setValue(grdLoteAbate->somaPecas());

@@ -24,14 +24,17 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : 
     setStyleSheet(
         QStringLiteral("TF_ImpressaoEtiquetasMensagem { background: #fffbe6; border: 3px solid #333; }"
                        "QPushButton { font-size: 20px; font-weight: bold; padding: 8px 28px; }"));
+    // Plain text: a message's line breaks are line breaks and "<F3>" is a key, not markup.
     Panel1 = new QLabel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setWordWrap(true);
+    Panel1->setTextFormat(Qt::PlainText);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
+    Label1->setTextFormat(Qt::PlainText);
     SpeedButton1 = new QPushButton(tr("&OK"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton2 = new QPushButton(tr("&Sim"), this);
@@ -48,6 +51,12 @@ TF_ImpressaoEtiquetasMensagem::TF_ImpressaoEtiquetasMensagem(QWidget* parent) : 
     v->addWidget(Panel1, 1);
     v->addWidget(Label1);
     v->addLayout(botoes);
+    // Enter answers only "&OK": a code reader's trailing Enter must never say "&Sim" to a question.
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    SpeedButton2->setFocusPolicy(Qt::NoFocus);
     connect(SpeedButton1, &QPushButton::clicked, this, [this] { responde(1); });
     connect(SpeedButton2, &QPushButton::clicked, this, [this] { responde(6); });
     connect(SpeedButton3, &QPushButton::clicked, this, [this] { responde(7); });
@@ -68,8 +77,12 @@ void TF_ImpressaoEtiquetasMensagem::keyPressEvent(QKeyEvent* event) {
 
 int TF_ImpressaoEtiquetasMensagem::exibe() {
     resultado = 0;
+    const bool pergunta = SpeedButton2->isVisibleTo(this);
+    SpeedButton1->setDefault(!pergunta);
+    (pergunta ? SpeedButton3 : SpeedButton1)->setFocus(Qt::OtherFocusReason);
     platform::UiSeam::playSound(TF_MensagemPadrao::arquivoSomErro());
-    const int r = platform::UiSeam::execModal(*this, Panel1->text());
+    const int r = platform::UiSeam::execModal(*this, m_textoOriginal.isEmpty() ? Panel1->text() : m_textoOriginal);
+    m_textoOriginal.clear();
     if (resultado == 0) // closed without a button (a scripted answer): its result decides
         resultado = r == QDialog::Accepted ? (SpeedButton1->isVisibleTo(this) ? 1 : 6) : 7;
     return resultado == 7 ? QDialog::Rejected : QDialog::Accepted;
@@ -95,7 +108,8 @@ bool TF_ImpressaoEtiquetasMensagem::mostra(const QString& texto, const QColor& c
     QPalette p = m->Panel1->palette();
     p.setColor(QPalette::WindowText, cor);
     m->Panel1->setPalette(p);
-    m->Panel1->setText(texto);
+    m->Panel1->setText(TextoEmLinhas(texto));
+    m->m_textoOriginal = texto;
     m->Label1->clear();
     m->SpeedButton1->setVisible(!simNao);
     m->SpeedButton2->setVisible(simNao);

@@ -37,6 +37,7 @@ protected:
 
 private:
     void responde(int valor);
+    QString m_textoOriginal; // the text as the caller gave it (recorded as such)
 };
 
 } // namespace korva

@@ -77,9 +77,21 @@ QVariant TF_ImpressaoEtiquetas::itemSelecionado() const {
     return ordemProducao(QStringLiteral("id_item_tabela_pcp"));
 }
 
+int TF_ImpressaoEtiquetas::IndiceOrdem(const QVariant& ordem, const QVariant& item) const {
+    if (ordem.isNull())
+        return -1;
+    for (int i = 0; i < Q_OrdemProducao.size(); ++i) {
+        const QVariantMap& r = Q_OrdemProducao.at(i);
+        if (r.value(QStringLiteral("id_tabela_pcp")).toDouble() == ordem.toDouble() &&
+            (item.isNull() || r.value(QStringLiteral("id_item_tabela_pcp")).toDouble() == item.toDouble()))
+            return i;
+    }
+    return -1;
+}
+
 void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto) {
-    const QVariant ordemAnterior = ordemSelecionada();
     estado.vIdTabelaPcP = -1;
+    estado.data_etiqueta_informada_op = QVariant();
     const QString produto = Edit2->text().trimmed().isEmpty() || codigo_produto.trimmed().isEmpty()
                                 ? QStringLiteral("0")
                                 : codigo_produto.trimmed();
@@ -99,13 +111,7 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
 
     QList<QVariantMap> fonte;
     bool prioridadeVazia = true;
-    const auto tomaOrdem = [this](const QVariantMap& r) {
-        estado.generica = r.value(QStringLiteral("generica")).toDouble();
-        estado.vIdTabelaPcP = r.value(QStringLiteral("id_tabela_pcp")).toDouble();
-        const QVariant data = r.value(QStringLiteral("data_etiqueta"));
-        if (!data.isNull() && data.isValid())
-            estado.data_etiqueta_informada_op = data;
-    };
+    const auto tomaOrdem = [this](const QVariantMap& r) { TomaOrdem(r); };
     // On processed-goods lines the priority decides, whatever the programmed days say.
     if (!ordensPadrao.isEmpty() && m_login.v_origem != QLatin1String("I")) {
         fonte = ordensPadrao;
@@ -127,19 +133,16 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
         LimpaClausulaIn(9);
         for (const QVariantMap& r : std::as_const(fonte))
             InsereClausulaIn(9, r.value(QStringLiteral("id_tabela_pcp")).toDouble());
+        // The order noted before stays selected when the new list has it (AbreOrdensProducao keeps it).
         AbreOrdensProducao();
-        if (cmbPrioridadeOP->isEnabled() && !Q_OrdemProducao.isEmpty()) {
-            int escolhida = 0;
-            for (int i = 0; i < Q_OrdemProducao.size(); ++i)
-                if (!ordemAnterior.isNull() &&
-                    Q_OrdemProducao.at(i).value(QStringLiteral("id_tabela_pcp")).toDouble() ==
-                        ordemAnterior.toDouble()) {
-                    escolhida = i;
-                    break;
-                }
-            cmbPrioridadeOP->setCurrentIndex(escolhida);
-        }
     }
+    // The order in the selector is the one the boxes go to: its row of the search gives the order, its
+    // kind and its label date (the operator may have chosen another than the first).
+    const int escolhida = IndiceFonte(fonte, ordemSelecionada());
+    if (escolhida > 0)
+        tomaOrdem(fonte.at(escolhida));
+    if (!itemSelecionado().isNull())
+        estado.id_item_tabela_pcp_new = itemSelecionado().toString();
 
     if (!ordemSelecionada().isNull()) {
         Query situacao;
@@ -148,8 +151,8 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
         situacao.bind(QStringLiteral("codigo_produto"), codigoNumerico(produto));
         situacao.exec();
         if (situacao.next() && situacao.value(0).toString() == QLatin1String("I")) {
-            mensagemEstacao(QStringLiteral("A Ordem de Produção escolhida como padrão (") +
-                            cmbPrioridadeOP->currentText() + QStringLiteral(") está Inativa! "));
+            mensagemEstacao(tr("A Ordem de Produção escolhida como padrão (%1) está Inativa! ")
+                                .arg(cmbPrioridadeOP->currentText()));
             Habilita_Desabilita_Botoes(0);
             B_SegundaVia->setEnabled(false);
             B_Estorno->setEnabled(false);
@@ -163,12 +166,27 @@ void TF_ImpressaoEtiquetas::LocalizaOrdemProducao(const QString& codigo_produto)
     CarregaLotesAbateOrdem();
 
     if (ordensPadrao.isEmpty() && Q_OrdemProducao.isEmpty() && prioridadeVazia) {
-        mensagemEstacao(QStringLiteral("Não existe Ordem de Produção ativa para o Produto ") + produto +
-                        QStringLiteral("!"));
+        mensagemEstacao(tr("Não existe Ordem de Produção ativa para o Produto %1!").arg(produto));
         Habilita_Desabilita_Botoes(0);
     } else if (!Q_OrdemProducao.isEmpty() && cmbPrioridadeOP->currentIndex() < 0) {
         cmbPrioridadeOP->setCurrentIndex(0);
     }
+}
+
+void TF_ImpressaoEtiquetas::TomaOrdem(const QVariantMap& r) {
+    estado.generica = r.value(QStringLiteral("generica")).toDouble();
+    estado.vIdTabelaPcP = r.value(QStringLiteral("id_tabela_pcp")).toDouble();
+    const QVariant data = r.value(QStringLiteral("data_etiqueta"));
+    estado.data_etiqueta_informada_op = data.isNull() || !data.isValid() ? QVariant() : data;
+}
+
+int TF_ImpressaoEtiquetas::IndiceFonte(const QList<QVariantMap>& fonte, const QVariant& ordem) {
+    if (ordem.isNull())
+        return -1;
+    for (int i = 0; i < fonte.size(); ++i)
+        if (fonte.at(i).value(QStringLiteral("id_tabela_pcp")).toDouble() == ordem.toDouble())
+            return i;
+    return -1;
 }
 
 QList<QVariantMap> TF_ImpressaoEtiquetas::PrioridadeOP(const QString& produto) {
@@ -195,14 +213,10 @@ void TF_ImpressaoEtiquetas::LocalizaProximaOrdem() {
                                                            {{QStringLiteral("codigo_barra"), texto}});
     const QString produto = doEan.isValid() && !doEan.isNull() ? doEan.toString() : texto;
     const QList<QVariantMap> ordens = PrioridadeOP(produto);
-    const QString encerrado = QStringLiteral("Produto encerrado e não existente em outra Ordem de Produção!");
+    const QString encerrado = tr("Produto encerrado e não existente em outra Ordem de Produção!");
     if (!ordens.isEmpty()) {
         const QVariantMap& r = ordens.first();
-        estado.generica = r.value(QStringLiteral("generica")).toDouble();
-        estado.vIdTabelaPcP = r.value(QStringLiteral("id_tabela_pcp")).toDouble();
-        const QVariant data = r.value(QStringLiteral("data_etiqueta"));
-        if (!data.isNull() && data.isValid())
-            estado.data_etiqueta_informada_op = data;
+        TomaOrdem(r);
         if (estado.multiplas_etiquetas) {
             estado.id_item_tabela_pcp_new = r.value(QStringLiteral("id_item_tabela_pcp")).toString();
             ReabreDetalhesProduto();
@@ -241,15 +255,26 @@ void TF_ImpressaoEtiquetas::AbreOrdensProducao() {
     // A line that does not let the operator choose keeps the first item by priority alone.
     if (linha(QStringLiteral("PERMITE_SELECIONAR_OP")).toInt() != 1 && ordens.size() > 1)
         ordens = ordens.mid(0, 1);
+    // The order (and item) the operator chose stays chosen while it is in the list: every box goes to it.
+    const QVariant ordemEscolhida = ordemSelecionada();
+    const QVariant itemEscolhido = itemSelecionado();
     Q_OrdemProducao = ordens;
     const QSignalBlocker bloqueio(cmbPrioridadeOP);
     cmbPrioridadeOP->clear();
     for (const QVariantMap& r : std::as_const(Q_OrdemProducao))
         cmbPrioridadeOP->addItem(r.value(QStringLiteral("descricao")).toString());
-    cmbPrioridadeOP->setCurrentIndex(Q_OrdemProducao.isEmpty() ? -1 : 0);
-    if (!Q_OrdemProducao.isEmpty())
-        estado.id_item_tabela_pcp_new =
-            Q_OrdemProducao.first().value(QStringLiteral("id_item_tabela_pcp")).toString();
+    int atual = IndiceOrdem(ordemEscolhida, itemEscolhido);
+    if (atual < 0)
+        atual = IndiceOrdem(ordemEscolhida, {});
+    // Otherwise the order the search found (the day's order before older ones), else the first.
+    if (atual < 0 && estado.vIdTabelaPcP > 0)
+        atual = IndiceOrdem(qint64(estado.vIdTabelaPcP), {});
+    if (atual < 0 && !Q_OrdemProducao.isEmpty())
+        atual = 0;
+    cmbPrioridadeOP->setCurrentIndex(atual);
+    // No row: no item either (a finished item is not the next box's).
+    estado.id_item_tabela_pcp_new =
+        atual >= 0 ? Q_OrdemProducao.at(atual).value(QStringLiteral("id_item_tabela_pcp")).toString() : QString();
     AposAbrirOrdens();
 }
 
@@ -272,8 +297,8 @@ void TF_ImpressaoEtiquetas::AposAbrirOrdens() {
         layout = ativo.isValid() && ativo.toInt() == 1;
     }
     if (!layout) {
-        ExibeMensagemPadrao(QStringLiteral("Não existe Layout Pallet Homogêneo configurado nos parametros de "
-                                           "produção ou o mesmo encontra-se Inativo!"),
+        ExibeMensagemPadrao(tr("Não existe Layout Pallet Homogêneo configurado nos parametros de "
+                               "produção ou o mesmo encontra-se Inativo!"),
                             15, false);
         Habilita_Desabilita_Botoes(0);
         throw platform::Abort();
@@ -296,11 +321,13 @@ void TF_ImpressaoEtiquetas::cmbPrioridadeOPEnter() {
 }
 
 void TF_ImpressaoEtiquetas::cmbPrioridadeOPClick() {
+    // The chosen order's item is a new entry of the product: its lot, limits and dates apply.
     ExecutaEntradaProduto();
     ReabreDetalhesProduto();
     AjustaPainelLoteAbate();
     CarregaLotesAbateOrdem();
     CalculaDatas();
+    PermissoesData();
 }
 
 void TF_ImpressaoEtiquetas::cmbPrioridadeOPCloseUp() {
@@ -316,8 +343,7 @@ void TF_ImpressaoEtiquetas::ExecutaEntradaProduto() {
 }
 
 void TF_ImpressaoEtiquetas::ReabreDetalhesProduto() {
-    // The product entry opens the product's details for the selected order and item; until it offers a
-    // way to reopen them alone, the station keeps the details it has.
+    AbreDetalhesProduto();
 }
 
 } // namespace korva

@@ -92,8 +92,8 @@ bool TF_ImpressaoEtiquetas::AbreParametros(int codigoEmpresa) {
         parametros.imprime_lote_abate_testeira = q.value("imprime_lote_abate_testeira").toInt();
     }
     if (parametros.PRODUCAO.isNull() || parametros.PRODUCAO.toString().isEmpty()) {
-        UiSeam::critical(windowTitle(), QStringLiteral("É necessário configurar a especie de movimentação da "
-                                                       "produção nos Parâmetros de Produção!"));
+        UiSeam::critical(windowTitle(), tr("É necessário configurar a especie de movimentação da "
+                                           "produção nos Parâmetros de Produção!"));
         return false;
     }
     estado.tipo_movimento = parametros.PRODUCAO.toDouble();
@@ -109,7 +109,7 @@ bool TF_ImpressaoEtiquetas::AbreBalancas(int codigoEmpresa) {
     m_empresaBalancas = codigoEmpresa;
     if (!temBalanca) {
         UiSeam::warning(windowTitle(),
-                        QStringLiteral("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
+                        tr("ATENÇÃO! Não existem balanças parametrizadas. Por favor verifique."));
         B_Producao->setEnabled(false);
     } else {
         B_Producao->setEnabled(true);
@@ -152,8 +152,7 @@ bool TF_ImpressaoEtiquetas::AbreParametroNumeroEtiqueta(int codigoEmpresa) {
     }
     if (estado.vEmpresaEtiqueta.trimmed().isEmpty() && numeroEtiqueta.imprime_empresa == 1) {
         UiSeam::critical(windowTitle(),
-                         QStringLiteral("É necessário preencher o Código de Fábrica no Cadastro de "
-                                        "Linhas de Produção!"));
+                         tr("É necessário preencher o Código de Fábrica no Cadastro de Linhas de Produção!"));
         return false;
     }
     return true;

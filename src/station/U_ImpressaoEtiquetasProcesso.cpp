@@ -7,6 +7,7 @@
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "core/U_KORVA.h"
 
+#include <db/CachedDataSet.h>
 #include <db/Query.h>
 #include <widgets/DBLookupComboBox.h>
 #include <widgets/EventGuard.h>
@@ -28,6 +29,7 @@
 
 namespace korva {
 
+using platform::CachedDataSet;
 using platform::guarded;
 using platform::Query;
 namespace sql = OrdemProducaoSQL;
@@ -59,6 +61,17 @@ const QStringList kSecoesOrdenacao = {QStringLiteral("DESCRICAO"), QStringLitera
 
 void TF_ImpressaoEtiquetas::CriaControlesOrdem() {
     CriaGradeLoteAbate();
+    Q_SaldoProducao = new CachedDataSet(this);
+    Q_SaldoProducao->setObjectName(QStringLiteral("Q_SaldoProducao"));
+    connect(Q_SaldoProducao, &CachedDataSet::opened, this, [this] { MostraProdutosProcessos(); });
+    connect(Q_SaldoProducao, &CachedDataSet::activeChanged, this, [this](bool ativo) {
+        if (!ativo)
+            grdProdutosProcessos->setRowCount(0);
+    });
+    connect(Q_SaldoProducao, &CachedDataSet::currentChanged, this, [this](int linha) {
+        if (linha >= 0 && linha < grdProdutosProcessos->rowCount() && grdProdutosProcessos->currentRow() != linha)
+            grdProdutosProcessos->setCurrentCell(linha, 0);
+    });
 
     cmbClassificar = new QComboBox(pnlProdutosProcessos);
     cmbClassificar->setObjectName(QStringLiteral("cmbClassificar"));
@@ -104,15 +117,10 @@ void TF_ImpressaoEtiquetas::cmbProcessoDetalheCloseUp() {
     AbreOrdensProducao();
     AjustaPesagemAutomatica();
 
-    // The entry starts over, as after a line change.
-    estado.Operacao = QStringLiteral("PR");
-    estado.producao = estado.reclassifica = estado.Estorno = false;
-    Edit2->clear();
-    Label5->clear();
-    estado.p_data = DataHoraServidor().date();
-    VemticDateTimeEdit1->setDate(estado.p_data);
-    bloqueiaEntradaProduto();
-    estado.pesagemAtiva = false;
+    // The entry starts over, as after a line change: F1 opens it again for the new process.
+    ReiniciaEntrada();
+    B_Producao->setEnabled(true);
+    estado.AbortaProcesso = true;
     detalheProduto = DetalheProduto();
     AjustaPainelLoteAbate();
     edtEtiqueta->setEnabled(false);
@@ -130,53 +138,57 @@ void TF_ImpressaoEtiquetas::AtualizaGridProdutosProcessos() {
 void TF_ImpressaoEtiquetas::atualizarGridProdutosProcessos(const QString& vNomeTerminal,
                                                            const QString& ordenacao, bool filtraMinhaEstacao,
                                                            int idProcessoProducao, double idTabelaPcp) {
-    const int linhaAtual = grdProdutosProcessos->currentRow();
-    const QVariant produtoAtual = linhaAtual >= 0 && linhaAtual < Q_SaldoProducao.size()
-                                      ? Q_SaldoProducao.at(linhaAtual).value(QStringLiteral("codigo_produto"))
-                                      : QVariant();
-    Q_SaldoProducao.clear();
-    grdProdutosProcessos->setRowCount(0);
-
+    CachedDataSet* saldo = Q_SaldoProducao;
+    const QVariant produtoAtual =
+        saldo->isActive() && !saldo->isEmpty() ? saldo->value(QStringLiteral("codigo_produto")) : QVariant();
+    saldo->close();
     QString texto = AlternaSecaoSQL(sql::Q_SaldoProducao(), kSecoesOrdenacao, false);
     if (kSecoesOrdenacao.contains(ordenacao))
         texto = AlternaSecaoSQL(texto, {ordenacao}, true);
-    Query q;
-    q.setSql(texto);
-    q.bind(QStringLiteral("id_linha_producao"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
-    q.bind(QStringLiteral("id_tabela_pcp"), idTabelaPcp);
-    q.bind(QStringLiteral("id_processo"), idProcessoProducao);
-    q.bind(QStringLiteral("minha_estacao"), filtraMinhaEstacao ? 1 : 0);
-    q.bind(QStringLiteral("nome_computador"), vNomeTerminal);
-    q.exec();
-    Q_SaldoProducao = sql::linhas(q);
+    saldo->setSql(texto);
+    saldo->setParam(QStringLiteral("id_linha_producao"), linha(QStringLiteral("ID_LINHA_PRODUCAO")));
+    saldo->setParam(QStringLiteral("id_tabela_pcp"), idTabelaPcp);
+    saldo->setParam(QStringLiteral("id_processo"), idProcessoProducao);
+    saldo->setParam(QStringLiteral("minha_estacao"), filtraMinhaEstacao ? 1 : 0);
+    saldo->setParam(QStringLiteral("nome_computador"), vNomeTerminal);
+    saldo->open();
+    if (saldo->isEmpty()) {
+        saldo->close();
+        return;
+    }
+    if (!produtoAtual.isNull())
+        saldo->locate(QStringLiteral("codigo_produto"), produtoAtual);
+}
 
-    grdProdutosProcessos->setRowCount(int(Q_SaldoProducao.size()));
-    int voltar = -1;
-    for (int r = 0; r < Q_SaldoProducao.size(); ++r) {
-        const QVariantMap& p = Q_SaldoProducao.at(r);
-        grdProdutosProcessos->setItem(
-            r, 0, new QTableWidgetItem(p.value(QStringLiteral("codigo_produto")).toString()));
-        grdProdutosProcessos->setItem(r, 1,
-                                      new QTableWidgetItem(p.value(QStringLiteral("descricao")).toString()));
+void TF_ImpressaoEtiquetas::MostraProdutosProcessos() {
+    // The grid shows what Q_SaldoProducao holds, whoever reopened it (the label generator after a box).
+    const CachedDataSet* saldo = Q_SaldoProducao;
+    const int n = saldo->isActive() ? saldo->recordCount() : 0;
+    grdProdutosProcessos->setRowCount(n);
+    const auto coluna = [saldo](const char* nome) { return saldo->fieldIndex(QLatin1String(nome)); };
+    for (int r = 0; r < n; ++r) {
+        grdProdutosProcessos->setItem(r, 0,
+                                      new QTableWidgetItem(saldo->valueAt(r, coluna("codigo_produto")).toString()));
+        grdProdutosProcessos->setItem(r, 1, new QTableWidgetItem(saldo->valueAt(r, coluna("descricao")).toString()));
         auto* barra = new QProgressBar;
         barra->setRange(0, 100);
-        barra->setValue(qBound(0, qRound(p.value(QStringLiteral("percentual_produzido")).toDouble()), 100));
-        barra->setFormat(p.value(QStringLiteral("descricao_percentual")).toString());
+        barra->setValue(qBound(0, qRound(saldo->valueAt(r, coluna("percentual_produzido")).toDouble()), 100));
+        barra->setFormat(saldo->valueAt(r, coluna("descricao_percentual")).toString());
         barra->setTextVisible(true);
         // A click on the bar is a click on its product.
         barra->setAttribute(Qt::WA_TransparentForMouseEvents);
         grdProdutosProcessos->setCellWidget(r, 2, barra);
-        if (!produtoAtual.isNull() && p.value(QStringLiteral("codigo_produto")) == produtoAtual)
-            voltar = r;
     }
-    if (voltar >= 0)
-        grdProdutosProcessos->setCurrentCell(voltar, 0);
+    if (n > 0 && saldo->currentRow() >= 0)
+        grdProdutosProcessos->setCurrentCell(saldo->currentRow(), 0);
 }
 
 void TF_ImpressaoEtiquetas::grdProdutosProcessosClick(int linha) {
-    if (!Edit2->isEnabled() || linha < 0 || linha >= Q_SaldoProducao.size())
+    CachedDataSet* saldo = Q_SaldoProducao;
+    if (!Edit2->isEnabled() || linha < 0 || !saldo->isActive() || linha >= saldo->recordCount())
         return;
-    Edit2->setText(Q_SaldoProducao.at(linha).value(QStringLiteral("codigo_produto")).toString());
+    saldo->moveTo(linha);
+    Edit2->setText(saldo->value(QStringLiteral("codigo_produto")).toString());
     ExecutaEntradaProduto();
 }
 

@@ -158,6 +158,8 @@ void TF_ImpressaoEtiquetas::ProducaoIniciar() {
         leitor->abrirLeitor(balanca->parametroPeriferico);
     estado.Nova_Pesagem = true;
     estado.pesagemAtiva = true;
+    // The entry is open again: a product without an order of the shift is told so.
+    estado.AbortaProcesso = false;
     if (areaProdutora(m_login.v_origem)) {
         Edit2->setEnabled(true);
         SpeedButton1->setEnabled(true);
@@ -257,8 +259,7 @@ void TF_ImpressaoEtiquetas::EtiquetaInternaDigitada() {
     bool numero = false;
     const QString produto = QString::number(codigo.toLongLong(&numero));
     if (!estado.etiquetaInterna.isEmpty() && estado.etiquetaInterna.first().CODIGO_PRODUTO != produto) {
-        ExibeMensagemPadrao(QStringLiteral("Etiqueta pertence ao produto (") + produto +
-                                QStringLiteral("), diferente do produto da produção!"),
+        ExibeMensagemPadrao(tr("Etiqueta pertence ao produto (%1), diferente do produto da produção!").arg(produto),
                             20, false);
         Edit2->setText(estado.etiquetaInterna.first().CODIGO_PRODUTO);
         estado.codigoProtudoEtiquetaInterna.clear();
@@ -301,7 +302,7 @@ void TF_ImpressaoEtiquetas::localizarCodigoEAN13(const QString& codigo) {
     Edit2->clear();
     b_Liga->setChecked(false);
     TF_ImpressaoEtiquetasMensagem::mostra(
-        QStringLiteral("Produto não localizado. Verifique o código GTIN-13 informado."), QColor(Qt::red),
+        tr("Produto não localizado. Verifique o código GTIN-13 informado."), QColor(Qt::red),
         false, 15);
     Label22->clear();
     Label16->clear();
@@ -334,21 +335,24 @@ QString TF_ImpressaoEtiquetas::SqlPesquisaProduto() const {
             {{QStringLiteral("codigo_empresa"), empresaLinha()}})
             .toInt() == 1;
     QString sql = QStringLiteral(
-                      "SELECT p.codigo_produto AS \"Código\", p.descricao AS \"Descrição\",\n"
-                      "       pe.codigo_ean AS \"Código de Barra\",\n"
-                      "       MIN(i.prioridade_producao) AS \"Prioridade Produção\"\n"
+                      "SELECT p.codigo_produto AS %1, p.descricao AS %2,\n"
+                      "       pe.codigo_ean AS %3,\n"
+                      "       MIN(i.prioridade_producao) AS %4\n"
                       "  FROM korva_pcp.item_tabela_pcp i\n"
                       "  JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp\n"
                       "  JOIN korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto\n"
                       "  LEFT JOIN korva_ven.produto_ean pe ON pe.sequencial_produto = p.sequencial_produto\n"
-                      "        AND pe.codigo_empresa = %1\n"
-                      " WHERE i.situacao = 'A' AND t.situacao = 'A' AND t.id_linha_producao = %2\n"
+                      "        AND pe.codigo_empresa = %5\n"
+                      " WHERE i.situacao = 'A' AND t.situacao = 'A' AND t.id_linha_producao = %6\n"
                       "   AND NOT EXISTS (SELECT 1 FROM korva_mat.historico_bloqueio_material h\n"
                       "                    WHERE h.codigo_material = p.codigo_material AND h.tipo = 'B'\n"
                       "                      AND h.id_historico_bloqueio_material =\n"
                       "                          (SELECT MAX(h2.id_historico_bloqueio_material)\n"
                       "                             FROM korva_mat.historico_bloqueio_material h2\n"
                       "                            WHERE h2.codigo_material = p.codigo_material))\n")
+                      // The lookup's headers, in the session's language.
+                      .arg(NomeColuna(tr("Código")), NomeColuna(tr("Descrição")), NomeColuna(tr("Código de Barra")),
+                           NomeColuna(tr("Prioridade Produção")))
                       .arg(empresaLinha())
                       .arg(linha(QStringLiteral("ID_LINHA_PRODUCAO")).toLongLong());
     if (etapas)
@@ -362,13 +366,13 @@ QString TF_ImpressaoEtiquetas::SqlPesquisaProduto() const {
 
 void TF_ImpressaoEtiquetas::SpeedButton1Click() {
     if (estado.vPreEtiquetasID != 0) {
-        ExibeMensagemPadrao(QStringLiteral("Produto informado pelo processo de Pré-Etiqueta"), 15, false);
+        ExibeMensagemPadrao(tr("Produto informado pelo processo de Pré-Etiqueta"), 15, false);
         return;
     }
     if (!F_PesquisaGlobal5)
         createSharedLookupDialogs();
     const QVariant escolhido =
-        F_PesquisaGlobal5->Open(SqlPesquisaProduto(), 1, QStringLiteral("Prioridade Produção"));
+        F_PesquisaGlobal5->Open(SqlPesquisaProduto(), 1, tr("Prioridade Produção"));
     if (escolhido.isNull())
         return;
     Edit2->setText(escolhido.toString());
@@ -478,8 +482,10 @@ void TF_ImpressaoEtiquetas::EntradaProduto() {
         return;
     }
     if (P != produtoAnterior && !etiquetaInterna && !estado.etiquetaInterna.isEmpty()) {
-        if (!UiSeam::question(windowTitle(), QStringLiteral("Essa operação cancela todas as etiqueta lidas, "
-                                                            "deseja continuar?"))) {
+        // "Não" is the default: the Enter a code reader sends after a code must not discard the labels.
+        if (UiSeam::message(QMessageBox::Question, windowTitle(),
+                            tr("Essa operação cancela todas as etiqueta lidas, deseja continuar?"),
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
             Edit2->setText(produtoAnterior);
             return;
         }
@@ -492,7 +498,7 @@ void TF_ImpressaoEtiquetas::EntradaProduto() {
     estado.leituraEtiquetaPorcionado = false;
     if (porcionado) {
         if (!LeEtiquetaPorcionado(P)) {
-            RecusaProduto(QStringLiteral("Código de Barras de Porcionados inválido!"), true);
+            RecusaProduto(tr("Código de Barras de Porcionados inválido!"), true);
             return;
         }
         estado.codigo_produto_new = QString::number(estado.etiquetaPorcionado.codigoProduto);
@@ -506,8 +512,8 @@ void TF_ImpressaoEtiquetas::EntradaProduto() {
     if (ordem.isNull() || ordem.toLongLong() == 0) {
         if (!estado.AbortaProcesso)
             UiSeam::critical(windowTitle(),
-                             QStringLiteral("Não existe OP ativa ou usuário não tem permissão no "
-                                            "turno da linha de produção ! Por Favor verifique!"));
+                             tr("Não existe OP ativa ou usuário não tem permissão no "
+                                "turno da linha de produção ! Por Favor verifique!"));
         estado.codigo_produto_old.clear();
         return;
     }
@@ -558,12 +564,12 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
     ean.bind(QStringLiteral("codigo_produto"), numero ? codigo : -1);
     ean.exec();
     if (!ean.next() || ean.value("eans").toInt() == 0) {
-        RecusaProduto(QStringLiteral("É necessário configurar o código EAN no Cadastro de Produto!"), true);
+        RecusaProduto(tr("É necessário configurar o código EAN no Cadastro de Produto!"), true);
         return false;
     }
     estado.vUtilizaPrePesagem = ean.value("utiliza_pre_pesagem").toInt() == 1;
     if (ProdutoBloqueado(ean.value("sequencial_produto"))) {
-        RecusaProduto(QStringLiteral("O Produto informado está bloqueado. Verifique!"), false);
+        RecusaProduto(tr("O Produto informado está bloqueado. Verifique!"), false);
         return false;
     }
 
@@ -577,9 +583,8 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
         detalheProduto.inteiro(QStringLiteral("PERMITE_PESO_PADRAO")) == 0) {
         b_Liga->setChecked(false);
         TF_ImpressaoEtiquetasMensagem::mostra(
-            QStringLiteral(
-                "Este terminal está configurado para não usar porta serial. É necessário informar um "
-                "produto que permita peso padrão!!!"),
+            tr("Este terminal está configurado para não usar porta serial. É necessário informar um "
+               "produto que permita peso padrão!!!"),
             QColor(Qt::red), false, 10);
         if (Edit2->isEnabled())
             Edit2->setFocus(Qt::OtherFocusReason);
@@ -591,7 +596,7 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
             if (!arquivoBalanca().isEmpty())
                 b_Liga->setChecked(false);
             TF_ImpressaoEtiquetasMensagem::mostra(
-                QStringLiteral("Este produto não possui embalagem! Favor rever o cadastro!"), QColor(Qt::red),
+                tr("Este produto não possui embalagem! Favor rever o cadastro!"), QColor(Qt::red),
                 false, 13);
         }
         if (!tendal) {
@@ -607,7 +612,7 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
             CalculaDatas();
         } else if (detalheProduto.texto(QStringLiteral("ORIGEM")) != QLatin1String("T")) {
             TF_ImpressaoEtiquetasMensagem::mostra(
-                QStringLiteral("Este Produto não pertence à Linha de Produto Carne com Osso!"),
+                tr("Este Produto não pertence à Linha de Produto Carne com Osso!"),
                 QColor(Qt::red), false, 11);
             if (Edit2->isEnabled())
                 Edit2->setFocus(Qt::OtherFocusReason);
@@ -641,7 +646,7 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
         B_SaldoProducao->setEnabled(false);
         CheckBox5->setEnabled(false);
         if (TF_ImpressaoEtiquetasMensagem::mostra(
-                QStringLiteral("Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?"),
+                tr("Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?"),
                 QColor(Qt::red), true, 13))
             LocalizaProximaOrdem();
         else if (Edit2->isEnabled())
@@ -664,10 +669,9 @@ void TF_ImpressaoEtiquetas::AplicaLoteDoItem() {
                                   .toString();
     Label16->setText(descricao);
     if (descricao.isEmpty()) {
-        ExibeMensagemPadrao(QStringLiteral("Parametro Lote Inválido!") + QLatin1Char('\n') +
-                                QStringLiteral("Verifique se a Descrição esta informada no Lote: ") +
-                                numero.toString(),
-                            18, true);
+        ExibeMensagemPadrao(
+            tr("Parametro Lote Inválido!\nVerifique se a Descrição esta informada no Lote: %1").arg(numero.toString()),
+            18, true);
         throw platform::Abort();
     }
 }
@@ -677,7 +681,7 @@ void TF_ImpressaoEtiquetas::FinalizaEntradaProduto(const QString& P) {
         AbreGradeLoteAbate();
     if (balanca->parametroPeriferico.protocoloBalancaPrix == 1 && !CheckBox5->isChecked() && !P.isEmpty()) {
         mostrarConfirmacao(true);
-        lblPesoBruto->setText(QStringLiteral("Aguardando pesagem..."));
+        lblPesoBruto->setText(tr("Aguardando pesagem..."));
         lblPesoLiq->setText(FormataPeso(0));
     }
     estado.codigoProtudoEtiquetaInterna.clear();
@@ -709,8 +713,9 @@ void TF_ImpressaoEtiquetas::AbreListaGRFInterna() {}
 
 // The product, its pieces and the print date stay locked until an order, lot and process allow them.
 void TF_ImpressaoEtiquetas::bloqueiaEntradaProduto() {
-    for (QWidget* w : {static_cast<QWidget*>(Edit2), static_cast<QWidget*>(SpeedButton1),
-                       static_cast<QWidget*>(VemticSpinEdit1)})
+    // The pieces first, so that the focus leaving the product never lands in them.
+    for (QWidget* w : {static_cast<QWidget*>(VemticSpinEdit1), static_cast<QWidget*>(SpeedButton1),
+                       static_cast<QWidget*>(Edit2)})
         w->setEnabled(false);
     pintaCampo(Edit2, false);
     pintaCampo(VemticSpinEdit1, false);

@@ -4,6 +4,7 @@
 #include "U_ImpressaoEtiquetas.h"
 
 #include "Lampada.h"
+#include "RastreabilidadePecas.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "core/U_KORVA.h"
@@ -79,8 +80,9 @@ void TF_ImpressaoEtiquetas::Atualiza_Tara() {
     estado.peso_embalagem_agregado = 0;
     double desconto = 0;
     if (detalheProduto.carregado) {
-        // The pieces count only while the operator may type them; otherwise the last binding stays.
-        if (VemticSpinEdit1->isEnabled())
+        // The pieces count while the operator may type them or the slaughter lots give them; otherwise
+        // the last binding stays.
+        if (VemticSpinEdit1->isEnabled() || !pnlLoteAbate->isHidden())
             estado.pecasTara = VemticSpinEdit1->value();
         bool numero = false;
         const qint64 codigo = estado.codigo_produto_new.trimmed().toLongLong(&numero);
@@ -126,8 +128,8 @@ void TF_ImpressaoEtiquetas::Atualiza_Tara() {
     if (estado.p_tara < 0) {
         UiSeam::warning(
             windowTitle(),
-            QStringLiteral("O valor da tara não pode ser menor que zero! Verifique no cadastro do "
-                           "produto os pesos das embalagens e taras cadastradas!"));
+            tr("O valor da tara não pode ser menor que zero! Verifique no cadastro do "
+               "produto os pesos das embalagens e taras cadastradas!"));
         throw platform::Abort();
     }
 }
@@ -249,8 +251,8 @@ void TF_ImpressaoEtiquetas::AjustaOpcoesPesoPadrao(bool entradaProduto) {
         return;
     }
     if (aplica && tipo == QLatin1String("V")) {
+        DesmarcaPesoPadrao();
         CheckBox5->setEnabled(false);
-        CheckBox5->setChecked(false);
         CheckBox5->setVisible(false);
         CheckBox2->setEnabled(!consultada);
         CheckBox2->setChecked(!consultada && PesagemAutomaticaPadrao(entradaProduto));
@@ -260,8 +262,8 @@ void TF_ImpressaoEtiquetas::AjustaOpcoesPesoPadrao(bool entradaProduto) {
         cbPesoPadraoVariavel->setEnabled(false);
         return;
     }
+    DesmarcaPesoPadrao();
     CheckBox5->setEnabled(false);
-    CheckBox5->setChecked(false);
     CheckBox2->setEnabled(!consultada);
     if (consultada) {
         CheckBox2->setChecked(false);
@@ -273,6 +275,15 @@ void TF_ImpressaoEtiquetas::AjustaOpcoesPesoPadrao(bool entradaProduto) {
     CheckBox1->setChecked(false);
     cbPesoPadraoVariavel->setChecked(false);
     cbPesoPadraoVariavel->setVisible(false);
+}
+
+void TF_ImpressaoEtiquetas::DesmarcaPesoPadrao() {
+    // Unticked by the options, the standard weight goes as the operator's click takes it away: its edit,
+    // its figures and the scale switch; the next product is never labelled with this one's weight.
+    if (!CheckBox5->isChecked())
+        return;
+    CheckBox5->setChecked(false);
+    CheckBox5Click();
 }
 
 void TF_ImpressaoEtiquetas::CheckBox5Click() {
@@ -377,9 +388,7 @@ void TF_ImpressaoEtiquetas::PecasPadrao() {
 void TF_ImpressaoEtiquetas::VemticSpinEdit1Enter() {
     if (!Edit2->text().trimmed().isEmpty())
         return;
-    ExibeMensagemPadrao(QStringLiteral("Operação não permitida!") + QLatin1Char('\n') +
-                            QStringLiteral("Informe o produto que será produzido."),
-                        15, false);
+    ExibeMensagemPadrao(tr("Operação não permitida!\nInforme o produto que será produzido."), 15, false);
     if (Edit2->isEnabled())
         Edit2->setFocus(Qt::OtherFocusReason);
 }
@@ -404,10 +413,10 @@ bool TF_ImpressaoEtiquetas::VerificaPecas() {
     if (PecasNoIntervalo() || estado.valida_qtde_peca != 1)
         return true;
     TF_ImpressaoEtiquetasMensagem::mostra(
-        QStringLiteral("A quantidade de peças informada está fora do intervalo configurado em Programação "
-                       "de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (") +
-            QString::number(qRound(detalheProduto.QTD_MINIMA_PECAS.toDouble())) + QStringLiteral(" a ") +
-            QString::number(qRound(detalheProduto.QTD_MAXIMA_PECAS.toDouble())) + QStringLiteral(") !"),
+        tr("A quantidade de peças informada está fora do intervalo configurado em Programação "
+           "de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !")
+            .arg(qRound(detalheProduto.QTD_MINIMA_PECAS.toDouble()))
+            .arg(qRound(detalheProduto.QTD_MAXIMA_PECAS.toDouble())),
         QColor(Qt::red), false, 13);
     return false;
 }
@@ -489,6 +498,13 @@ void TF_ImpressaoEtiquetas::AplicaPermissoesDatas() {
 
 void TF_ImpressaoEtiquetas::PermissoesData() {
     gbRastreabilidade->setVisible(estado.utilizaControlePC);
+    if (detalheProduto.carregado) {
+        try {
+            rastreabilidade->abre(detalheProduto.ID_ITEM_TABELA_PCP, estado.codigo_produto_new);
+        } catch (const std::exception&) {
+            // The figures are information; the weighing goes on without them.
+        }
+    }
     estado.permite_alterar_data_impressa =
         colunaFuncionario(QStringLiteral("permite_alterar_data_impressa")).toInt() == 1;
     if (DataImpressaoBloqueada())
@@ -523,7 +539,7 @@ void TF_ImpressaoEtiquetas::VemticDateTimeEdit1Exit() {
         LimpaBufferBalanca();
     const QDate hoje = DataHoraServidor().date();
     if (VemticDateTimeEdit1->date() > hoje) {
-        UiSeam::critical(windowTitle(), QStringLiteral(" Data Não Pode Ser Maior Que A Atual !"));
+        UiSeam::critical(windowTitle(), tr(" Data Não Pode Ser Maior Que A Atual !"));
         VemticDateTimeEdit1->setDate(hoje);
         estado.p_data = hoje;
         throw platform::Abort();

@@ -1,5 +1,7 @@
 // The station's controls and their layout: a screen read from a distance all day, by keyboard only.
+#include "FiguraPeso.h"
 #include "Lampada.h"
+#include "RastreabilidadePecas.h"
 #include "U_ImpressaoEtiquetas.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 
@@ -65,15 +67,15 @@ QDoubleSpinBox* campoTara(QWidget* pai, const char* nome) {
 QFrame* quadroPeso(QWidget* pai, const QString& titulo, QLabel*& figura, const char* nome) {
     auto* quadro = new QFrame(pai);
     quadro->setProperty("papel", QStringLiteral("quadroPeso"));
+    // The three panels share the row equally, whatever their captions and figures ask for.
+    quadro->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
     auto* v = new QVBoxLayout(quadro);
     v->setContentsMargins(10, 4, 10, 4);
     v->setSpacing(0);
     auto* t = rotulo(titulo, quadro);
     t->setProperty("papel", QStringLiteral("tituloPeso"));
-    figura = nomeia(new QLabel(FormataPeso(0), quadro), nome);
+    figura = nomeia(new FiguraPeso(FormataPeso(0), quadro), nome);
     figura->setProperty("papel", QStringLiteral("figuraPeso"));
-    figura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    figura->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     v->addWidget(t);
     v->addWidget(figura, 1);
     return quadro;
@@ -150,7 +152,7 @@ void TF_ImpressaoEtiquetas::CriaSelecao(QWidget* pai) {
     StatusBalanca = nomeia(new Lampada(QColor(0, 200, 60), faixa), "StatusBalanca");
     StatusBalanca->setToolTip(tr("Balança conectada"));
 
-    auto* lblPrioridade = rotulo(tr("Ordem"), faixa, "lblPrioridadeOP");
+    auto* lblPrioridade = rotulo(tr("O&rdem"), faixa, "lblPrioridadeOP");
     cmbPrioridadeOP = nomeia(new QComboBox(faixa), "cmbPrioridadeOP");
     cmbPrioridadeOP->setEnabled(false);
     cmbPrioridadeOP->setMinimumContentsLength(14);
@@ -221,7 +223,8 @@ void TF_ImpressaoEtiquetas::CriaProduto(QWidget* pai) {
     Checkbox_Data = nomeia(new QCheckBox(tr("&Data Impressão"), quadro), "Checkbox_Data");
     cbDataFixa = nomeia(new QCheckBox(tr("&Fixar"), quadro), "cbDataFixa");
 
-    gbRastreabilidade = nomeia(new QGroupBox(tr("Rastreabilidade de Peças"), quadro), "gbRastreabilidade");
+    gbRastreabilidade = nomeia(new QGroupBox(tr("Rastreabilidade Peças"), quadro), "gbRastreabilidade");
+    rastreabilidade = new RastreabilidadePecas(*gbRastreabilidade);
     gbRastreabilidade->setVisible(false);
 
     g->addWidget(Edit2, 0, 0);
@@ -266,12 +269,17 @@ void TF_ImpressaoEtiquetas::CriaTaras(QWidget* pai) {
 }
 
 void TF_ImpressaoEtiquetas::CriaPesagem(QWidget* pai) {
+    // Gross and tare side by side; the net weight, the one the box carries, the full width below them.
     auto* quadro = nomeia(new QFrame(pai), "pnlPesos");
-    auto* pesos = new QHBoxLayout(quadro);
+    auto* pesos = new QGridLayout(quadro);
     pesos->setContentsMargins(0, 0, 0, 0);
-    pesos->addWidget(quadroPeso(quadro, tr("Peso Bruto"), lblPesoBruto, "lblPesoBruto"), 1);
-    pesos->addWidget(quadroPeso(quadro, tr("Tara"), lblTara, "lblTara"), 1);
-    pesos->addWidget(quadroPeso(quadro, tr("Peso Líquido"), lblPesoLiq, "lblPesoLiq"), 1);
+    pesos->addWidget(quadroPeso(quadro, tr("Peso Bruto"), lblPesoBruto, "lblPesoBruto"), 0, 0);
+    pesos->addWidget(quadroPeso(quadro, tr("Tara"), lblTara, "lblTara"), 0, 1);
+    pesos->addWidget(quadroPeso(quadro, tr("Peso Líquido"), lblPesoLiq, "lblPesoLiq"), 1, 0, 1, 2);
+    pesos->setColumnStretch(0, 1);
+    pesos->setColumnStretch(1, 1);
+    pesos->setRowStretch(0, 2);
+    pesos->setRowStretch(1, 3);
     lblPesoLiq->setProperty("papel", QStringLiteral("figuraPesoLiquido"));
 
     pnlEtiquetaExpedida = nomeia(new QFrame(quadro), "pnlEtiquetaExpedida");
@@ -323,7 +331,10 @@ void TF_ImpressaoEtiquetas::CriaListas(QWidget* pai) {
 
     grdResumo = nomeia(new QTableWidget(0, 4, pai), "grdResumo");
     grdResumo->setHorizontalHeaderLabels({tr("Hora"), tr("Caixa"), tr("Produto"), tr("Peso")});
+    // The box number and the weight take the room; the time and the product code what they need.
     grdResumo->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdResumo->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    grdResumo->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     grdResumo->verticalHeader()->setVisible(false);
     grdResumo->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdResumo->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -402,8 +413,8 @@ void TF_ImpressaoEtiquetas::Dispoe() {
     direita->addWidget(pnlProdutosProcessos, 1);
     g->addLayout(esquerda, 0, 0);
     g->addLayout(direita, 0, 1);
-    g->setColumnStretch(0, 3);
-    g->setColumnStretch(1, 2);
+    g->setColumnStretch(0, 2);
+    g->setColumnStretch(1, 1);
     bodyLayout()->addWidget(centro, 1);
     bodyLayout()->addWidget(ToolBar2);
 }
@@ -431,20 +442,27 @@ void TF_ImpressaoEtiquetas::resizeEvent(QResizeEvent* event) {
     TF_Single_Form5::resizeEvent(event);
     // Figures scale with the window: readable from two metres at 1366x768 and larger at full HD.
     const int h = height();
-    QFont pesoFonte = lblPesoBruto->font();
-    pesoFonte.setPixelSize(qBound(28, h / 8, 180));
-    for (QLabel* l : {lblPesoBruto, lblTara, lblPesoLiq})
-        l->setFont(pesoFonte);
+    // The weights take what their panels allow, never cut: gross and tare up to an eighth of the height,
+    // the net weight up to a fifth.
+    for (QLabel* l : {lblPesoBruto, lblTara})
+        static_cast<FiguraPeso*>(l)->setTamanhoMaximo(qBound(28, h / 8, 180));
+    static_cast<FiguraPeso*>(lblPesoLiq)->setTamanhoMaximo(qBound(40, h / 5, 260));
     QFont produto = Edit2->font();
     produto.setPixelSize(qBound(16, h / 26, 48));
     Edit2->setFont(produto);
     Label5->setFont(produto);
+    // Every other text of the screen grows with the window too (the dialogs keep their own).
+    const int basePx = qBound(12, h / 52, 22);
+    const QList<QWidget*> proprios = {lblPesoBruto, lblTara, lblPesoLiq, Edit2, Label5, lblEtiquetaExpedida};
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->window() != this || proprios.contains(w))
+            continue;
+        QFont f = w->font();
+        f.setPixelSize(basePx);
+        w->setFont(f);
+    }
     QFont base = font();
-    base.setPixelSize(qBound(12, h / 52, 22));
-    for (QWidget* w : {static_cast<QWidget*>(ToolBar2), static_cast<QWidget*>(BitBtn3)})
-        w->setFont(base);
-    for (QPushButton* b : ToolBar2->findChildren<QPushButton*>())
-        b->setFont(base);
+    base.setPixelSize(basePx);
     QFont expedida = base;
     expedida.setPixelSize(qBound(24, h / 14, 110));
     lblEtiquetaExpedida->setFont(expedida);

@@ -59,7 +59,7 @@ void TF_PortaImpressao::B_OKClick() {
     const QString porta = ComboBox1->currentText().trimmed();
     if (porta.isEmpty()) {
         platform::UiSeam::critical(windowTitle(),
-                                   QStringLiteral("A porta de impressão não foi selecionada!"));
+                                   tr("A porta de impressão não foi selecionada!"));
         return;
     }
     // Written whole or not at all: a failed write keeps the previous port.

@@ -455,3 +455,78 @@ SELECT r.id_recepcao_produto, rp.data_recepcao, r.id_recepcao_item_rastreado, p.
 -- S41: The label's order exists (label check 3)
 -- params: id_tabela_pcp=1
 SELECT 1 FROM korva_pcp.tabela_pcp WHERE id_tabela_pcp = :id_tabela_pcp;
+
+-- S42: Piece traceability figures of an order item (Q_Rastreabilidade)
+-- params: id_item_tabela_pcp=1 codigo_produto=1010
+WITH item AS (
+  SELECT i.id_item_tabela_pcp, i.id_tabela_pcp, i.sequencial_produto, i.id_ordem_venda,
+         CASE WHEN COALESCE(i.fator_rastreabilidade_desossa, 0) = 0 THEN 1
+              ELSE i.fator_rastreabilidade_desossa END AS fator,
+         p.id_grupo_pcp, t.data_programacao, t.codigo_empresa, da.modelo_rastreabilidade
+    FROM korva_pcp.item_tabela_pcp i
+    JOIN korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+    JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
+    LEFT JOIN korva_ven.ordem_venda ov ON ov.id_ordem_venda = i.id_ordem_venda
+    LEFT JOIN korva_pec.destino_abate da ON da.id_destino_abate = ov.id_destino_abate
+   WHERE i.id_item_tabela_pcp = :id_item_tabela_pcp AND p.codigo_produto = :codigo_produto),
+caixas AS (
+  SELECT l.sequencial_produto, l.id_item_tabela_pcp, SUM(l.quantidade) * 1.0 AS pecas
+    FROM korva_pcp.lote_entrada l
+   WHERE l.id_tabela_pcp = (SELECT i.id_tabela_pcp FROM korva_pcp.item_tabela_pcp i
+                             WHERE i.id_item_tabela_pcp = :id_item_tabela_pcp)
+   GROUP BY l.sequencial_produto, l.id_item_tabela_pcp),
+pecas AS (
+  SELECT c.sequencial_produto, SUM(c.pecas) AS pecas FROM caixas c GROUP BY c.sequencial_produto),
+carcacas AS (
+  SELECT UPPER(TRIM(ra.classificacao)) AS classe
+    FROM item
+    JOIN korva_pec.ordem_compra_gado ocg ON ocg.data_abate = item.data_programacao
+         AND ocg.codigo_empresa = item.codigo_empresa
+    JOIN korva_pec.lote_abate la ON la.id_ordem_compra_gado = ocg.id_ordem_compra_gado
+    JOIN korva_pec.carcaca_pesagem c ON c.id_lote_abate = la.id_lote_abate
+    JOIN korva_pec.registro_abate ra ON ra.id_carcaca_pesagem = c.id_carcaca_pesagem
+   WHERE la.id_lote_abate IN (SELECT opl.id_lote_abate FROM korva_pcp.ordem_producao op
+           JOIN korva_pcp.ordem_producao_lote opl ON opl.id_ordem_producao = op.id_ordem_producao
+           JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = op.id_linha_producao
+          WHERE op.id_item_tabela_pcp = item.id_item_tabela_pcp AND lp.tipo_processo = 'M')),
+modelos AS (
+  SELECT UPPER(TRIM(item.modelo_rastreabilidade)) AS modelo FROM item
+  UNION ALL
+  SELECT UPPER(TRIM(d.modelo_rastreabilidade)) FROM item
+    JOIN korva_pec.destino_abate d ON d.mercado_interno = 1 AND d.tipo_destino = 'D'
+   WHERE item.id_ordem_venda IS NULL)
+SELECT x.produzidas AS quantidade_pc_saida_produto,
+       ROUND(x.grupo + x.composicao, 2) AS quantidade_pc_saida_grupo,
+       x.entrada AS quantidade_pc_entrada_conv,
+       ROUND(x.entrada - (x.produzidas + x.grupo + x.composicao), 2) AS quantidade_pc_restante
+  FROM (SELECT ROUND(COALESCE((SELECT pc.pecas FROM pecas pc
+                                WHERE pc.sequencial_produto = item.sequencial_produto), 0)
+                     / item.fator + 0.49999, 0) AS produzidas,
+               ROUND(COALESCE((SELECT SUM(c.pecas /
+                                          CASE WHEN COALESCE(i2.fator_rastreabilidade_desossa, 0) = 0
+                                               THEN 1 ELSE i2.fator_rastreabilidade_desossa END)
+                                 FROM caixas c
+                                 JOIN korva_ven.produto p2 ON p2.sequencial_produto = c.sequencial_produto
+                                 JOIN korva_pcp.item_tabela_pcp i2
+                                      ON i2.id_item_tabela_pcp = c.id_item_tabela_pcp
+                                     AND i2.sequencial_produto = c.sequencial_produto
+                                WHERE p2.id_grupo_pcp = item.id_grupo_pcp
+                                  AND c.sequencial_produto <> item.sequencial_produto), 0), 2) AS grupo,
+               ROUND((COALESCE((SELECT MAX(pc.pecas) FROM pecas pc
+                                  JOIN korva_ven.produto pg ON pg.sequencial_produto = pc.sequencial_produto
+                                 WHERE pg.id_grupo_pcp IN (SELECT f.id_grupo
+                                         FROM korva_pcp.familia_composicao_produto f
+                                        WHERE f.sequencial_produto = item.sequencial_produto)), 0)
+                      + COALESCE((SELECT SUM(pc.pecas) FROM pecas pc
+                                   WHERE pc.sequencial_produto IN (SELECT f.sequencial_produto
+                                           FROM korva_pcp.familia_composicao_produto f
+                                          WHERE f.id_grupo = item.id_grupo_pcp)), 0))
+                     / item.fator + 0.49999, 0) AS composicao,
+               (SELECT COUNT(*) FROM korva_pec.pesagem_desossa pd
+                  JOIN korva_pcp.ordem_producao op ON op.id_ordem_producao = pd.id_ordem_producao
+                  JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = op.id_linha_producao
+                 WHERE op.id_tabela_pcp = item.id_tabela_pcp AND lp.tipo_processo = 'D')
+               + (SELECT COUNT(*) FROM carcacas c
+                    JOIN modelos m ON (m.modelo = 'N' AND c.classe IN ('EX', 'NR'))
+                                   OR (m.modelo IN ('S', 'B') AND c.classe = 'EX')) AS entrada
+          FROM item) x;

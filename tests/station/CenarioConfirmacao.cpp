@@ -16,7 +16,7 @@
 
 namespace korva::test {
 
-CenarioConfirmacao::CenarioConfirmacao()
+CenarioConfirmacao::CenarioConfirmacao(const std::function<void(AmbienteEstacao&)>& preparo)
     : m_amb(std::make_unique<AmbienteEstacao>()), m_impressora(std::make_unique<ImpressoraTeste>()) {
     qputenv("KORVA_WORKSTATION_SETTINGS", QFile::encodeName(m_tmp.filePath("estacao.ini")));
     qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
@@ -41,9 +41,13 @@ CenarioConfirmacao::CenarioConfirmacao()
             {"zpl", QStringLiteral("^XA^FO40,40^BY3^BCN,120,Y,N,N^FD<<CAIXA>>^FS^XZ")}});
     a.exec("INSERT INTO korva_mat.material (codigo_material, descricao, id_layout_exp) VALUES (500, 'CORTE', "
            "1)");
+    // A box of 0.4 kg with 0.1 kg of collective packaging: 0.5 kg of tare.
+    a.exec("INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (1, 'CAIXA', 0.4)");
     a.exec("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
-           "codigo_unidade_medida, dias_validade, peso_liquido) VALUES (100, 1010, 'PICANHA', 500, 'KG', 30, "
-           "10)");
+           "codigo_unidade_medida, dias_validade, peso_liquido, id_embalagem, embalagem_coletiva, "
+           "quantidade_embalagem) VALUES (100, 1010, 'PICANHA', 500, 'KG', 30, 10, 1, 0.1, 2)");
+    a.exec("INSERT INTO korva_ven.produto_ean (id_produto_ean, sequencial_produto, codigo_empresa, codigo_ean, "
+           "padrao) VALUES (100, 100, 1, '7894900010100', '13')");
     a.exec("INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
            "situacao, quantidade_produzir, tipo_unidade_medida, id_layout_exp) VALUES (60, 100, 100, 'A', "
            "1000, 'P', 1)");
@@ -51,6 +55,10 @@ CenarioConfirmacao::CenarioConfirmacao()
            "descricao, origem) VALUES (70, 1, 7, 'PR', 'LOTE 7', 'P')");
     a.exec("INSERT INTO korva_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (70, :op)",
            {{"op", a.operador()}});
+    // The operator types the pieces of a box.
+    a.exec("UPDATE korva_pcp.linha_producao SET informar_qtde_pecas = 1 WHERE id_linha_producao = 10");
+    if (preparo)
+        preparo(a);
 
     m_login = std::make_unique<TF_ImpressaoEtiquetasLogin>();
     TF_ImpressaoEtiquetasLogin& login = *m_login;
@@ -61,37 +69,16 @@ CenarioConfirmacao::CenarioConfirmacao()
     login.F_ImpressaoEtiquetas = m_form.get();
     EstacaoConfirmacao& f = *m_form;
     f.show();
-    if (!QTest::qWaitForWindowExposed(&f))
-        qWarning("station window not exposed");
+    if (!QTest::qWaitForWindowActive(&f))
+        qWarning("station window not active");
 
-    // The product entry's result: product, order, item, lot, dates and the weighing's tares.
-    f.Edit2->setEnabled(true);
-    f.Edit2->setText(QStringLiteral("1010"));
-    f.estado.producao = true;
-    f.estado.codigo_produto_new = f.estado.codigo_produto_old = QStringLiteral("1010");
-    f.estado.id_item_tabela_pcp_new = f.estado.id_item_tabela_pcp_old = QStringLiteral("60");
-    f.estado.id_tabela_pcp_new = QStringLiteral("100");
-    f.estado.vIdTabelaPcP = 100;
-    f.estado.generica = 1;
-    f.estado.parametro_lote = 70;
-    f.Label22->setText(QStringLiteral("7"));
-    const QDate hoje = QDate::currentDate();
-    f.estado.data_producao = QDateTime(hoje, QTime(0, 0));
-    f.VemticDateTimeEdit1->setDate(hoje);
-    f.VemticSpinEdit1->setValue(2);
-    f.estado.pesagemAtiva = true;
-    DetalheProduto& d = f.detalheProduto;
-    d.carregado = true;
-    d.ID_TABELA_PCP = 100;
-    d.ID_ITEM_TABELA_PCP = 60;
-    d.SEQUENCIAL_PRODUTO = 100;
-    d.CODIGO_PRODUTO = 1010;
-    d.TIPO_UNIDADE_MEDIDA = QStringLiteral("P");
-    d.DIAS_VALIDADE = 30;
-    d.PESO_LIQUIDO = 10;
-    f.estado.p_tara = 0.5;
-    f.estado.tara_embalagem = 0.4;
-    f.estado.peso_embalagem_externa = 0.5;
+    // As the operator starts: F1, the product's code and Enter; the lot, the order and its item, the
+    // dates and the tare come from the plant.
+    QTest::keyClick(&f, Qt::Key_F1);
+    QTest::keyClicks(f.Edit2, QStringLiteral("1010"));
+    QTest::keyClick(f.Edit2, Qt::Key_Return);
+    if (f.detalheProduto.ID_ITEM_TABELA_PCP.toInt() != 60 || f.VemticSpinEdit1->value() != 2)
+        qWarning("the product entry did not load item 60 with 2 pieces");
     pesagem(20.5, 0.5, 20.0);
 }
 

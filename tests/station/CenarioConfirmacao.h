@@ -11,6 +11,7 @@
 
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace korva::test {
@@ -36,7 +37,8 @@ public:
 // a product entered and a stable weight of 20.000 kg net shown (the state the product entry leaves).
 class CenarioConfirmacao {
 public:
-    CenarioConfirmacao();
+    // `preparo` adds what a case needs to the plant before the station opens.
+    explicit CenarioConfirmacao(const std::function<void(AmbienteEstacao&)>& preparo = {});
     ~CenarioConfirmacao();
 
     AmbienteEstacao& ambiente() { return *m_amb; }

@@ -4,9 +4,11 @@
 
 #include "station/NumeroCaixaEstacao.h"
 #include "station/PesosCaixa.h"
+#include "station/RastreabilidadePecas.h"
 #include "station/RequisicaoCaixa.h"
 #include "station/U_ImpressaoEtiquetaQuantidade.h"
 
+#include "labels/SaldosProducao.h"
 #include "labels/U_GeraEtiquetaProducao.h"
 
 #include <db/Query.h>
@@ -21,6 +23,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -265,8 +268,8 @@ private slots:
         case 9:
         case 10:
         case 11:
-            f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
-            f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
+            c.ambiente().exec("UPDATE korva_ven.produto SET variacao_peso_padrao_minimo = 0.5, "
+                              "variacao_peso_padrao_maximo = 0.5");
             f.cbPesoPadraoVariavel->setChecked(true);
             if (caso == 10)
                 c.pesagem(9.999, 0.5, 9.499);
@@ -322,8 +325,8 @@ private slots:
         QCOMPARE(q.value(1).toDouble(), 20.0);
         QCOMPARE(q.value(2).toInt(), 2);
         QCOMPARE(q.value(3).toDouble(), 0.5);
-        QCOMPARE(q.value(4).toDouble(), 0.4);
-        QCOMPARE(q.value(5).toDouble(), 0.5);
+        QCOMPARE(q.value(4).toDouble(), 0.1);
+        QCOMPARE(q.value(5).toDouble(), 0.4);
         QCOMPARE(q.value(6).toInt(), 1);
         QCOMPARE(q.value(7).toInt(), 0);
         QCOMPARE(q.value(8).toInt(), 0);
@@ -395,9 +398,9 @@ private slots:
             {{"s", "SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS caixa, :PESO AS peso"},
              {"z", "^XA^FD<<CAIXA>>^FS^FD<<PESO>> kg^FS^XZ"}});
         auto& f = c.form();
-        f.detalheProduto.PESO_LIQUIDO = padrao;
-        f.detalheProduto.VARIACAO_PESO_PADRAO_MINIMO = 0.5;
-        f.detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO = 0.5;
+        c.ambiente().exec("UPDATE korva_ven.produto SET peso_liquido = :p, variacao_peso_padrao_minimo = 0.5, "
+                          "variacao_peso_padrao_maximo = 0.5",
+                          {{"p", padrao}});
         f.cbPesoPadraoVariavel->setChecked(true);
         c.pesagem(liquido + 0.5, 0.5, liquido);
         f.BitBtn3Click();
@@ -459,6 +462,75 @@ private slots:
         QVERIFY(f.estado.clausula_in.isEmpty());
     }
 
+    // The lists the generator refreshes after every box: the piece traceability (its four figures, which
+    // agree with the label check's balance) and the products of the process.
+    void listasAtualizadasAposCaixa() {
+        CenarioConfirmacao c([](test::AmbienteEstacao& a) {
+            // Piece traceability: the domestic destination asks for it; five heads entered deboning.
+            a.exec("UPDATE korva_pcp.tabela_pcp SET operacao = 'P'");
+            a.exec("INSERT INTO korva_pec.destino_abate (id_destino_abate, descricao, mercado_interno, "
+                   "tipo_destino, utiliza_controle_peca) VALUES (1, 'MERCADO INTERNO', 1, 'D', 1)");
+            a.exec("INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, "
+                   "id_linha_producao) VALUES (1, 1, 100, 10)");
+            for (int i = 1; i <= 5; ++i)
+                a.exec("INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, "
+                       "quantidade) VALUES (:i, 1, 1)",
+                       {{"i", i}});
+            // A line with stages: the item is made in its first process.
+            a.exec("UPDATE korva_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = 10");
+            a.exec("INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'DESOSSA')");
+            a.exec("INSERT INTO korva_pcp.linha_producao_processo (id_linha_producao_processo, "
+                   "id_linha_producao, id_processo, sequencia, pesagem_saida) VALUES (1, 10, 1, 1, 'M')");
+            a.exec("UPDATE korva_pcp.item_tabela_pcp SET id_processo = 1");
+        });
+        auto& f = c.form();
+        const auto figuras = [&f] {
+            QStringList t;
+            for (int i = 0; i < 4; ++i)
+                t << f.rastreabilidade->figura(i);
+            return t;
+        };
+        const auto barra = [&f] {
+            auto* b = qobject_cast<QProgressBar*>(f.grdProdutosProcessos->cellWidget(0, 2));
+            return b ? b->format() : QString();
+        };
+        QVERIFY(!f.gbRastreabilidade->isHidden());
+        QCOMPARE(figuras(), (QStringList{"0", "0", "5", "5"}));
+        QCOMPARE(f.grdProdutosProcessos->rowCount(), 1);
+        QCOMPARE(barra(), QStringLiteral("0.0 / 1,000.0 KG"));
+
+        QTest::keyClick(f.VemticSpinEdit1, Qt::Key_F5);
+        QVERIFY(c.aguardaGerador());
+        QCOMPARE(c.caixas(), 1);
+        // Two pieces boxed of five heads.
+        QTRY_COMPARE(figuras(), (QStringList{"2", "0", "5", "3"}));
+        QCOMPARE(quantidadePcRestante(c.ambiente().db().db(), 60, QStringLiteral("1010")), 3.0);
+        QTRY_COMPARE(barra(), QStringLiteral("20.0 / 1,000.0 KG"));
+    }
+
+    // A box the database refuses is never recorded: its number, shown at once in the recent boxes, goes
+    // away when the request ends.
+    void caixaRecusadaSaiDasUltimas() {
+        CenarioConfirmacao c;
+        auto& f = c.form();
+        if (test::TestDatabase::isPostgres()) {
+            c.ambiente().exec("CREATE FUNCTION korva_pcp.recusa_caixa() RETURNS trigger AS $$ BEGIN "
+                              "RAISE EXCEPTION 'caixa recusada'; END $$ LANGUAGE plpgsql");
+            c.ambiente().exec("CREATE TRIGGER recusa_caixa BEFORE INSERT ON korva_pcp.lote_entrada "
+                              "FOR EACH ROW EXECUTE FUNCTION korva_pcp.recusa_caixa()");
+        } else {
+            c.ambiente().exec("CREATE TRIGGER korva_pcp.recusa_caixa BEFORE INSERT ON lote_entrada "
+                              "BEGIN SELECT RAISE(ABORT, 'caixa recusada'); END");
+        }
+        QTest::keyClick(f.VemticSpinEdit1, Qt::Key_F2); // the operator is back at the product
+        QVERIFY(f.Edit2->hasFocus());
+        QTest::keyClick(f.Edit2, Qt::Key_F5);
+        QCOMPARE(f.grdResumo->rowCount(), 1); // shown at once
+        QVERIFY(c.aguardaGerador());
+        QCOMPARE(c.caixas(), 0);
+        QTRY_COMPARE(f.grdResumo->rowCount(), 0);
+    }
+
     // A printer that does not take the label: no box, the operator is told, and the next box prints.
     void impressoraFora() {
         CenarioConfirmacao c;
@@ -468,6 +540,7 @@ private slots:
         QVERIFY(c.aguardaGerador());
         QCOMPARE(c.caixas(), 0);
         QVERIFY(!c.mensagens().isEmpty());
+
         c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(c.impressora().porta()));
         c.pesagem(21.5, 0.5, 21.0);
         f.BitBtn3Click();

@@ -3,6 +3,7 @@
 #include "FormsTestSupport.h"
 #include "TestRegistry.h"
 
+#include "core/U_MensagemPadrao.h"
 #include "station/U_ImpressaoEtiquetaQuantidade.h"
 #include "station/U_ImpressaoEtiquetaSaldoProducao.h"
 #include "station/U_ImpressaoEtiquetasAlteraLote.h"
@@ -12,9 +13,11 @@
 #include "station/U_PortaImpressao.h"
 #include "station/U_VerificaSenha.h"
 
+#include <hostdb/Users.h>
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -64,6 +67,9 @@ private slots:
         QTest::newRow("Sim") << true << "SpeedButton2" << 6 << true;
         QTest::newRow("Não") << true << "SpeedButton3" << 7 << false;
         QTest::newRow("Esc é Não") << true << "" << 7 << false;
+        // A code reader's trailing Enter never says "Sim"; it does say OK.
+        QTest::newRow("Enter não é Sim") << true << "Enter" << 7 << false;
+        QTest::newRow("Enter é OK") << false << "Enter" << 1 << true;
     }
     void messageWindowAnswers() {
         QFETCH(bool, simNao);
@@ -73,10 +79,17 @@ private slots:
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
         korva::test::aoAbrirModal(script, [&](QDialog& d) {
-            if (botao.isEmpty())
+            if (botao == QLatin1String("Enter")) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                if (!simNao)
+                    return;
+                QVERIFY(d.isVisible()); // still asking
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else if (botao.isEmpty()) {
                 QTest::keyClick(&d, Qt::Key_Escape);
-            else
+            } else {
                 korva::test::clica(&d, botao.toLatin1().constData());
+            }
         });
         QCOMPARE(TF_ImpressaoEtiquetasMensagem::mostra(QStringLiteral("Etiqueta impressa com sucesso"),
                                                        Qt::darkGreen, simNao),
@@ -133,11 +146,22 @@ private slots:
         QTest::keyClick(d.Edit2, Qt::Key_Return);
         QVERIFY(d.Conected);
         QCOMPARE(d.Username, m_amb->operador());
-        QCOMPARE(d.UserCode, m_amb->db()
-                                 .scalar("SELECT user_id FROM korva.all_users WHERE username = :u",
-                                         {{"u", m_amb->operador()}})
-                                 .toLongLong());
+        const auto numero = [this] {
+            return m_amb->db()
+                .scalar("SELECT user_id FROM korva.all_users WHERE username = :u", {{"u", m_amb->operador()}})
+                .toLongLong();
+        };
+        QVERIFY(d.UserCode > 0);
+        QCOMPARE(d.UserCode, numero());
         QVERIFY(!d.isVisible());
+        // The number is the user's own: another user has another, and a new password keeps it.
+        hostdb::Users::createUser(m_amb->db().db(), m_amb->operador() + QStringLiteral("B"), QStringLiteral("x"));
+        QVERIFY(m_amb->db()
+                    .scalar("SELECT user_id FROM korva.all_users WHERE username = :u",
+                            {{"u", m_amb->operador() + QStringLiteral("B")}})
+                    .toLongLong() != d.UserCode);
+        hostdb::Users::createUser(m_amb->db().db(), m_amb->operador(), QString::fromLatin1(AmbienteEstacao::kSenha));
+        QCOMPARE(numero(), d.UserCode);
     }
 
     void lotValidation_data() {
@@ -217,10 +241,9 @@ private slots:
         e->form->detalheProduto.ID_ITEM_TABELA_PCP = 1;
         e->form->estado.Operacao = operacao;
         TF_ImpressaoEtiquetaSaldoProducao& saldo = *e->form->F_SaldoProducao;
-        saldo.show();
+        saldo.show(); // filled at once
         QVERIFY(saldo.TimerSaldo->isActive());
         QCOMPARE(saldo.TimerSaldo->interval(), 2000);
-        saldo.TimerSaldoTimer();
         QStringList vistas;
         for (int r = 0; r < saldo.grdSaldo->rowCount(); ++r) {
             QStringList c;
@@ -229,6 +252,15 @@ private slots:
             vistas << c.join(QLatin1Char('|'));
         }
         QCOMPARE(vistas, linhas);
+        if (!linhas.isEmpty()) {
+            // The row the operator selected stays selected across the refreshes.
+            saldo.grdSaldo->setCurrentCell(1, 0);
+            saldo.TimerSaldoTimer();
+            QCOMPARE(saldo.grdSaldo->currentRow(), 1);
+        }
+        // The function keys are the station's, also while this window has the keyboard.
+        QTest::keyClick(saldo.grdSaldo, Qt::Key_F8);
+        QCOMPARE(e->form->operacoes, QStringList{QStringLiteral("UltimaEtiqueta")});
         saldo.close();
         QVERIFY(!saldo.TimerSaldo->isActive());
     }
@@ -252,6 +284,14 @@ private slots:
         m_amb->exec("UPDATE korva_pcp.parametros SET quantidade_max_etiq_multipla = :m", {{"m", maximo}});
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
+        // What the standard message shows: its carriage returns as line breaks, in plain text.
+        QStringList mostradas;
+        script.onModal = [&](QDialog& dlg) {
+            if (auto* m = qobject_cast<TF_MensagemPadrao*>(&dlg)) {
+                QCOMPARE(m->lblMsg->textFormat(), Qt::PlainText);
+                mostradas << m->lblMsg->text();
+            }
+        };
         auto e = estacao();
         TF_ImpressaoEtiquetaQuantidade& d = *e->form->F_Quantidade;
         d.show();
@@ -259,8 +299,18 @@ private slots:
         QCOMPARE(d.nedQtdEtq->value(), maximo); // the limit is proposed
         QVERIFY(e->form->estado.multiplas_etiquetas);
         QVERIFY(!d.btnCancela->isEnabled());
-        d.nedQtdEtq->setValue(quantidade);
-        d.Imprimir();
+        // The operator types the quantity and presses Enter ("&Imprimir").
+        QVERIFY(korva::test::mostra(&d));
+        QVERIFY(korva::test::foca(d.nedQtdEtq));
+        QTest::keyClick(d.nedQtdEtq, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.nedQtdEtq, QString::number(quantidade));
+        QTest::keyClick(d.nedQtdEtq, Qt::Key_Return);
+        // Leaving the quantity afterwards says nothing more: the limit message shows once.
+        d.nedQtdEtq->clearFocus();
+        if (!mensagem.isEmpty()) {
+            QCOMPARE(script.texts().count(mensagem), 1);
+            QCOMPARE(mostradas, QStringList{QString(mensagem).replace(QLatin1Char('\r'), QLatin1Char('\n'))});
+        }
         if (mensagem.isEmpty()) {
             QCOMPARE(e->form->operacoes, QStringList{QStringLiteral("Imprime %1").arg(quantidade)});
             QCOMPARE(d.qtde_etiquetas, quantidade);

@@ -3,7 +3,9 @@
 #include "FormsTestSupport.h"
 #include "TestRegistry.h"
 
+#include "station/FiguraPeso.h"
 #include "station/Lampada.h"
+#include "station/ResumoCaixas.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 
 #include "devices/U_BalancaEstacao.h"
@@ -15,8 +17,12 @@
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
@@ -197,22 +203,33 @@ private slots:
         f.close();
     }
 
+    // F1 opens the entry and F2 finds the product field; a product without an order locks the entry
+    // again until the next F1.
     void f2FocusesTheProductOnceUnlocked() {
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        auto e = abre();
-        EstacaoTeste& f = *e->form;
+        TF_ImpressaoEtiquetasLogin login;
+        login.FormShow();
+        login.conectou = 1;
+        TF_ImpressaoEtiquetas f(login, &login);
+        login.F_ImpressaoEtiquetas = &f;
         QVERIFY(korva::test::mostra(&f));
-        f.Habilita_Desabilita_Botoes(1);
+        QVERIFY(!f.Edit2->isEnabled());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QVERIFY(f.Edit2->isEnabled());
+        QVERIFY(!f.B_Producao->isEnabled());
         QVERIFY(korva::test::foca(f.CheckBox2));
         QTest::keyClick(f.CheckBox2, Qt::Key_F2);
         QVERIFY(f.Edit2->hasFocus());
-        f.Habilita_Desabilita_Botoes(0);
+        QTest::keyClicks(f.Edit2, QStringLiteral("999"));
+        QTest::keyClick(f.Edit2, Qt::Key_Return);
+        QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text,
+                 QStringLiteral("Não existe Ordem de Produção ativa para o Produto 999!"));
         QVERIFY(!f.Edit2->isEnabled());
         QVERIFY(!f.B_Lote->isEnabled());
         QVERIFY(f.edtEtiqueta->isEnabled());
         QVERIFY(f.estado.AbortaProcesso);
+        QVERIFY(f.B_Producao->isEnabled());
         f.close();
     }
 
@@ -270,6 +287,98 @@ private slots:
         QCOMPARE(f.B_Producao->text(), QStringLiteral("F1-Embutidos"));
         QVERIFY(QTest::qWaitFor([&] { return m_conexoes.size() == 2; }, 5000));
         f.close();
+    }
+
+    // The weights are never cut, up to 9999.999 kg, in every panel, at the sizes the station is made for;
+    // the weight panels keep their size whatever they show.
+    void weightsAreNeverCut_data() {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<int>("minimo"); // the smallest weight figure, in pixels
+        QTest::newRow("1366x768") << QSize(1366, 768) << 60;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 90;
+    }
+    void weightsAreNeverCut() {
+        QFETCH(QSize, tamanho);
+        QFETCH(int, minimo);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        EstacaoTeste& f = *e->form;
+        QVERIFY(korva::test::mostra(&f));
+        f.resize(tamanho);
+        QTRY_COMPARE(f.size(), tamanho);
+        QTest::qWait(100); // the layout settles
+        const QList<FiguraPeso*> figuras = {static_cast<FiguraPeso*>(f.lblPesoBruto),
+                                            static_cast<FiguraPeso*>(f.lblTara),
+                                            static_cast<FiguraPeso*>(f.lblPesoLiq)};
+        const auto larguras = [&] {
+            QList<QSize> l;
+            for (FiguraPeso* p : figuras)
+                l << p->parentWidget()->size();
+            return l;
+        };
+        const QList<QSize> antes = larguras();
+        // Gross and tare share their row equally (a pixel of rounding aside); the net has the full width.
+        QVERIFY(qAbs(antes.at(0).width() - antes.at(1).width()) <= 1);
+        QVERIFY(antes.at(2).width() > antes.at(0).width() + antes.at(1).width());
+        const auto cabe = [](FiguraPeso* p) {
+            QFont fonte = p->font();
+            fonte.setPixelSize(p->tamanhoTexto());
+            const QFontMetrics m(fonte);
+            return m.horizontalAdvance(p->text()) <= p->contentsRect().width() &&
+                   m.height() <= p->contentsRect().height();
+        };
+        for (const QString& peso : {QStringLiteral("9999.999"), QStringLiteral("-999.999")}) {
+            f.MostraPesos(peso.toDouble(), peso.toDouble(), peso.toDouble());
+            QApplication::processEvents();
+            QCOMPARE(larguras(), antes);
+            for (FiguraPeso* p : figuras) {
+                QVERIFY2(cabe(p), qPrintable(p->objectName() + " " + p->text()));
+                QVERIFY2(p->tamanhoTexto() >= minimo, qPrintable(QString::number(p->tamanhoTexto())));
+            }
+        }
+        // Gross and tare are drawn at one size; the net weight larger.
+        QCOMPARE(figuras.at(0)->tamanhoTexto(), figuras.at(1)->tamanhoTexto());
+        QVERIFY(figuras.at(2)->tamanhoTexto() > figuras.at(0)->tamanhoTexto());
+        // A polled scale's waiting text fits too, smaller.
+        f.lblPesoBruto->setText(QStringLiteral("Aguardando pesagem..."));
+        QApplication::processEvents();
+        QCOMPARE(larguras(), antes);
+        QVERIFY(cabe(figuras.at(0)));
+
+        // The tares, the standard weight and the recent boxes.
+        f.ndtPesoPadrao->setVisible(true);
+        for (QDoubleSpinBox* s : {f.edtTaraEmbalagem, f.edtTaraPlastica, f.edtTaraIndividual, f.edtTaraColetiva,
+                                  f.edtTaraCarretilha, f.edtTaraGancheira, f.ndtPesoPadrao}) {
+            s->setValue(9999.999);
+            QApplication::processEvents();
+            auto* texto = s->findChild<QLineEdit*>();
+            QVERIFY(texto);
+            QVERIFY2(texto->fontMetrics().horizontalAdvance(texto->text()) < texto->contentsRect().width(),
+                     qPrintable(s->objectName()));
+        }
+        f.resumoCaixas()->adicionaNoTopo(QStringLiteral("000000001001"), 9999.999);
+        QApplication::processEvents();
+        for (int coluna : {1, 3}) {
+            const QString texto = f.grdResumo->item(0, coluna)->text();
+            QVERIFY2(f.grdResumo->fontMetrics().horizontalAdvance(texto) + 8 <= f.grdResumo->columnWidth(coluna),
+                     qPrintable(texto));
+        }
+        if (qEnvironmentVariableIsSet("KORVA_TELA_TESTE"))
+            f.grab().save(qEnvironmentVariable("KORVA_TELA_TESTE") + QStringLiteral("-%1.png").arg(tamanho.width()));
+        f.close();
+    }
+
+    // Choosing a scale reads its settings and opens it once: the selector has one handler.
+    void scaleSelectorWiredOnce() {
+        struct Seletor : QComboBox {
+            int escolhas() const { return receivers(SIGNAL(activated(int))); }
+        };
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        QCOMPARE(static_cast<Seletor*>(e->form->comboBalanca)->escolhas(), 1);
+        e->form->close();
     }
 
     void weightsUseAPointWhateverTheLocale() {

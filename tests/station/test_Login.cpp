@@ -4,6 +4,8 @@
 
 #include "station/U_ImpressaoEtiquetas.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
+#include "station/U_ImpressaoEtiquetasMensagem.h"
+#include "module/LanguageDispatcher.h"
 
 #include <db/CachedDataSet.h>
 #include <hostdb/Routines.h>
@@ -12,6 +14,12 @@
 #include <widgets/UiSeam.h>
 
 #include <QComboBox>
+#include <QApplication>
+#include <QLabel>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 #include <QToolButton>
 
@@ -135,6 +143,71 @@ private slots:
                      .toString(),
                  porta);
         login.close();
+    }
+
+    // Enter logs in from any field of the login: the password, the line, the printer port.
+    void enterLogsInFromAnyField_data() {
+        QTest::addColumn<QString>("campo");
+        QTest::newRow("senha") << "Edit2";
+        QTest::newRow("linha") << "DBLookupComboBox2";
+        QTest::newRow("porta") << "ComboBox1";
+    }
+    void enterLogsInFromAnyField() {
+        QFETCH(QString, campo);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        TF_ImpressaoEtiquetasLogin login;
+        bool estacaoAberta = false;
+        login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas&) { estacaoAberta = true; };
+        QVERIFY(korva::test::mostra(&login));
+        QVERIFY(korva::test::foca(login.Edit2));
+        QTest::keyClicks(login.Edit2, QString::fromLatin1(AmbienteEstacao::kSenha));
+        auto* w = login.findChild<QWidget*>(campo);
+        QVERIFY(w);
+        QVERIFY(korva::test::foca(w));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY2(estacaoAberta, qPrintable(script.texts().join(" | ")));
+        QCOMPARE(login.conectou, 1);
+    }
+
+    // The station speaks the session's language: a Spanish session sees the login, the station, its
+    // messages and its dialogs in Spanish.
+    void spanishSession() {
+        TLanguageDispatcher idioma;
+        idioma.setActiveLanguage(2);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        TF_ImpressaoEtiquetasLogin login;
+        QCOMPARE(login.windowTitle(), QStringLiteral("Inicio de Sesión"));
+        QCOMPARE(login.gbPortaImpressora->title(), QStringLiteral("Puerto Impresora"));
+        QStringList vistos;
+        // The station runs over the login as exec() runs it: the operator's keys play from its event loop.
+        login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas& f) {
+            QEventLoop laco;
+            QTimer::singleShot(0, &f, [&] {
+                vistos << f.windowTitle() << f.B_Producao->text() << f.BitBtn3->text()
+                       << f.findChild<QLabel*>(QStringLiteral("lblUltimasCaixas"))->text();
+                if (korva::test::mostra(&f)) {
+                    // A product without an order: the station's message.
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+                    QTest::keyClicks(f.Edit2, QStringLiteral("999"));
+                    QTest::keyClick(f.Edit2, Qt::Key_Return);
+                }
+                auto* janela = TF_ImpressaoEtiquetasMensagem::instancia();
+                vistos << janela->SpeedButton2->text() << janela->SpeedButton3->text();
+                f.close();
+                laco.quit();
+            });
+            laco.exec();
+        };
+        QVERIFY(korva::test::mostra(&login));
+        QVERIFY(korva::test::foca(login.Edit2));
+        QTest::keyClicks(login.Edit2, QString::fromLatin1(AmbienteEstacao::kSenha));
+        QTest::keyClick(login.Edit2, Qt::Key_Return);
+        QCOMPARE(vistos, (QStringList{"Salida de la Producción", "<F1> Pr&oducción",
+                                      "<F5> Confirma Impresión de la Etiqueta", "Últimas Cajas", "&Sí", "&No"}));
+        QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text,
+                 QStringLiteral("¡No existe Orden de Producción activa para el Producto 999!"));
     }
 
     void lineWithStagesShowsItsProcesses() {

@@ -1,4 +1,5 @@
 #include "AmbienteEstacao.h"
+#include "FormsTestSupport.h"
 #include "PlantaProducao.h"
 #include "TestRegistry.h"
 
@@ -11,11 +12,14 @@
 #include <common/Abort.h>
 #include <db/CachedDataSet.h>
 #include <hostdb/Users.h>
+#include <widgets/DBLookupComboBox.h>
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -71,6 +75,16 @@ class TestOrdem : public QObject {
         e->login.F_ImpressaoEtiquetas = e->form.get();
         e->form->show();
         return e;
+    }
+    // The operator's F1: production starts and the product entry opens.
+    static void f1(TF_ImpressaoEtiquetas& f) {
+        QVERIFY(korva::test::mostra(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QVERIFY(f.Edit2->isEnabled());
+    }
+    // A key to what has the focus; text typed there.
+    static void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), mods);
     }
     // The product as the product entry hands it over.
     static void localiza(TF_ImpressaoEtiquetas& f, const QString& produto) {
@@ -212,7 +226,8 @@ private slots:
         TF_ImpressaoEtiquetas& f = *e->form;
         script.shown.clear();
         e->login.v_origem = origem;
-        f.Habilita_Desabilita_Botoes(1);
+        f1(f);
+        script.shown.clear();
 
         localiza(f, produto);
 
@@ -224,7 +239,8 @@ private slots:
         // No order locks the entry until F1.
         QCOMPARE(f.estado.AbortaProcesso, !mensagem.isEmpty());
         if (!lista.isEmpty()) {
-            QCOMPARE(f.ordemSelecionada().toDouble(), lista.first().section(' ', 0, 0).toDouble());
+            // The selector shows the order found: the boxes go to the order it shows.
+            QCOMPARE(f.ordemSelecionada().toDouble(), ordem);
             QCOMPARE(f.estado.id_item_tabela_pcp_new, f.itemSelecionado().toString());
         }
         f.close();
@@ -256,12 +272,19 @@ private slots:
         f.close();
     }
 
-    // Choosing an order in the selector runs the product entry again with that order; only pallet items
-    // show the pallet-label button.
+    // Choosing an order in the selector (Alt+R, Down) enters the product again for that order: its item,
+    // its pallet handling and its label date (which decides whether the print date may change).
     void escolhaDeOrdem() {
         m_planta->linha(QStringLiteral("permite_selecionar_op"), 1);
         m_planta->ordem(200, 10, PlantaProducao::hoje(), 1);
         m_planta->item(2000, 200, 1, 1);
+        m_amb->exec("INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (1, 'CAIXA', 0.5)");
+        m_amb->exec("UPDATE korva_ven.produto SET id_embalagem = 1, quantidade_embalagem = 1");
+        m_amb->exec("UPDATE korva_pcp.item_tabela_pcp SET id_parametro_lote = 1");
+        m_amb->exec("UPDATE korva_rh.funcionario SET permite_alterar_data_impressa = 1");
+        // The urgent order fixes its label date; order 100 leaves the date to the operator.
+        m_amb->exec("UPDATE korva_pcp.item_tabela_pcp SET data_etiqueta = '2026-12-14 00:00:00' "
+                    "WHERE id_item_tabela_pcp = 2000");
         m_amb->exec(
             "INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, ativo) VALUES (7, 'PALLET', 1)");
         m_amb->exec(
@@ -271,17 +294,28 @@ private slots:
         UiSeam::ScriptGuard guard(script);
         auto e = abre();
         TF_ImpressaoEtiquetas& f = *e->form;
-        localiza(f, QStringLiteral("1001"));
+        f1(f);
+        QTest::keyClicks(f.Edit2, QStringLiteral("1001"));
+        tecla(Qt::Key_Return);
         QCOMPARE(f.ordemSelecionada().toInt(), 200);
+        QCOMPARE(f.detalheProduto.ID_ITEM_TABELA_PCP.toInt(), 2000);
         QVERIFY(f.btnEtqPallet->isHidden());
-        QStringList entradas;
-        f.Edit2->setOnExit([&](QWidget*) { entradas << f.ordemSelecionada().toString(); });
-        f.cmbPrioridadeOP->setCurrentIndex(1);
-        emit f.cmbPrioridadeOP->activated(1);
-        QCOMPARE(entradas, QStringList{"100"});
+        QVERIFY(!f.Checkbox_Data->isEnabled());
+        QCOMPARE(f.VemticDateTimeEdit1->date(), QDate(2026, 12, 14));
+
+        tecla(Qt::Key_R, Qt::AltModifier);
+        QVERIFY(f.cmbPrioridadeOP->hasFocus());
+        tecla(Qt::Key_Down);
+        QCOMPARE(f.ordemSelecionada().toInt(), 100);
+        QCOMPARE(f.estado.vIdTabelaPcP, 100.0);
+        QCOMPARE(f.estado.id_tabela_pcp_new, QStringLiteral("100"));
+        QCOMPARE(f.detalheProduto.ID_TABELA_PCP.toInt(), 100);
+        QCOMPARE(f.detalheProduto.ID_ITEM_TABELA_PCP.toInt(), 1000);
         QVERIFY(!f.btnEtqPallet->isHidden());
         QVERIFY(f.PnlPallet->isVisibleTo(&f));
-        QVERIFY(mostrado(script).isEmpty());
+        QVERIFY(f.Checkbox_Data->isEnabled());
+        QCOMPARE(f.VemticDateTimeEdit1->date(), PlantaProducao::hoje());
+        QVERIFY2(mostrado(script).isEmpty(), qPrintable(mostrado(script).join(" | ")));
         f.close();
     }
 
@@ -345,7 +379,8 @@ private slots:
         UiSeam::ScriptGuard guard(script);
         auto e = abre();
         TF_ImpressaoEtiquetas& f = *e->form;
-        f.Habilita_Desabilita_Botoes(1);
+        f1(f);
+        script.shown.clear();
         bool abortou = false;
         try {
             localiza(f, QStringLiteral("1001"));
@@ -369,7 +404,7 @@ private slots:
         UiSeam::ScriptGuard guard(script);
         auto e = abre();
         TF_ImpressaoEtiquetas& f = *e->form;
-        f.Habilita_Desabilita_Botoes(1);
+        f1(f);
         localiza(f, QStringLiteral("1001"));
         m_amb->exec("UPDATE korva_pcp.tabela_pcp SET situacao = 'I' WHERE id_tabela_pcp = 100");
         script.shown.clear();
@@ -656,6 +691,8 @@ private slots:
     // Typing the lots of a box: checked against the order's lots; F5 hands the pieces to the weighing.
     void gradeLoteAbate() {
         m_amb->exec("UPDATE korva_pcp.tabela_pcp SET lote_abate_etiqueta = 1");
+        // 0.1 kg of packaging per piece: the tare follows the pieces the lots give.
+        m_amb->exec("UPDATE korva_ven.produto SET embalagem_individual = 0.1 WHERE sequencial_produto = 1");
         m_planta->loteAbateDaOrdem(100, 501);
         m_planta->loteAbateDaOrdem(100, 502);
         UiSeam::Script script;
@@ -688,6 +725,7 @@ private slots:
         QTest::keyClick(g, Qt::Key_Return); // posted, a new row for the next lot
         QCOMPARE(g->quantidadeLinhas(), 2);
         QCOMPARE(f.VemticSpinEdit1->value(), 3);
+        QCOMPARE(f.lblTara->text(), QStringLiteral("0.300"));
         QCOMPARE(g->lotes().first().id_lote_abate.toInt(), 501);
         QCOMPARE(g->lotes().first().numero_lote.toInt(), 348);
 
@@ -704,6 +742,7 @@ private slots:
         f.MoveLinhaGradeLote(true); // Down posts it (pieces filled) and appends a row
         QCOMPARE(g->quantidadeLinhas(), 3);
         QCOMPARE(f.VemticSpinEdit1->value(), 5);
+        QCOMPARE(f.lblTara->text(), QStringLiteral("0.500"));
         // A row with 0 pieces is taken without checks and left off the box.
         QTest::keyClicks(g, "9");
         f.MoveFocoGradeLote(true);
@@ -824,13 +863,14 @@ private slots:
         QCOMPARE(codigos, produtos);
         QCOMPARE(figuras, barras);
         if (!minhaEstacao) {
-            const QVariantMap picanha = f.Q_SaldoProducao.at(produtos.indexOf("1001"));
-            QCOMPARE(picanha.value("caixas").toInt(), 2);
-            QCOMPARE(picanha.value("peso_produzir").toDouble(), 200.0);
-            QCOMPARE(picanha.value("pecas_produzir").toDouble(), 10.0);
-            QCOMPARE(picanha.value("percentual_produzido").toDouble(), 20.0);
-            const QVariantMap fraldinha = f.Q_SaldoProducao.at(produtos.indexOf("1002"));
-            QCOMPARE(fraldinha.value("pecas_produzir").toDouble(), 20.0);
+            CachedDataSet& saldo = *f.Q_SaldoProducao;
+            QVERIFY(saldo.locate("codigo_produto", 1001));
+            QCOMPARE(saldo.value("caixas").toInt(), 2);
+            QCOMPARE(saldo.value("peso_produzir").toDouble(), 200.0);
+            QCOMPARE(saldo.value("pecas_produzir").toDouble(), 10.0);
+            QCOMPARE(saldo.value("percentual_produzido").toDouble(), 20.0);
+            QVERIFY(saldo.locate("codigo_produto", 1002));
+            QCOMPARE(saldo.value("pecas_produzir").toDouble(), 20.0);
         }
         // Another order shows nothing.
         f.atualizarGridProdutosProcessos(QString::fromLatin1(AmbienteEstacao::kEstacao), ordenacao,
@@ -857,19 +897,23 @@ private slots:
         QCOMPARE(f.grdProdutosProcessos->rowCount(), 1);
         QCOMPARE(f.grdProdutosProcessos->item(0, 0)->text(), QStringLiteral("1001"));
 
-        f.Habilita_Desabilita_Botoes(1);
+        f1(f);
         f.estado.reclassifica = true;
-        e->login.Q_Processo->moveTo(1);
-        f.cmbProcessoDetalheCloseUp();
+        // The operator picks the second process in the selector.
+        QVERIFY(korva::test::foca(f.cmbProcessoDetalhe));
+        tecla(Qt::Key_Down);
         QCOMPARE(f.processoAtual(), 2);
         QVERIFY(!f.Edit2->isEnabled());
         QVERIFY(!f.estado.reclassifica);
         QCOMPARE(f.estado.Operacao, QStringLiteral("PR"));
         QCOMPARE(f.grdProdutosProcessos->rowCount(), 1);
         QCOMPARE(f.grdProdutosProcessos->item(0, 0)->text(), QStringLiteral("1002"));
+        // F1 opens the entry again for the new process.
+        QVERIFY(f.B_Producao->isEnabled());
+        f1(f);
+        QVERIFY(f.Edit2->hasFocus());
 
         // The product of the other process has no order here.
-        f.Habilita_Desabilita_Botoes(1);
         script.shown.clear();
         localiza(f, QStringLiteral("1001"));
         QCOMPARE(f.estado.vIdTabelaPcP, -1.0);
@@ -878,7 +922,7 @@ private slots:
         QCOMPARE(f.itemSelecionado().toInt(), 1001);
 
         // A click on a product puts it into the field and runs the product entry.
-        f.Habilita_Desabilita_Botoes(1);
+        f1(f);
         QStringList entradas;
         f.Edit2->setOnExit([&](QWidget*) { entradas << f.Edit2->text(); });
         f.grdProdutosProcessosClick(0);

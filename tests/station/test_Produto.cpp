@@ -236,38 +236,53 @@ private slots:
         QTest::addColumn<QString>("entrada");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<bool>("esquecido"); // the scale switched off and the product forgotten
+        QTest::addColumn<QStringList>("preparo");
         const QString gtin = QStringLiteral("Produto não localizado. Verifique o código GTIN-13 informado.");
         const QString porcionados = QStringLiteral("Código de Barras de Porcionados inválido!");
         QTest::newRow("GTIN de outra empresa") << "gtin"
-                                               << "7894900099999" << gtin << true;
+                                               << "7894900099999" << gtin << true << QStringList();
         QTest::newRow("GTIN desconhecido") << "gtin"
-                                           << "7890000000000" << gtin << true;
+                                           << "7890000000000" << gtin << true << QStringList();
         QTest::newRow("produto sem ordem")
             << "codigo"
             << "9999"
-            << "Não existe Ordem de Produção ativa para o Produto 9999!" << false;
+            << "Não existe Ordem de Produção ativa para o Produto 9999!" << false << QStringList();
         QTest::newRow("material bloqueado") << "codigo"
                                             << "1103"
-                                            << "O Produto informado está bloqueado. Verifique!" << true;
+                                            << "O Produto informado está bloqueado. Verifique!" << true << QStringList();
         QTest::newRow("sem GTIN") << "codigo"
                                   << "1104"
-                                  << "É necessário configurar o código EAN no Cadastro de Produto!" << true;
+                                  << "É necessário configurar o código EAN no Cadastro de Produto!" << true << QStringList();
         QTest::newRow("porcionado curto")
             << "codigo" << porcionado(1102, 10100, 10000, 3, QStringLiteral("14122026")).left(31)
-            << porcionados << true;
+            << porcionados << true << QStringList();
         QTest::newRow("porcionado com data inválida")
             << "codigo" << porcionado(1102, 10100, 10000, 3, QStringLiteral("31022026")) << porcionados
-            << true;
+            << true << QStringList();
         QTest::newRow("produto fora da ordem")
             << "codigo"
             << "1106"
-            << "Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?" << false;
+            << "Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?" << false << QStringList();
+        // The order exists but the operator's shift does not see it: the entry says so.
+        QTest::newRow("ordem fora do turno")
+            << "codigo"
+            << "1102"
+            << "Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor "
+               "verifique!"
+            << false
+            << QStringList{"UPDATE korva_pcp.linha_producao SET utiliza_turno_producao = 1",
+                           "UPDATE korva_pcp.usuario_linha_producao SET turno1 = 1",
+                           "INSERT INTO korva_pcp.turno_producao (id_turno_producao, descricao, hora_inicio, "
+                           "hora_fim) VALUES (1, 'NOITE', '22:00', '06:00')"};
     }
     void refusals() {
         QFETCH(QString, rota);
         QFETCH(QString, entrada);
         QFETCH(QString, mensagem);
         QFETCH(bool, esquecido);
+        QFETCH(QStringList, preparo);
+        for (const QString& sql : preparo)
+            m_amb->exec(sql);
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
         auto e = produzindo();
@@ -319,6 +334,28 @@ private slots:
         QVERIFY(!f.LedConfirma->ligada());
         QVERIFY(!f.estado.Nova_Pesagem);
         QVERIFY(!f.estado.pesagemAtiva);
+        f.close();
+    }
+
+    // Another product over internal labels already read asks first; "Não" is the default, so the Enter a
+    // code reader sends after its code keeps the labels.
+    void anotherProductKeepsTheLabelsReadByDefault() {
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = produzindo();
+        EstacaoProduto& f = *e->form;
+        entra(f, "1101");
+        f.estado.etiquetaInterna = {{1, QStringLiteral("1101"), QStringLiteral("X")}};
+        f.Edit2->setFocus();
+        QTRY_VERIFY(f.Edit2->hasFocus());
+        QTest::keyClick(f.Edit2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.Edit2, QStringLiteral("1105"));
+        QTest::keyClick(f.Edit2, Qt::Key_Return);
+        QCOMPARE(AmbienteEstacao::ultimaMensagem(script).kind, QStringLiteral("question"));
+        QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text,
+                 QStringLiteral("Essa operação cancela todas as etiqueta lidas, deseja continuar?"));
+        QCOMPARE(f.Edit2->text(), QStringLiteral("1101"));
+        QCOMPARE(f.estado.etiquetaInterna.size(), 1);
         f.close();
     }
 

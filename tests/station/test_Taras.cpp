@@ -1,9 +1,11 @@
 #include "AmbienteEstacao.h"
+#include "FormsTestSupport.h"
 #include "PlantaProduto.h"
 #include "TestRegistry.h"
 
 #include "station/U_DetalhesProduto.h"
 #include "station/U_ImpressaoEtiquetas.h"
+#include "station/U_ImpressaoEtiquetasAlteraLote.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 
 #include <common/Abort.h>
@@ -11,6 +13,7 @@
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -20,6 +23,7 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTest>
+#include <QToolButton>
 
 using namespace korva;
 using namespace korva::platform;
@@ -239,6 +243,59 @@ private slots:
         QVERIFY(f.cbPesoPadraoVariavel->isChecked());
         QVERIFY(!f.cbPesoPadraoVariavel->isEnabled());
         QVERIFY(f.CheckBox5->isHidden());
+        f.close();
+    }
+
+    // The standard weight goes with its product: another product, or a surplus lot, takes it away as the
+    // operator's untick does (its edit, its figures, the scale switch back on).
+    void standardWeightGoesWithItsProductAndLot() {
+        m_amb->exec("UPDATE korva_rh.funcionario SET utiliza_peso_padrao = 1, permite_alterar_lote_imp_eqta = 1");
+        m_amb->exec("UPDATE korva_pcp.parametro_lote SET sobra_producao = 0");
+        m_amb->exec("INSERT INTO korva_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, "
+                    "descricao, origem, operacao, sobra_producao) VALUES (4, 1, 104, 'SOBRA', 'P', 'PR', 1)");
+        m_amb->exec("INSERT INTO korva_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (4, :op)",
+                    {{"op", m_amb->operador()}});
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        auto e = abre();
+        TF_ImpressaoEtiquetas& f = *e->form;
+        const auto produto = [&f](const QString& codigo) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+            QTest::keyClick(f.Edit2, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(f.Edit2, codigo);
+            QTest::keyClick(f.Edit2, Qt::Key_Return);
+        };
+        const auto semPesoPadrao = [&f] {
+            QVERIFY(!f.CheckBox5->isChecked());
+            QVERIFY(f.ndtPesoPadrao->isHidden());
+            QCOMPARE(f.ndtPesoPadrao->value(), 0.0);
+            QCOMPARE(f.lblPesoBruto->text(), QStringLiteral("0.000"));
+            QCOMPARE(f.lblPesoLiq->text(), QStringLiteral("0.000"));
+            QVERIFY(f.b_Liga->isChecked());
+            QVERIFY(f.b_Liga->isEnabled());
+        };
+        QVERIFY(korva::test::mostra(&f));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        produto(QStringLiteral("1102"));
+        QVERIFY(f.CheckBox5->isChecked());
+        QCOMPARE(f.lblPesoLiq->text(), QStringLiteral("10.000"));
+        QVERIFY(!f.b_Liga->isChecked());
+
+        produto(QStringLiteral("1105"));
+        semPesoPadrao();
+
+        produto(QStringLiteral("1102"));
+        QVERIFY(f.CheckBox5->isChecked());
+        script.onModal = [](QDialog& d) {
+            if (auto* a = qobject_cast<TF_ImpressaoEtiquetasAlteraLote*>(&d)) {
+                a->Edit1->setText(QStringLiteral("104"));
+                QVERIFY(a->ValidaLote());
+            }
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9, Qt::AltModifier);
+        QCOMPARE(f.Label22->text(), QStringLiteral("104"));
+        QCOMPARE(f.estado.loteSobra, 1);
+        semPesoPadrao();
         f.close();
     }
 

@@ -1,7 +1,8 @@
-// telas-estacao [--saida DIR] [--config INI]: installs the demo plant in a temporary SQLite database, opens
-// the label station's login as the demo operator, logs in and saves what the screens look like:
-// login.png, estacao-1366x768.png and estacao-1920x1080.png. Runs offscreen; every message the station
-// would show is answered and printed instead.
+// telas-estacao [--saida DIR] [--config INI]: installs the demo plant in a temporary SQLite database with
+// its serial scale played by balanca-sim, opens the label station's login as the demo operator, logs in and
+// works the first box as the README tells (F1, the product 1001, Enter; the scale settles on 19.855 kg),
+// saving what the screens look like: login.png, estacao-1366x768.png and estacao-1920x1080.png. Runs
+// offscreen; every message the station would show is answered and printed instead.
 #include "station/U_ImpressaoEtiquetas.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 
@@ -14,6 +15,11 @@
 #include <widgets/UiSeam.h>
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QSettings>
@@ -64,13 +70,26 @@ int main(int argc, char** argv) {
             senha = u.password;
 
     QTemporaryDir banco;
+    // The demo's bench scale: a box that settles on 19.855 kg and stays on the scale.
+    QProcess balanca;
+    const QString link = QDir(banco.path()).filePath(QStringLiteral("balanca.tty"));
+    balanca.start(QStringLiteral(BALANCA_SIM_PATH),
+                  {QStringLiteral("--pty"), QStringLiteral("--link"), link, QStringLiteral("--rate"),
+                   QStringLiteral("100"), QStringLiteral("--script"),
+                   QStringLiteral("zero 3; osc 19.855 0.05 3; stable 19.855 100000")});
+    if (!balanca.waitForStarted() || !balanca.waitForReadyRead(10000)) {
+        std::printf("the scale simulator did not start\n");
+        return 1;
+    }
+    hostdb::DemoSettings comBalanca = ajustes;
+    comBalanca.serialScale = link;
     hostdb::initialise();
     ConnectionSettings settings;
     settings.engine = Engine::SQLite;
     settings.sqliteFolder = banco.path();
     QSqlDatabase db = Connections::open(QStringLiteral("telas"), settings);
     hostdb::install(db);
-    hostdb::installDemo(db, ajustes);
+    hostdb::installDemo(db, comBalanca);
     Connections::setSessionValue(db, QStringLiteral("usuario"), operador);
     hostdb::setEmpresa(db, demo.value(QStringLiteral("session/company"), 1).toDouble());
     Connections::setAlias(QStringLiteral("Data_Base"), QStringLiteral("telas"));
@@ -86,14 +105,22 @@ int main(int argc, char** argv) {
         login.Edit2->setText(senha);
         falhas += salva(login, pasta.filePath(QStringLiteral("login.png"))) ? 0 : 1;
         bool aberta = false;
-        login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas& estacao) {
+        const auto primeiraCaixa = [&](TF_ImpressaoEtiquetas& estacao) {
             aberta = true;
             estacao.show();
-            if (!QTest::qWaitForWindowExposed(&estacao))
+            if (!QTest::qWaitForWindowActive(&estacao) ||
+                !QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }, 5000))
                 std::printf("the station window was not shown\n");
+            // F1, the product's code and Enter, as the README's first box.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1001"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            if (!QTest::qWaitFor([&] { return estacao.BitBtn3->isEnabled(); }, 15000))
+                std::printf("the scale's weight did not arrive (gross shows %s)\n",
+                            qPrintable(estacao.lblPesoBruto->text()));
             for (const QSize tamanho : {QSize(1366, 768), QSize(1920, 1080)}) {
                 estacao.resize(tamanho);
-                QTest::qWait(200);
+                QTest::qWait(700);
                 falhas +=
                     salva(estacao,
                           pasta.filePath(
@@ -103,6 +130,15 @@ int main(int argc, char** argv) {
             }
             estacao.close();
         };
+        // The station runs over the login as exec() runs it: the steps play from its event loop.
+        login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas& estacao) {
+            QEventLoop laco;
+            QTimer::singleShot(0, &estacao, [&] {
+                primeiraCaixa(estacao);
+                laco.quit();
+            });
+            laco.exec();
+        };
         login.SpeedButton2Click();
         if (!aberta) {
             std::printf("the station did not open\n");
@@ -111,6 +147,8 @@ int main(int argc, char** argv) {
     }
     for (const auto& m : script.shown)
         std::printf("[%s] %s\n", qPrintable(m.kind), qPrintable(m.text));
+    balanca.terminate();
+    balanca.waitForFinished(5000);
     Connections::removeAlias(QStringLiteral("Data_Base"));
     Connections::close(QStringLiteral("telas"));
     return falhas == 0 ? 0 : 1;
