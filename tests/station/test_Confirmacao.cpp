@@ -459,21 +459,47 @@ private slots:
         QVERIFY(f.estado.clausula_in.isEmpty());
     }
 
-    // A printer that does not take the label: no box, the operator is told, and the next box prints.
-    void impressoraFora() {
+    // A box that is not made (its printer does not take the label, or its row is refused): no box, the
+    // operator is told, the recent boxes list holds no box that does not exist, and the next box prints.
+    void caixaNaoFeita_data() {
+        QTest::addColumn<bool>("caixaRecusada");
+        QTest::newRow("printer down") << false;
+        QTest::newRow("box row refused") << true;
+    }
+    void caixaNaoFeita() {
+        QFETCH(bool, caixaRecusada);
         CenarioConfirmacao c;
         auto& f = c.form();
-        c.mapearLpt1("tcp://127.0.0.1:1");
+        const bool servidor = test::TestDatabase::isPostgres();
+        if (!caixaRecusada)
+            c.mapearLpt1("tcp://127.0.0.1:1");
+        else if (servidor) {
+            c.ambiente().exec("CREATE FUNCTION korva_pcp.teste_recusa() RETURNS trigger LANGUAGE plpgsql AS "
+                              "$$ BEGIN RAISE EXCEPTION 'caixa recusada'; END $$");
+            c.ambiente().exec(
+                "CREATE TRIGGER teste_recusa BEFORE INSERT ON korva_pcp.lote_entrada FOR EACH ROW "
+                "EXECUTE FUNCTION korva_pcp.teste_recusa()");
+        } else {
+            c.ambiente().exec("CREATE TRIGGER korva_pcp.teste_recusa BEFORE INSERT ON lote_entrada "
+                              "BEGIN SELECT RAISE(ABORT, 'caixa recusada'); END");
+        }
         f.BitBtn3Click();
         QVERIFY(c.aguardaGerador());
         QCOMPARE(c.caixas(), 0);
         QVERIFY(!c.mensagens().isEmpty());
-        c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(c.impressora().porta()));
+        QCOMPARE(f.grdResumo->rowCount(), 0);
+        if (caixaRecusada)
+            c.ambiente().exec(servidor ? "DROP TRIGGER teste_recusa ON korva_pcp.lote_entrada"
+                                       : "DROP TRIGGER korva_pcp.teste_recusa");
+        else
+            c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(c.impressora().porta()));
         c.pesagem(21.5, 0.5, 21.0);
         f.BitBtn3Click();
         QVERIFY(c.aguardaGerador());
         QVERIFY(c.impressora().aguardarTrabalhos(1));
         QCOMPARE(c.caixas(), 1);
+        QCOMPARE(f.grdResumo->rowCount(), 1);
+        QCOMPARE(f.grdResumo->item(0, 1)->text(), f.ultimoNumeroCaixa());
     }
 };
 
