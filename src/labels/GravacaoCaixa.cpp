@@ -201,53 +201,44 @@ bool alocarPrateleira(const QSqlDatabase& db, const TEtiqueta& e, const QVariant
     if (idLoteEntrada.isNull())
         return false;
     const bool geral = e.tipoPrateleira.trimmed().toUpper() == QLatin1String("A");
-    const QString doTipo = geral ? QStringLiteral("pr.sequencial_produto IS NULL")
-                                 : QStringLiteral("pr.sequencial_produto = :sequencial_produto");
-    const auto parametros = [&](QVariantMap extra = {}) {
-        if (!geral)
-            extra.insert(QStringLiteral("sequencial_produto"), e.sequencialProduto);
-        return extra;
+    // The shelves of the kind, under a given alias.
+    const auto doTipo = [geral](const QString& alias) {
+        return alias + (geral ? QStringLiteral(".sequencial_produto IS NULL")
+                              : QStringLiteral(".sequencial_produto = :sequencial_produto"));
     };
-    const QString base =
-        QStringLiteral("FROM korva_pcp.prateleira pr "
+    QVariantMap parametros;
+    if (!geral)
+        parametros.insert(QStringLiteral("sequencial_produto"), e.sequencialProduto);
+
+    // One statement, so the whole choice reads one state of the shelves on the server too: read apart,
+    // another workstation's commit between the reads could make a position the rule never picks, or none at
+    // all. When a shelf of the kind is full (its position of highest id holds a box), the free position of
+    // lowest ordem of each shelf; otherwise a free position one ordem above the highest occupied one. The
+    // first by corridor and shelf.
+    const QString escolha =
+        kTag +
+        QStringLiteral("SELECT ip.id_item_prateleira FROM korva_pcp.prateleira pr "
                        "JOIN korva_pcp.item_prateleira ip ON ip.id_prateleira = pr.id_prateleira WHERE ") +
-        doTipo;
+        doTipo(QStringLiteral("pr")) +
+        QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = CASE WHEN EXISTS (SELECT 1 "
+                       "FROM korva_pcp.prateleira pc "
+                       "JOIN korva_pcp.item_prateleira ic ON ic.id_prateleira = pc.id_prateleira WHERE ") +
+        doTipo(QStringLiteral("pc")) +
+        QStringLiteral(" AND ic.id_lote_entrada IS NOT NULL AND ic.id_item_prateleira = "
+                       "(SELECT MAX(x.id_item_prateleira) FROM korva_pcp.item_prateleira x "
+                       "WHERE x.id_prateleira = pc.id_prateleira)) "
+                       "THEN (SELECT MIN(x.ordem) FROM korva_pcp.item_prateleira x "
+                       "WHERE x.id_prateleira = pr.id_prateleira AND x.id_lote_entrada IS NULL) "
+                       "ELSE (SELECT COALESCE(MAX(io.ordem), 0) + 1 FROM korva_pcp.prateleira po "
+                       "JOIN korva_pcp.item_prateleira io ON io.id_prateleira = po.id_prateleira WHERE ") +
+        doTipo(QStringLiteral("po")) +
+        QStringLiteral(" AND io.id_lote_entrada IS NOT NULL) END "
+                       "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1");
 
     // Another workstation may take the chosen position first (its box not yet committed when this one
     // chose): the position is taken only while it is still free, else the choice is made again.
     for (int tentativa = 0; tentativa < kTentativasPrateleira; ++tentativa) {
-        const bool algumaCheia =
-            !Query::scalar(
-                 db,
-                 kTag + QStringLiteral("SELECT 1 ") + base +
-                     QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL AND ip.id_item_prateleira = "
-                                    "(SELECT MAX(x.id_item_prateleira) FROM korva_pcp.item_prateleira x "
-                                    "WHERE x.id_prateleira = pr.id_prateleira) LIMIT 1"),
-                 parametros())
-                 .isNull();
-        QVariant posicao;
-        if (algumaCheia) {
-            posicao = Query::scalar(
-                db,
-                kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
-                    QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = "
-                                   "(SELECT MIN(x.ordem) FROM korva_pcp.item_prateleira x "
-                                   "WHERE x.id_prateleira = pr.id_prateleira AND x.id_lote_entrada IS NULL) "
-                                   "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
-                parametros());
-        } else {
-            const QVariant proxima =
-                Query::scalar(db,
-                              kTag + QStringLiteral("SELECT COALESCE(MAX(ip.ordem), 0) + 1 AS proxima ") +
-                                  base + QStringLiteral(" AND ip.id_lote_entrada IS NOT NULL"),
-                              parametros());
-            posicao =
-                Query::scalar(db,
-                              kTag + QStringLiteral("SELECT ip.id_item_prateleira ") + base +
-                                  QStringLiteral(" AND ip.id_lote_entrada IS NULL AND ip.ordem = :ordem "
-                                                 "ORDER BY pr.corredor, pr.numero_prateleira LIMIT 1"),
-                              parametros({{QStringLiteral("ordem"), proxima}}));
-        }
+        const QVariant posicao = Query::scalar(db, escolha, parametros);
         if (posicao.isNull())
             return false;
         Query ocupar(db);

@@ -192,6 +192,10 @@ void TGeraEtiquetaTesteira::Execute(QSqlDatabase& db, const QString& conexao) {
             cancelarCaixa(QStringLiteral("05-"));
         UsoLayoutAdiado::gravarAdiados(m_conexao);
         mostrarMensagensPendentes();
+        // A request that ended at a label before its displays were refreshed leaves the station's lists as
+        // the database holds them: the station put the box it asked for on top of its recent boxes.
+        if (!m_listasAtualizadas)
+            atualizarTela(false);
         etiqueta.listaLoteAbate.reset();
         m_db = QSqlDatabase();
     }
@@ -242,6 +246,7 @@ bool TGeraEtiquetaTesteira::fazerEtiqueta(bool primeira) {
     TEtiqueta& e = etiqueta;
     e.iteracaoEtiquetas += 1;
     m_enviadas = 0;
+    m_listasAtualizadas = false;
     if (!isento(e) && (e.numeroCaixa.isEmpty() || !primeira)) {
         QString erro;
         e.numeroCaixa = gerarNumeroCaixa(&erro);
@@ -532,7 +537,8 @@ void TGeraEtiquetaTesteira::mostrarMensagensPendentes() {
         exibirMensagem(m.texto, m.tamanho, m.som);
 }
 
-void TGeraEtiquetaTesteira::atualizarTela() {
+void TGeraEtiquetaTesteira::atualizarTela(bool progresso) {
+    m_listasAtualizadas = true;
     const TEtiqueta& e = etiqueta;
     if (!e.BarraProgressao && !e.BarraStatus && !e.Q_Rastreabilidade && !e.Q_Resumo && !e.Q_BuscaPallet &&
         !e.Q_SaldoProducao && !e.Q_EtiquetaInterna)
@@ -541,7 +547,7 @@ void TGeraEtiquetaTesteira::atualizarTela() {
                            QStringLiteral(" de ") + QString::number(e.qtdEtiquetas);
     bool palletFalhou = false;
     const TEtiqueta* alvo = &e;
-    executarNaInterface([alvo, status, &palletFalhou] {
+    executarNaInterface([alvo, status, progresso, &palletFalhou] {
         const auto ignorarErro = [](const auto& passo) {
             try {
                 passo();
@@ -549,9 +555,9 @@ void TGeraEtiquetaTesteira::atualizarTela() {
                 qCWarning(lcGerador) << "display update:" << erro.what();
             }
         };
-        if (alvo->BarraProgressao)
+        if (progresso && alvo->BarraProgressao)
             alvo->BarraProgressao->setValue(alvo->BarraProgressao->value() + 1);
-        if (alvo->BarraStatus)
+        if (progresso && alvo->BarraStatus)
             alvo->BarraStatus->showMessage(status);
         if (alvo->Q_Rastreabilidade)
             ignorarErro([&] { reabrir(alvo->Q_Rastreabilidade); });

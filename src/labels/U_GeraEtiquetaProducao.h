@@ -76,7 +76,8 @@ private:
     void encerrarCaixa();
     void registrarCaixaDesfeita(const QString& motivo);
     void mostrarMensagensPendentes();
-    void atualizarTela();
+    // The label's display updates; without `progresso` only the station's lists are reopened.
+    void atualizarTela(bool progresso = true);
     void confirmarPesagem();
     void terminar();
 
@@ -100,6 +101,8 @@ private:
     // Labels of the current box the printer took.
     int m_enviadas = 0;
     bool m_encerrar = false;
+    // Whether the station's lists were reopened since the current label started.
+    bool m_listasAtualizadas = true;
     struct Mensagem {
         QString texto;
         int tamanho;

@@ -547,6 +547,8 @@ private slots:
         QVERIFY(c.aguardaGerador());
         QVERIFY(c.impressora().aguardarTrabalhos(1));
         QCOMPARE(c.caixas(), 1);
+        QCOMPARE(f.grdResumo->rowCount(), 1);
+        QCOMPARE(f.grdResumo->item(0, 1)->text(), f.ultimoNumeroCaixa());
     }
 };
 

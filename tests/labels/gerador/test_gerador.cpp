@@ -8,15 +8,17 @@
 #include <db/Connections.h>
 #include <db/Transaction.h>
 
+#include <QLoggingCategory>
 #include <QTcpServer>
+#include <QThread>
 
+#include <QTest>
+#include <QWidget>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <QTest>
-#include <QWidget>
 
 using korva::test::TestDatabase;
 
@@ -504,25 +506,70 @@ void TestGerador::prateleiras_data() {
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("ocupadas"); // occupied positions (ids)
     QTest::addColumn<int>("outraEstacao"); // a position another workstation takes while this box chooses
-    QTest::addColumn<int>("esperada");     // position the box goes to
+    // The other workstation commits between the reads of this box's choice (on the server; else at once).
+    QTest::addColumn<bool>("duranteEscolha");
+    QTest::addColumn<int>("esperada"); // position the box goes to
     // Product shelves 1 (corridor 2: positions 11, 12, 13) and 2 (corridor 1: 21, 22, 23); general shelf 3
     // (31, 32).
     QTest::newRow("none occupied: ordem 1, first corridor") << "P"
-                                                            << "" << 0 << 21;
+                                                            << "" << 0 << false << 21;
     QTest::newRow("next ordem after the highest occupied") << "P"
-                                                           << "11,12" << 0 << 23;
+                                                           << "11,12" << 0 << false << 23;
     QTest::newRow("a full shelf: lowest free of the first shelf") << "P"
-                                                                  << "11,12,13,21" << 0 << 22;
+                                                                  << "11,12,13,21" << 0 << false << 22;
     QTest::newRow("general shelves") << "A"
-                                     << "11,12,13,21,22,23" << 0 << 31;
+                                     << "11,12,13,21,22,23" << 0 << false << 31;
     QTest::newRow("the chosen position taken by another workstation") << "P"
-                                                                      << "" << 21 << 22;
+                                                                      << "" << 21 << false << 22;
+    QTest::newRow("a shelf filled by another workstation while this box chooses")
+        << "P"
+        << "11,12,21,22" << 23 << true << 13;
 }
+
+namespace {
+
+// Runs a step on the test's thread just before the label thread sends its n-th statement that names a
+// table, while that thread waits: another workstation acting in the middle of this box's work.
+class AntesDoComando {
+public:
+    AntesDoComando(const QString& tabela, int n, std::function<void()> passo) {
+        s_tabela = tabela;
+        s_restantes = n;
+        s_passo = std::move(passo);
+        s_testes = QThread::currentThread();
+        s_anterior = qInstallMessageHandler(&AntesDoComando::mensagem);
+        QLoggingCategory::setFilterRules(QStringLiteral("korva.sql.debug=true"));
+    }
+    ~AntesDoComando() {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(s_anterior);
+        s_passo = {};
+    }
+
+private:
+    static void mensagem(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto) {
+        if (qstrcmp(contexto.category, "korva.sql") != 0) {
+            if (s_anterior)
+                s_anterior(tipo, contexto, texto);
+            return;
+        }
+        if (QThread::currentThread() != s_testes && texto.contains(s_tabela) && --s_restantes == 0)
+            QMetaObject::invokeMethod(qApp, s_passo, Qt::BlockingQueuedConnection);
+    }
+    static inline QString s_tabela;
+    static inline int s_restantes = 0;
+    static inline std::function<void()> s_passo;
+    static inline QThread* s_testes = nullptr;
+    static inline QtMessageHandler s_anterior = nullptr;
+};
+
+} // namespace
 
 void TestGerador::prateleiras() {
     QFETCH(QString, tipo);
     QFETCH(QString, ocupadas);
     QFETCH(int, outraEstacao);
+    QFETCH(bool, duranteEscolha);
     QFETCH(int, esperada);
     CenarioGerador c;
     TestDatabase& db = c.banco();
@@ -559,8 +606,16 @@ void TestGerador::prateleiras() {
         korva::platform::Transaction outra(db.db());
         db.exec("UPDATE korva_pcp.item_prateleira SET id_lote_entrada = 8999 WHERE id_item_prateleira = :id",
                 {{"id", outraEstacao}});
+        // On the server the other may commit after this box has read the shelves once (the other's position
+        // still free to it); SQLite lets this box start only once the other has committed.
+        std::unique_ptr<AntesDoComando> noMeio;
+        if (duranteEscolha && TestDatabase::isPostgres())
+            noMeio = std::make_unique<AntesDoComando>("korva_pcp.item_prateleira", 2,
+                                                      [&outra] { outra.commit(); });
         const TGeraEtiquetaTesteiraPtr gerador = TGeraEtiquetaTesteira::CriarEtq(e, false);
-        if (TestDatabase::isPostgres()) {
+        if (duranteEscolha && TestDatabase::isPostgres()) {
+            // Committed by the step above.
+        } else if (TestDatabase::isPostgres()) {
             // Until this box waits for the other's position (the statistics are read afresh each time, not
             // from the snapshot of the open transaction).
             const auto esperaPosicao = [&db] {
@@ -570,10 +625,11 @@ void TestGerador::prateleiras() {
                            .toInt() == 1;
             };
             QTRY_VERIFY_WITH_TIMEOUT(esperaPosicao(), 20000);
+            outra.commit();
         } else {
             QTest::qWait(300);
+            outra.commit();
         }
-        outra.commit();
         QVERIFY(gerador->aguardarTermino(30000));
         final = gerador->etiquetaFinal();
         QCOMPARE(
@@ -873,8 +929,9 @@ void TestGerador::usoDoLayoutNaoPrendeOutrasEstacoes() {
             "(3, 'CAMPOS', 'SELECT CAST(:NUMERO_CAIXA AS VARCHAR(30)) AS \"CAIXA\"', 1, 0)");
     db.exec("INSERT INTO korva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) "
             "VALUES (3, 3, 1, 0)");
-    db.exec("INSERT INTO korva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, "
-            "conteudo) VALUES (31, 3, 1, 'C', '^XA^FD'), (32, 3, 2, 'V', 'CAIXA'), (33, 3, 3, 'C', '^FS^XZ')");
+    db.exec(
+        "INSERT INTO korva_ven.layout_exp_campo (id_layout_exp_campo, id_layout_exp_registro, ordem, tipo, "
+        "conteudo) VALUES (31, 3, 1, 'C', '^XA^FD'), (32, 3, 2, 'V', 'CAIXA'), (33, 3, 3, 'C', '^FS^XZ')");
     ImpressoraLotada lotada;
     c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(lotada.porta()));
     TEtiqueta e = c.etiqueta();
