@@ -218,7 +218,8 @@ void SubstituiNoSQL(Query& query, const QString& procura, const QString& substit
 }
 
 QString NomeColuna(const QString& titulo) {
-    return QLatin1Char('"') + QString(titulo).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(titulo).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
 }
 
 QString AlternaSecaoSQL(const QString& sql, const QStringList& secoes, bool ativar) {

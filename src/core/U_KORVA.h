@@ -28,8 +28,8 @@ QString NomeMaquinaCliente();
 // The statement BuscaCampo runs: one line, or two when there is an extra condition.
 QStringList BuscaCampoSQL(const QString& tabela, const QString& campo, const QString& campoChave,
                           const QString& condicaoExtra);
-QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave, const QVariant& valorChave,
-                    const QString& condicaoExtra = {});
+QVariant BuscaCampo(const QString& tabela, const QString& campo, const QString& campoChave,
+                    const QVariant& valorChave, const QString& condicaoExtra = {});
 QVariant LeConfiguracaoGeral(const QString& campo);
 qint64 ProximaSequencia(const QString& sequencia);
 void MarcaUsoLayout(const QString& conexao, double idLayoutExp);
@@ -40,7 +40,8 @@ void InsereClausulaIn(int chave, const QVariant& valor);
 QString SubstituiTexto(const QString& texto, const QString& procura, const QString& substituto);
 void SubstituiNoSQL(platform::Query& query, const QString& procura, const QString& substituto);
 QString AlternaSecaoSQL(const QString& sql, const QStringList& secoes, bool ativar);
-// A column title (a lookup's header, possibly translated) as an SQL identifier: double quotes, inner ones doubled.
+// A column title (a lookup's header, possibly translated) as an SQL identifier: double quotes, inner ones
+// doubled.
 QString NomeColuna(const QString& titulo);
 void AlternaSecaoSQL(platform::Query& query, const QStringList& secoes, bool ativar);
 

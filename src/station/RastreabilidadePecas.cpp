@@ -51,6 +51,26 @@ QString RastreabilidadePecas::sql() {
         "   GROUP BY l.sequencial_produto, l.id_item_tabela_pcp),\n"
         "pecas AS (\n"
         "  SELECT c.sequencial_produto, SUM(c.pecas) AS pecas FROM caixas c GROUP BY c.sequencial_produto),\n"
+        "grupo AS (\n"
+        "  SELECT SUM(c.pecas / CASE WHEN COALESCE(i2.fator_rastreabilidade_desossa, 0) = 0 THEN 1\n"
+        "                            ELSE i2.fator_rastreabilidade_desossa END) AS pecas\n"
+        "    FROM item\n"
+        "    JOIN caixas c ON c.sequencial_produto <> item.sequencial_produto\n"
+        "    JOIN korva_ven.produto p2 ON p2.sequencial_produto = c.sequencial_produto\n"
+        "         AND p2.id_grupo_pcp = item.id_grupo_pcp\n"
+        "    JOIN korva_pcp.item_tabela_pcp i2 ON i2.id_item_tabela_pcp = c.id_item_tabela_pcp\n"
+        "         AND i2.sequencial_produto = c.sequencial_produto),\n"
+        "composicao AS (\n"
+        "  SELECT COALESCE((SELECT MAX(pc.pecas) FROM pecas pc\n"
+        "                     JOIN korva_ven.produto pg ON pg.sequencial_produto = pc.sequencial_produto\n"
+        "                    WHERE pg.id_grupo_pcp IN (SELECT f.id_grupo\n"
+        "                            FROM korva_pcp.familia_composicao_produto f\n"
+        "                           WHERE f.sequencial_produto = item.sequencial_produto)), 0)\n"
+        "         + COALESCE((SELECT SUM(pc.pecas) FROM pecas pc\n"
+        "                      WHERE pc.sequencial_produto IN (SELECT f.sequencial_produto\n"
+        "                            FROM korva_pcp.familia_composicao_produto f\n"
+        "                           WHERE f.id_grupo = item.id_grupo_pcp)), 0) AS pecas\n"
+        "    FROM item),\n"
         "carcacas AS (\n"
         "  SELECT UPPER(TRIM(ra.classificacao)) AS classe\n"
         "    FROM item\n"
@@ -68,42 +88,26 @@ QString RastreabilidadePecas::sql() {
         "  UNION ALL\n"
         "  SELECT UPPER(TRIM(d.modelo_rastreabilidade)) FROM item\n"
         "    JOIN korva_pec.destino_abate d ON d.mercado_interno = 1 AND d.tipo_destino = 'D'\n"
-        "   WHERE item.id_ordem_venda IS NULL)\n"
+        "   WHERE item.id_ordem_venda IS NULL),\n"
+        "figuras AS (\n"
+        "  SELECT ROUND(COALESCE((SELECT pc.pecas FROM pecas pc\n"
+        "                          WHERE pc.sequencial_produto = item.sequencial_produto), 0)\n"
+        "               / item.fator + 0.49999, 0) AS produzidas,\n"
+        "         ROUND(COALESCE((SELECT g.pecas FROM grupo g), 0), 2) AS grupo,\n"
+        "         ROUND((SELECT k.pecas FROM composicao k) / item.fator + 0.49999, 0) AS composicao,\n"
+        "         (SELECT COUNT(*) FROM korva_pec.pesagem_desossa pd\n"
+        "            JOIN korva_pcp.ordem_producao op ON op.id_ordem_producao = pd.id_ordem_producao\n"
+        "            JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = op.id_linha_producao\n"
+        "           WHERE op.id_tabela_pcp = item.id_tabela_pcp AND lp.tipo_processo = 'D')\n"
+        "         + (SELECT COUNT(*) FROM carcacas c\n"
+        "              JOIN modelos m ON (m.modelo = 'N' AND c.classe IN ('EX', 'NR'))\n"
+        "                             OR (m.modelo IN ('S', 'B') AND c.classe = 'EX')) AS entrada\n"
+        "    FROM item)\n"
         "SELECT x.produzidas AS quantidade_pc_saida_produto,\n"
         "       ROUND(x.grupo + x.composicao, 2) AS quantidade_pc_saida_grupo,\n"
         "       x.entrada AS quantidade_pc_entrada_conv,\n"
         "       ROUND(x.entrada - (x.produzidas + x.grupo + x.composicao), 2) AS quantidade_pc_restante\n"
-        "  FROM (SELECT ROUND(COALESCE((SELECT pc.pecas FROM pecas pc\n"
-        "                                WHERE pc.sequencial_produto = item.sequencial_produto), 0)\n"
-        "                     / item.fator + 0.49999, 0) AS produzidas,\n"
-        "               ROUND(COALESCE((SELECT SUM(c.pecas /\n"
-        "                                          CASE WHEN COALESCE(i2.fator_rastreabilidade_desossa, 0) = 0\n"
-        "                                               THEN 1 ELSE i2.fator_rastreabilidade_desossa END)\n"
-        "                                 FROM caixas c\n"
-        "                                 JOIN korva_ven.produto p2 ON p2.sequencial_produto = c.sequencial_produto\n"
-        "                                 JOIN korva_pcp.item_tabela_pcp i2\n"
-        "                                      ON i2.id_item_tabela_pcp = c.id_item_tabela_pcp\n"
-        "                                     AND i2.sequencial_produto = c.sequencial_produto\n"
-        "                                WHERE p2.id_grupo_pcp = item.id_grupo_pcp\n"
-        "                                  AND c.sequencial_produto <> item.sequencial_produto), 0), 2) AS grupo,\n"
-        "               ROUND((COALESCE((SELECT MAX(pc.pecas) FROM pecas pc\n"
-        "                                  JOIN korva_ven.produto pg ON pg.sequencial_produto = pc.sequencial_produto\n"
-        "                                 WHERE pg.id_grupo_pcp IN (SELECT f.id_grupo\n"
-        "                                         FROM korva_pcp.familia_composicao_produto f\n"
-        "                                        WHERE f.sequencial_produto = item.sequencial_produto)), 0)\n"
-        "                      + COALESCE((SELECT SUM(pc.pecas) FROM pecas pc\n"
-        "                                   WHERE pc.sequencial_produto IN (SELECT f.sequencial_produto\n"
-        "                                           FROM korva_pcp.familia_composicao_produto f\n"
-        "                                          WHERE f.id_grupo = item.id_grupo_pcp)), 0))\n"
-        "                     / item.fator + 0.49999, 0) AS composicao,\n"
-        "               (SELECT COUNT(*) FROM korva_pec.pesagem_desossa pd\n"
-        "                  JOIN korva_pcp.ordem_producao op ON op.id_ordem_producao = pd.id_ordem_producao\n"
-        "                  JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = op.id_linha_producao\n"
-        "                 WHERE op.id_tabela_pcp = item.id_tabela_pcp AND lp.tipo_processo = 'D')\n"
-        "               + (SELECT COUNT(*) FROM carcacas c\n"
-        "                    JOIN modelos m ON (m.modelo = 'N' AND c.classe IN ('EX', 'NR'))\n"
-        "                                   OR (m.modelo IN ('S', 'B') AND c.classe = 'EX')) AS entrada\n"
-        "          FROM item) x");
+        "  FROM figuras x");
 }
 
 RastreabilidadePecas::RastreabilidadePecas(QGroupBox& quadro)
@@ -139,8 +143,8 @@ void RastreabilidadePecas::abre(const QVariant& idItemTabelaPcp, const QString& 
     bool numero = false;
     const qint64 produto = codigoProduto.trimmed().toLongLong(&numero);
     m_dados->close();
-    m_dados->setParam(QStringLiteral("id_item_tabela_pcp"), idItemTabelaPcp.isNull() ? QVariant(-1)
-                                                                                      : idItemTabelaPcp);
+    m_dados->setParam(QStringLiteral("id_item_tabela_pcp"),
+                      idItemTabelaPcp.isNull() ? QVariant(-1) : idItemTabelaPcp);
     m_dados->setParam(QStringLiteral("codigo_produto"), numero ? produto : -1);
     m_dados->open();
 }
@@ -151,8 +155,9 @@ QString RastreabilidadePecas::figura(int indice) const {
 
 void RastreabilidadePecas::mostra() {
     for (int i = 0; i < 4; ++i)
-        m_figuras[i]->setText(m_dados->isEmpty() ? QStringLiteral("0")
-                                                 : pecas(m_dados->value(QLatin1String(kColunas[i])).toDouble()));
+        m_figuras[i]->setText(m_dados->isEmpty()
+                                  ? QStringLiteral("0")
+                                  : pecas(m_dados->value(QLatin1String(kColunas[i])).toDouble()));
 }
 
 } // namespace korva

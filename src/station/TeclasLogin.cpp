@@ -24,7 +24,8 @@ bool TeclasLogin::eventFilter(QObject* watched, QEvent* event) {
     // Any field of the dialog: the password, the line, the process, the printer port. An open list is a
     // window of its own and keeps its Enter (it picks the entry).
     auto* campo = qobject_cast<QWidget*>(watched);
-    if (!campo || (campo != m_senha && !m_dialogo->isAncestorOf(campo)) || campo != QApplication::focusWidget())
+    if (!campo || (campo != m_senha && !m_dialogo->isAncestorOf(campo)) ||
+        campo != QApplication::focusWidget())
         return false;
     const auto* tecla = static_cast<QKeyEvent*>(event);
     const int key = tecla->key();

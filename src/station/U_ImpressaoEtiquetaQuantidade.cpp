@@ -110,11 +110,10 @@ bool TF_ImpressaoEtiquetaQuantidade::VerificaMaximo() {
     if (quantidadeMaxima == 0 || nedQtdEtq->value() <= quantidadeMaxima)
         return true;
     m_recusada = nedQtdEtq->value();
-    ExibeMensagemPadrao(
-        tr("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!\r"
-           "Este parâmetro está definido na guia Etiquetas.")
-            .arg(quantidadeMaxima),
-        15, true);
+    ExibeMensagemPadrao(tr("A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!\r"
+                           "Este parâmetro está definido na guia Etiquetas.")
+                            .arg(quantidadeMaxima),
+                        15, true);
     return false;
 }
 

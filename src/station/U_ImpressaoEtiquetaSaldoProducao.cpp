@@ -5,13 +5,13 @@
 #include <db/Query.h>
 #include <widgets/EventGuard.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QScopeGuard>
 #include <QTableWidget>
-#include <QAction>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>

@@ -94,7 +94,7 @@ public:
     QDateEdit* VemticDateTimeEdit1 = nullptr;
     QCheckBox* Checkbox_Data = nullptr;
     QCheckBox* cbDataFixa = nullptr;
-    QGroupBox* gbRastreabilidade = nullptr; // piece traceability
+    QGroupBox* gbRastreabilidade = nullptr;                // piece traceability
     class RastreabilidadePecas* rastreabilidade = nullptr; // its figures (Q_Rastreabilidade)
     // Tares
     QGroupBox* gbTaras = nullptr;
@@ -369,7 +369,7 @@ public:
     void Atualiza_Tara();
     void AtualizaPesoPadrao();
     void AjustaOpcoesPesoPadrao(bool entradaProduto);
-    void CheckBox5Click(); // also "Peso Padrão Variável"
+    void CheckBox5Click();     // also "Peso Padrão Variável"
     void DesmarcaPesoPadrao(); // "Peso Padrão" unticked with the steps of its click
     void ndtPesoPadraoEnter();
     void ndtPesoPadraoExit();

@@ -95,8 +95,7 @@ bool TF_ImpressaoEtiquetasAlteraLote::ValidaLote() {
     q.bind(QStringLiteral("operacao"), m_estacao.estado.Operacao);
     q.exec();
     if (!q.next()) {
-        TF_ImpressaoEtiquetasMensagem::mostra(
-            tr("Lote inválido ou não permitido para o usuário!"), Qt::red);
+        TF_ImpressaoEtiquetasMensagem::mostra(tr("Lote inválido ou não permitido para o usuário!"), Qt::red);
         Edit1->setFocus(Qt::OtherFocusReason);
         return false;
     }

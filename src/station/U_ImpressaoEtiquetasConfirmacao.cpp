@@ -181,9 +181,9 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
         }
     }
     if (estado.vIdTabelaPcP <= 0) {
-        ExibeMensagemPadrao(
-            tr("Ordem de Produção inválida!\nVerifique se a OP existe e foi iniciada pelo controle de Produção"),
-            18, true);
+        ExibeMensagemPadrao(tr("Ordem de Produção inválida!\nVerifique se a OP existe e foi iniciada pelo "
+                               "controle de Produção"),
+                            18, true);
         return true;
     }
 
@@ -300,9 +300,9 @@ bool TF_ImpressaoEtiquetas::PesoPadraoVariavelPermitido() {
     const double maximo = arredondarPeso(padrao + detalheProduto.VARIACAO_PESO_PADRAO_MAXIMO.toDouble());
     const double liquido = arredondarPeso(estado.Peso_Gravar);
     if (liquido < minimo || liquido > maximo) {
-        ExibeMensagemPadrao(
-            tr("Peso Líquido Inválido\nDeve estar entre %1 Kg e %2 Kg !").arg(formataKg(minimo), formataKg(maximo)),
-            20, true);
+        ExibeMensagemPadrao(tr("Peso Líquido Inválido\nDeve estar entre %1 Kg e %2 Kg !")
+                                .arg(formataKg(minimo), formataKg(maximo)),
+                            20, true);
         estado.validou = false;
         if (CheckBox5->isEnabled() && CheckBox5->isVisible() && CheckBox5->isChecked())
             ndtPesoPadrao->setFocus(Qt::OtherFocusReason);
@@ -482,11 +482,11 @@ DadosRequisicao TF_ImpressaoEtiquetas::MontaDadosRequisicao(int qtdEtq) {
     if (layoutItem.isNull()) {
         const ConsultasCaixa::LayoutMaterial material = ConsultasCaixa::layoutMaterial(d.codigoProduto);
         if (!material.ativo)
-            TF_ImpressaoEtiquetasMensagem::mostra(
-                tr("Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a "
-                   "copia!")
-                    .arg(qint64(material.id)),
-                Qt::red);
+            TF_ImpressaoEtiquetasMensagem::mostra(tr("Layout (%1) encontra-se Inativo! Alterar o layout no "
+                                                     "Produto Origem para prosseguir com a "
+                                                     "copia!")
+                                                      .arg(qint64(material.id)),
+                                                  Qt::red);
         d.idLayoutImpressao = material.id;
     } else {
         d.idLayoutImpressao = layoutItem.toDouble();

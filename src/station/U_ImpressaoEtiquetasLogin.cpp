@@ -307,11 +307,12 @@ bool TF_ImpressaoEtiquetasLogin::VerificaOrdemAtiva() {
     q.exec();
     if (q.next())
         return true;
-    ExibeMensagemPadrao(tr("Não é possível iniciar a pesagem! \nNão existe Ordem de Produção ativa  para a linha "
-                           "%1 - %2 !")
-                            .arg(linha(QStringLiteral("ID_LINHA_PRODUCAO")).toString(),
-                                 linha(QStringLiteral("DESCRICAO")).toString()),
-                        27, true);
+    ExibeMensagemPadrao(
+        tr("Não é possível iniciar a pesagem! \nNão existe Ordem de Produção ativa  para a linha "
+           "%1 - %2 !")
+            .arg(linha(QStringLiteral("ID_LINHA_PRODUCAO")).toString(),
+                 linha(QStringLiteral("DESCRICAO")).toString()),
+        27, true);
     return false;
 }
 

@@ -31,7 +31,6 @@ void pinta(QWidget* w, const QColor& cor) {
     w->setPalette(p);
 }
 
-
 } // namespace
 
 void TF_ImpressaoEtiquetas::BuscaLote() {
@@ -184,8 +183,7 @@ bool TF_ImpressaoEtiquetas::PodeAlterarLote() {
         return false;
     const auto semPermissao = [](const QString& quem) {
         TF_ImpressaoEtiquetasMensagem::mostra(
-            tr("O usuário \"%1\" não possui permissão para alterar o lote!").arg(quem),
-            Qt::black, false, 13);
+            tr("O usuário \"%1\" não possui permissão para alterar o lote!").arg(quem), Qt::black, false, 13);
         return false;
     };
     if (q.value(0).toInt() == 0)

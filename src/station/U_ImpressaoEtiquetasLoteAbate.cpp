@@ -126,8 +126,9 @@ bool TF_ImpressaoEtiquetas::ValidaLoteAbate(LoteAbateCaixa& lote) {
     q.bind(QStringLiteral("sequencia"), lote.sequencia.toInt());
     q.exec();
     if (lote.sequencia.toInt() == 0 || !q.next()) {
-        ExibeMensagemPadrao(tr("Lote de Abate %1 não informado na Matéria-Prima da OP!").arg(lote.sequencia.toString()),
-                            15, false);
+        ExibeMensagemPadrao(
+            tr("Lote de Abate %1 não informado na Matéria-Prima da OP!").arg(lote.sequencia.toString()), 15,
+            false);
         grdLoteAbate->focaCelula(TGradeLoteAbate::ColunaLote);
         return false;
     }

@@ -81,7 +81,8 @@ int TF_ImpressaoEtiquetasMensagem::exibe() {
     SpeedButton1->setDefault(!pergunta);
     (pergunta ? SpeedButton3 : SpeedButton1)->setFocus(Qt::OtherFocusReason);
     platform::UiSeam::playSound(TF_MensagemPadrao::arquivoSomErro());
-    const int r = platform::UiSeam::execModal(*this, m_textoOriginal.isEmpty() ? Panel1->text() : m_textoOriginal);
+    const int r =
+        platform::UiSeam::execModal(*this, m_textoOriginal.isEmpty() ? Panel1->text() : m_textoOriginal);
     m_textoOriginal.clear();
     if (resultado == 0) // closed without a button (a scripted answer): its result decides
         resultado = r == QDialog::Accepted ? (SpeedButton1->isVisibleTo(this) ? 1 : 6) : 7;

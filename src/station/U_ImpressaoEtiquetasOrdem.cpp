@@ -274,7 +274,8 @@ void TF_ImpressaoEtiquetas::AbreOrdensProducao() {
     cmbPrioridadeOP->setCurrentIndex(atual);
     // No row: no item either (a finished item is not the next box's).
     estado.id_item_tabela_pcp_new =
-        atual >= 0 ? Q_OrdemProducao.at(atual).value(QStringLiteral("id_item_tabela_pcp")).toString() : QString();
+        atual >= 0 ? Q_OrdemProducao.at(atual).value(QStringLiteral("id_item_tabela_pcp")).toString()
+                   : QString();
     AposAbrirOrdens();
 }
 

@@ -69,7 +69,8 @@ void TF_ImpressaoEtiquetas::CriaControlesOrdem() {
             grdProdutosProcessos->setRowCount(0);
     });
     connect(Q_SaldoProducao, &CachedDataSet::currentChanged, this, [this](int linha) {
-        if (linha >= 0 && linha < grdProdutosProcessos->rowCount() && grdProdutosProcessos->currentRow() != linha)
+        if (linha >= 0 && linha < grdProdutosProcessos->rowCount() &&
+            grdProdutosProcessos->currentRow() != linha)
             grdProdutosProcessos->setCurrentCell(linha, 0);
     });
 
@@ -167,9 +168,10 @@ void TF_ImpressaoEtiquetas::MostraProdutosProcessos() {
     grdProdutosProcessos->setRowCount(n);
     const auto coluna = [saldo](const char* nome) { return saldo->fieldIndex(QLatin1String(nome)); };
     for (int r = 0; r < n; ++r) {
-        grdProdutosProcessos->setItem(r, 0,
-                                      new QTableWidgetItem(saldo->valueAt(r, coluna("codigo_produto")).toString()));
-        grdProdutosProcessos->setItem(r, 1, new QTableWidgetItem(saldo->valueAt(r, coluna("descricao")).toString()));
+        grdProdutosProcessos->setItem(
+            r, 0, new QTableWidgetItem(saldo->valueAt(r, coluna("codigo_produto")).toString()));
+        grdProdutosProcessos->setItem(
+            r, 1, new QTableWidgetItem(saldo->valueAt(r, coluna("descricao")).toString()));
         auto* barra = new QProgressBar;
         barra->setRange(0, 100);
         barra->setValue(qBound(0, qRound(saldo->valueAt(r, coluna("percentual_produzido")).toDouble()), 100));

@@ -259,8 +259,9 @@ void TF_ImpressaoEtiquetas::EtiquetaInternaDigitada() {
     bool numero = false;
     const QString produto = QString::number(codigo.toLongLong(&numero));
     if (!estado.etiquetaInterna.isEmpty() && estado.etiquetaInterna.first().CODIGO_PRODUTO != produto) {
-        ExibeMensagemPadrao(tr("Etiqueta pertence ao produto (%1), diferente do produto da produção!").arg(produto),
-                            20, false);
+        ExibeMensagemPadrao(
+            tr("Etiqueta pertence ao produto (%1), diferente do produto da produção!").arg(produto), 20,
+            false);
         Edit2->setText(estado.etiquetaInterna.first().CODIGO_PRODUTO);
         estado.codigoProtudoEtiquetaInterna.clear();
         return;
@@ -301,9 +302,8 @@ void TF_ImpressaoEtiquetas::localizarCodigoEAN13(const QString& codigo) {
     }
     Edit2->clear();
     b_Liga->setChecked(false);
-    TF_ImpressaoEtiquetasMensagem::mostra(
-        tr("Produto não localizado. Verifique o código GTIN-13 informado."), QColor(Qt::red),
-        false, 15);
+    TF_ImpressaoEtiquetasMensagem::mostra(tr("Produto não localizado. Verifique o código GTIN-13 informado."),
+                                          QColor(Qt::red), false, 15);
     Label22->clear();
     Label16->clear();
     EntradaProduto();
@@ -351,8 +351,8 @@ QString TF_ImpressaoEtiquetas::SqlPesquisaProduto() const {
                       "                             FROM korva_mat.historico_bloqueio_material h2\n"
                       "                            WHERE h2.codigo_material = p.codigo_material))\n")
                       // The lookup's headers, in the session's language.
-                      .arg(NomeColuna(tr("Código")), NomeColuna(tr("Descrição")), NomeColuna(tr("Código de Barra")),
-                           NomeColuna(tr("Prioridade Produção")))
+                      .arg(NomeColuna(tr("Código")), NomeColuna(tr("Descrição")),
+                           NomeColuna(tr("Código de Barra")), NomeColuna(tr("Prioridade Produção")))
                       .arg(empresaLinha())
                       .arg(linha(QStringLiteral("ID_LINHA_PRODUCAO")).toLongLong());
     if (etapas)
@@ -371,8 +371,7 @@ void TF_ImpressaoEtiquetas::SpeedButton1Click() {
     }
     if (!F_PesquisaGlobal5)
         createSharedLookupDialogs();
-    const QVariant escolhido =
-        F_PesquisaGlobal5->Open(SqlPesquisaProduto(), 1, tr("Prioridade Produção"));
+    const QVariant escolhido = F_PesquisaGlobal5->Open(SqlPesquisaProduto(), 1, tr("Prioridade Produção"));
     if (escolhido.isNull())
         return;
     Edit2->setText(escolhido.toString());
@@ -511,9 +510,8 @@ void TF_ImpressaoEtiquetas::EntradaProduto() {
     const QVariant ordem = ordemSelecionada();
     if (ordem.isNull() || ordem.toLongLong() == 0) {
         if (!estado.AbortaProcesso)
-            UiSeam::critical(windowTitle(),
-                             tr("Não existe OP ativa ou usuário não tem permissão no "
-                                "turno da linha de produção ! Por Favor verifique!"));
+            UiSeam::critical(windowTitle(), tr("Não existe OP ativa ou usuário não tem permissão no "
+                                               "turno da linha de produção ! Por Favor verifique!"));
         estado.codigo_produto_old.clear();
         return;
     }
@@ -596,8 +594,7 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
             if (!arquivoBalanca().isEmpty())
                 b_Liga->setChecked(false);
             TF_ImpressaoEtiquetasMensagem::mostra(
-                tr("Este produto não possui embalagem! Favor rever o cadastro!"), QColor(Qt::red),
-                false, 13);
+                tr("Este produto não possui embalagem! Favor rever o cadastro!"), QColor(Qt::red), false, 13);
         }
         if (!tendal) {
             MostraDescricaoProduto();
@@ -612,8 +609,8 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
             CalculaDatas();
         } else if (detalheProduto.texto(QStringLiteral("ORIGEM")) != QLatin1String("T")) {
             TF_ImpressaoEtiquetasMensagem::mostra(
-                tr("Este Produto não pertence à Linha de Produto Carne com Osso!"),
-                QColor(Qt::red), false, 11);
+                tr("Este Produto não pertence à Linha de Produto Carne com Osso!"), QColor(Qt::red), false,
+                11);
             if (Edit2->isEnabled())
                 Edit2->setFocus(Qt::OtherFocusReason);
         } else {
@@ -646,8 +643,8 @@ bool TF_ImpressaoEtiquetas::EntradaProdutoNovo() {
         B_SaldoProducao->setEnabled(false);
         CheckBox5->setEnabled(false);
         if (TF_ImpressaoEtiquetasMensagem::mostra(
-                tr("Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?"),
-                QColor(Qt::red), true, 13))
+                tr("Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?"), QColor(Qt::red),
+                true, 13))
             LocalizaProximaOrdem();
         else if (Edit2->isEnabled())
             Edit2->setFocus(Qt::OtherFocusReason);
@@ -670,7 +667,8 @@ void TF_ImpressaoEtiquetas::AplicaLoteDoItem() {
     Label16->setText(descricao);
     if (descricao.isEmpty()) {
         ExibeMensagemPadrao(
-            tr("Parametro Lote Inválido!\nVerifique se a Descrição esta informada no Lote: %1").arg(numero.toString()),
+            tr("Parametro Lote Inválido!\nVerifique se a Descrição esta informada no Lote: %1")
+                .arg(numero.toString()),
             18, true);
         throw platform::Abort();
     }

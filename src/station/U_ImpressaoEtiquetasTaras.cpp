@@ -126,10 +126,9 @@ void TF_ImpressaoEtiquetas::Atualiza_Tara() {
     edtTaraGancheira->setValue(estado.p_pesoGancheira);
     lblTara->setText(FormataPeso(estado.p_tara));
     if (estado.p_tara < 0) {
-        UiSeam::warning(
-            windowTitle(),
-            tr("O valor da tara não pode ser menor que zero! Verifique no cadastro do "
-               "produto os pesos das embalagens e taras cadastradas!"));
+        UiSeam::warning(windowTitle(),
+                        tr("O valor da tara não pode ser menor que zero! Verifique no cadastro do "
+                           "produto os pesos das embalagens e taras cadastradas!"));
         throw platform::Abort();
     }
 }

@@ -58,8 +58,7 @@ void TF_PortaImpressao::showEvent(QShowEvent* event) {
 void TF_PortaImpressao::B_OKClick() {
     const QString porta = ComboBox1->currentText().trimmed();
     if (porta.isEmpty()) {
-        platform::UiSeam::critical(windowTitle(),
-                                   tr("A porta de impressão não foi selecionada!"));
+        platform::UiSeam::critical(windowTitle(), tr("A porta de impressão não foi selecionada!"));
         return;
     }
     // Written whole or not at all: a failed write keeps the previous port.

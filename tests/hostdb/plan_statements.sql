@@ -477,6 +477,26 @@ caixas AS (
    GROUP BY l.sequencial_produto, l.id_item_tabela_pcp),
 pecas AS (
   SELECT c.sequencial_produto, SUM(c.pecas) AS pecas FROM caixas c GROUP BY c.sequencial_produto),
+grupo AS (
+  SELECT SUM(c.pecas / CASE WHEN COALESCE(i2.fator_rastreabilidade_desossa, 0) = 0 THEN 1
+                            ELSE i2.fator_rastreabilidade_desossa END) AS pecas
+    FROM item
+    JOIN caixas c ON c.sequencial_produto <> item.sequencial_produto
+    JOIN korva_ven.produto p2 ON p2.sequencial_produto = c.sequencial_produto
+         AND p2.id_grupo_pcp = item.id_grupo_pcp
+    JOIN korva_pcp.item_tabela_pcp i2 ON i2.id_item_tabela_pcp = c.id_item_tabela_pcp
+         AND i2.sequencial_produto = c.sequencial_produto),
+composicao AS (
+  SELECT COALESCE((SELECT MAX(pc.pecas) FROM pecas pc
+                     JOIN korva_ven.produto pg ON pg.sequencial_produto = pc.sequencial_produto
+                    WHERE pg.id_grupo_pcp IN (SELECT f.id_grupo
+                            FROM korva_pcp.familia_composicao_produto f
+                           WHERE f.sequencial_produto = item.sequencial_produto)), 0)
+         + COALESCE((SELECT SUM(pc.pecas) FROM pecas pc
+                      WHERE pc.sequencial_produto IN (SELECT f.sequencial_produto
+                            FROM korva_pcp.familia_composicao_produto f
+                           WHERE f.id_grupo = item.id_grupo_pcp)), 0) AS pecas
+    FROM item),
 carcacas AS (
   SELECT UPPER(TRIM(ra.classificacao)) AS classe
     FROM item
@@ -494,39 +514,23 @@ modelos AS (
   UNION ALL
   SELECT UPPER(TRIM(d.modelo_rastreabilidade)) FROM item
     JOIN korva_pec.destino_abate d ON d.mercado_interno = 1 AND d.tipo_destino = 'D'
-   WHERE item.id_ordem_venda IS NULL)
+   WHERE item.id_ordem_venda IS NULL),
+figuras AS (
+  SELECT ROUND(COALESCE((SELECT pc.pecas FROM pecas pc
+                          WHERE pc.sequencial_produto = item.sequencial_produto), 0)
+               / item.fator + 0.49999, 0) AS produzidas,
+         ROUND(COALESCE((SELECT g.pecas FROM grupo g), 0), 2) AS grupo,
+         ROUND((SELECT k.pecas FROM composicao k) / item.fator + 0.49999, 0) AS composicao,
+         (SELECT COUNT(*) FROM korva_pec.pesagem_desossa pd
+            JOIN korva_pcp.ordem_producao op ON op.id_ordem_producao = pd.id_ordem_producao
+            JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = op.id_linha_producao
+           WHERE op.id_tabela_pcp = item.id_tabela_pcp AND lp.tipo_processo = 'D')
+         + (SELECT COUNT(*) FROM carcacas c
+              JOIN modelos m ON (m.modelo = 'N' AND c.classe IN ('EX', 'NR'))
+                             OR (m.modelo IN ('S', 'B') AND c.classe = 'EX')) AS entrada
+    FROM item)
 SELECT x.produzidas AS quantidade_pc_saida_produto,
        ROUND(x.grupo + x.composicao, 2) AS quantidade_pc_saida_grupo,
        x.entrada AS quantidade_pc_entrada_conv,
        ROUND(x.entrada - (x.produzidas + x.grupo + x.composicao), 2) AS quantidade_pc_restante
-  FROM (SELECT ROUND(COALESCE((SELECT pc.pecas FROM pecas pc
-                                WHERE pc.sequencial_produto = item.sequencial_produto), 0)
-                     / item.fator + 0.49999, 0) AS produzidas,
-               ROUND(COALESCE((SELECT SUM(c.pecas /
-                                          CASE WHEN COALESCE(i2.fator_rastreabilidade_desossa, 0) = 0
-                                               THEN 1 ELSE i2.fator_rastreabilidade_desossa END)
-                                 FROM caixas c
-                                 JOIN korva_ven.produto p2 ON p2.sequencial_produto = c.sequencial_produto
-                                 JOIN korva_pcp.item_tabela_pcp i2
-                                      ON i2.id_item_tabela_pcp = c.id_item_tabela_pcp
-                                     AND i2.sequencial_produto = c.sequencial_produto
-                                WHERE p2.id_grupo_pcp = item.id_grupo_pcp
-                                  AND c.sequencial_produto <> item.sequencial_produto), 0), 2) AS grupo,
-               ROUND((COALESCE((SELECT MAX(pc.pecas) FROM pecas pc
-                                  JOIN korva_ven.produto pg ON pg.sequencial_produto = pc.sequencial_produto
-                                 WHERE pg.id_grupo_pcp IN (SELECT f.id_grupo
-                                         FROM korva_pcp.familia_composicao_produto f
-                                        WHERE f.sequencial_produto = item.sequencial_produto)), 0)
-                      + COALESCE((SELECT SUM(pc.pecas) FROM pecas pc
-                                   WHERE pc.sequencial_produto IN (SELECT f.sequencial_produto
-                                           FROM korva_pcp.familia_composicao_produto f
-                                          WHERE f.id_grupo = item.id_grupo_pcp)), 0))
-                     / item.fator + 0.49999, 0) AS composicao,
-               (SELECT COUNT(*) FROM korva_pec.pesagem_desossa pd
-                  JOIN korva_pcp.ordem_producao op ON op.id_ordem_producao = pd.id_ordem_producao
-                  JOIN korva_pcp.linha_producao lp ON lp.id_linha_producao = op.id_linha_producao
-                 WHERE op.id_tabela_pcp = item.id_tabela_pcp AND lp.tipo_processo = 'D')
-               + (SELECT COUNT(*) FROM carcacas c
-                    JOIN modelos m ON (m.modelo = 'N' AND c.classe IN ('EX', 'NR'))
-                                   OR (m.modelo IN ('S', 'B') AND c.classe = 'EX')) AS entrada
-          FROM item) x;
+  FROM figuras x;

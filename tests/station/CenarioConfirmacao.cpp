@@ -46,8 +46,9 @@ CenarioConfirmacao::CenarioConfirmacao(const std::function<void(AmbienteEstacao&
     a.exec("INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material, "
            "codigo_unidade_medida, dias_validade, peso_liquido, id_embalagem, embalagem_coletiva, "
            "quantidade_embalagem) VALUES (100, 1010, 'PICANHA', 500, 'KG', 30, 10, 1, 0.1, 2)");
-    a.exec("INSERT INTO korva_ven.produto_ean (id_produto_ean, sequencial_produto, codigo_empresa, codigo_ean, "
-           "padrao) VALUES (100, 100, 1, '7894900010100', '13')");
+    a.exec(
+        "INSERT INTO korva_ven.produto_ean (id_produto_ean, sequencial_produto, codigo_empresa, codigo_ean, "
+        "padrao) VALUES (100, 100, 1, '7894900010100', '13')");
     a.exec("INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
            "situacao, quantidade_produzir, tipo_unidade_medida, id_layout_exp) VALUES (60, 100, 100, 'A', "
            "1000, 'P', 1)");

@@ -61,7 +61,8 @@ private slots:
         m_impressora = std::make_unique<ImpressoraTeste>();
         QFile ini(m_pasta.filePath("estacao.ini"));
         QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[printers]\nLPT1=\"tcp://127.0.0.1:%1\"\n").arg(m_impressora->porta()).toUtf8());
+        ini.write(
+            QStringLiteral("[printers]\nLPT1=\"tcp://127.0.0.1:%1\"\n").arg(m_impressora->porta()).toUtf8());
         ini.close();
         qputenv("KORVA_WORKSTATION_SETTINGS", QFile::encodeName(m_pasta.filePath("estacao.ini")));
         TGeraEtiquetaTesteira::definirPausaConfirmacao(0);
@@ -94,8 +95,8 @@ private slots:
     // and the selector keeps it.
     void segundaOrdemEscolhida() {
         const QString link = m_pasta.filePath("balanca.tty");
-        ProcessoSimulador sim(BALANCA_SIM_PATH,
-                              {"--pty", "--link", link, "--poll", "5", "--script", "stable 18.5 1; stable 19.25 1"});
+        ProcessoSimulador sim(BALANCA_SIM_PATH, {"--pty", "--link", link, "--poll", "5", "--script",
+                                                 "stable 18.5 1; stable 19.25 1"});
         QVERIFY2(sim.onde.startsWith("pty "), qPrintable(sim.onde));
         m_amb->exec("UPDATE korva_pcp.parametro_balanca_item SET comunicacao = 'S', porta = :porta, "
                     "protocolo_captura_peso = 1, comando_leitura_balanca = 5, inicio_string = 2, "
@@ -130,7 +131,8 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(f.BitBtn3->isEnabled(), 10000);
                 tecla(Qt::Key_F5);
                 QTRY_VERIFY_WITH_TIMEOUT(
-                    m_amb->db().scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada").toInt() == caixa, 20000);
+                    m_amb->db().scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada").toInt() == caixa,
+                    20000);
                 QVERIFY(f.v_gera_etiqueta && f.v_gera_etiqueta->aguardarTermino(30000));
                 QCOMPARE(f.cmbPrioridadeOP->currentText(), QStringLiteral("100 - OP DESOSSA"));
             }

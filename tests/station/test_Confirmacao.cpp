@@ -477,7 +477,8 @@ private slots:
                        "quantidade) VALUES (:i, 1, 1)",
                        {{"i", i}});
             // A line with stages: the item is made in its first process.
-            a.exec("UPDATE korva_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = 10");
+            a.exec("UPDATE korva_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = "
+                   "10");
             a.exec("INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'DESOSSA')");
             a.exec("INSERT INTO korva_pcp.linha_producao_processo (id_linha_producao_processo, "
                    "id_linha_producao, id_processo, sequencia, pesagem_saida) VALUES (1, 10, 1, 1, 'M')");

@@ -155,12 +155,14 @@ private slots:
         QCOMPARE(d.UserCode, numero());
         QVERIFY(!d.isVisible());
         // The number is the user's own: another user has another, and a new password keeps it.
-        hostdb::Users::createUser(m_amb->db().db(), m_amb->operador() + QStringLiteral("B"), QStringLiteral("x"));
+        hostdb::Users::createUser(m_amb->db().db(), m_amb->operador() + QStringLiteral("B"),
+                                  QStringLiteral("x"));
         QVERIFY(m_amb->db()
                     .scalar("SELECT user_id FROM korva.all_users WHERE username = :u",
                             {{"u", m_amb->operador() + QStringLiteral("B")}})
                     .toLongLong() != d.UserCode);
-        hostdb::Users::createUser(m_amb->db().db(), m_amb->operador(), QString::fromLatin1(AmbienteEstacao::kSenha));
+        hostdb::Users::createUser(m_amb->db().db(), m_amb->operador(),
+                                  QString::fromLatin1(AmbienteEstacao::kSenha));
         QCOMPARE(numero(), d.UserCode);
     }
 

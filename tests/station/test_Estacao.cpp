@@ -11,8 +11,8 @@
 #include "devices/U_BalancaEstacao.h"
 
 #include <db/CachedDataSet.h>
-#include <serial/SerialConnection.h>
 #include <hostdb/Routines.h>
+#include <serial/SerialConnection.h>
 #include <widgets/DBLookupComboBox.h>
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
@@ -21,13 +21,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QLineEdit>
-#include <QTableWidget>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -348,8 +348,9 @@ private slots:
 
         // The tares, the standard weight and the recent boxes.
         f.ndtPesoPadrao->setVisible(true);
-        for (QDoubleSpinBox* s : {f.edtTaraEmbalagem, f.edtTaraPlastica, f.edtTaraIndividual, f.edtTaraColetiva,
-                                  f.edtTaraCarretilha, f.edtTaraGancheira, f.ndtPesoPadrao}) {
+        for (QDoubleSpinBox* s :
+             {f.edtTaraEmbalagem, f.edtTaraPlastica, f.edtTaraIndividual, f.edtTaraColetiva,
+              f.edtTaraCarretilha, f.edtTaraGancheira, f.ndtPesoPadrao}) {
             s->setValue(9999.999);
             QApplication::processEvents();
             auto* texto = s->findChild<QLineEdit*>();
@@ -361,11 +362,13 @@ private slots:
         QApplication::processEvents();
         for (int coluna : {1, 3}) {
             const QString texto = f.grdResumo->item(0, coluna)->text();
-            QVERIFY2(f.grdResumo->fontMetrics().horizontalAdvance(texto) + 8 <= f.grdResumo->columnWidth(coluna),
+            QVERIFY2(f.grdResumo->fontMetrics().horizontalAdvance(texto) + 8 <=
+                         f.grdResumo->columnWidth(coluna),
                      qPrintable(texto));
         }
         if (qEnvironmentVariableIsSet("KORVA_TELA_TESTE"))
-            f.grab().save(qEnvironmentVariable("KORVA_TELA_TESTE") + QStringLiteral("-%1.png").arg(tamanho.width()));
+            f.grab().save(qEnvironmentVariable("KORVA_TELA_TESTE") +
+                          QStringLiteral("-%1.png").arg(tamanho.width()));
         f.close();
     }
 

@@ -2,10 +2,10 @@
 #include "FormsTestSupport.h"
 #include "TestRegistry.h"
 
+#include "module/LanguageDispatcher.h"
 #include "station/U_ImpressaoEtiquetas.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 #include "station/U_ImpressaoEtiquetasMensagem.h"
-#include "module/LanguageDispatcher.h"
 
 #include <db/CachedDataSet.h>
 #include <hostdb/Routines.h>
@@ -13,14 +13,14 @@
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
 
-#include <QComboBox>
 #include <QApplication>
-#include <QLabel>
-#include <QGroupBox>
-#include <QPushButton>
+#include <QComboBox>
 #include <QEventLoop>
-#include <QTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace korva;
@@ -46,14 +46,16 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<int>("localProducao");
         QTest::addColumn<bool>("loginFechado"); // the login form closed itself
-        QTest::addColumn<QString>("porta");     // the workstation's port afterwards (without a line none is loaded)
+        QTest::addColumn<QString>(
+            "porta"); // the workstation's port afterwards (without a line none is loaded)
 
         const QString semOrdem =
             QStringLiteral("Não é possível iniciar a pesagem! ") + QLatin1Char('\n') +
             QStringLiteral("Não existe Ordem de Produção ativa  para a linha 10 - Desossa A !");
-        QTest::newRow("senha errada") << QStringList() << "errada"
-                                      << "critical"
-                                      << "Senha e usuário não combinam !" << -1 << false << QStringLiteral("LPT2");
+        QTest::newRow("senha errada")
+            << QStringList() << "errada"
+            << "critical"
+            << "Senha e usuário não combinam !" << -1 << false << QStringLiteral("LPT2");
         QTest::newRow("senha em maiúsculas chega em minúsculas")
             << QStringList() << "SEGREDO" << QString() << QString() << -1 << true << QStringLiteral("LPT2");
         QTest::newRow("sem direito à linha")
@@ -107,7 +109,8 @@ private slots:
         QVERIFY(korva::test::mostra(&login));
         QCOMPARE(login.Edit1->text(), m_amb->operador());
         if (porta == QLatin1String("LPT2"))
-            QCOMPARE(login.ComboBox1->currentText(), QStringLiteral("GENERIC")); // the workstation's stored port
+            QCOMPARE(login.ComboBox1->currentText(),
+                     QStringLiteral("GENERIC")); // the workstation's stored port
         if (TestDatabase::isPostgres() && digitada == QLatin1String("errada") &&
             login.ConectaUsuario(m_amb->operador(), QStringLiteral("x")))
             QSKIP("the server lets operators in without their password (pg_hba.conf trusts them)");
@@ -204,8 +207,9 @@ private slots:
         QVERIFY(korva::test::foca(login.Edit2));
         QTest::keyClicks(login.Edit2, QString::fromLatin1(AmbienteEstacao::kSenha));
         QTest::keyClick(login.Edit2, Qt::Key_Return);
-        QCOMPARE(vistos, (QStringList{"Salida de la Producción", "<F1> Pr&oducción",
-                                      "<F5> Confirma Impresión de la Etiqueta", "Últimas Cajas", "&Sí", "&No"}));
+        QCOMPARE(vistos,
+                 (QStringList{"Salida de la Producción", "<F1> Pr&oducción",
+                              "<F5> Confirma Impresión de la Etiqueta", "Últimas Cajas", "&Sí", "&No"}));
         QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text,
                  QStringLiteral("¡No existe Orden de Producción activa para el Producto 999!"));
     }

@@ -278,7 +278,8 @@ private slots:
         m_planta->linha(QStringLiteral("permite_selecionar_op"), 1);
         m_planta->ordem(200, 10, PlantaProducao::hoje(), 1);
         m_planta->item(2000, 200, 1, 1);
-        m_amb->exec("INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (1, 'CAIXA', 0.5)");
+        m_amb->exec(
+            "INSERT INTO korva_ven.embalagem (id_embalagem, descricao, peso) VALUES (1, 'CAIXA', 0.5)");
         m_amb->exec("UPDATE korva_ven.produto SET id_embalagem = 1, quantidade_embalagem = 1");
         m_amb->exec("UPDATE korva_pcp.item_tabela_pcp SET id_parametro_lote = 1");
         m_amb->exec("UPDATE korva_rh.funcionario SET permite_alterar_data_impressa = 1");

@@ -247,12 +247,14 @@ private slots:
             << "codigo"
             << "9999"
             << "Não existe Ordem de Produção ativa para o Produto 9999!" << false << QStringList();
-        QTest::newRow("material bloqueado") << "codigo"
-                                            << "1103"
-                                            << "O Produto informado está bloqueado. Verifique!" << true << QStringList();
+        QTest::newRow("material bloqueado")
+            << "codigo"
+            << "1103"
+            << "O Produto informado está bloqueado. Verifique!" << true << QStringList();
         QTest::newRow("sem GTIN") << "codigo"
                                   << "1104"
-                                  << "É necessário configurar o código EAN no Cadastro de Produto!" << true << QStringList();
+                                  << "É necessário configurar o código EAN no Cadastro de Produto!" << true
+                                  << QStringList();
         QTest::newRow("porcionado curto")
             << "codigo" << porcionado(1102, 10100, 10000, 3, QStringLiteral("14122026")).left(31)
             << porcionados << true << QStringList();

@@ -3,6 +3,8 @@
 #include "PlantaProduto.h"
 #include "TestRegistry.h"
 
+#include "labels/SaldosProducao.h"
+#include "station/RastreabilidadePecas.h"
 #include "station/U_DetalhesProduto.h"
 #include "station/U_ImpressaoEtiquetas.h"
 #include "station/U_ImpressaoEtiquetasAlteraLote.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -249,12 +252,14 @@ private slots:
     // The standard weight goes with its product: another product, or a surplus lot, takes it away as the
     // operator's untick does (its edit, its figures, the scale switch back on).
     void standardWeightGoesWithItsProductAndLot() {
-        m_amb->exec("UPDATE korva_rh.funcionario SET utiliza_peso_padrao = 1, permite_alterar_lote_imp_eqta = 1");
+        m_amb->exec(
+            "UPDATE korva_rh.funcionario SET utiliza_peso_padrao = 1, permite_alterar_lote_imp_eqta = 1");
         m_amb->exec("UPDATE korva_pcp.parametro_lote SET sobra_producao = 0");
         m_amb->exec("INSERT INTO korva_pcp.parametro_lote (id_parametro_lote, codigo_empresa, numero_lote, "
                     "descricao, origem, operacao, sobra_producao) VALUES (4, 1, 104, 'SOBRA', 'P', 'PR', 1)");
-        m_amb->exec("INSERT INTO korva_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (4, :op)",
-                    {{"op", m_amb->operador()}});
+        m_amb->exec(
+            "INSERT INTO korva_pcp.parametro_lote_usuario (id_parametro_lote, usuario) VALUES (4, :op)",
+            {{"op", m_amb->operador()}});
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
         auto e = abre();
@@ -297,6 +302,58 @@ private slots:
         QCOMPARE(f.estado.loteSobra, 1);
         semPesoPadrao();
         f.close();
+    }
+
+    // The piece traceability figures: heads through each item's factor, the product's pieces and its
+    // composition's rounded up, the group's to two decimals; what remains is what the label check allows.
+    void pieceTraceabilityAgreesWithTheLabelCheck() {
+        AmbienteEstacao& a = *m_amb;
+        a.exec("INSERT INTO korva_pcp.familia (id_familia, descricao) VALUES (1, 'BOVINOS')");
+        a.exec("INSERT INTO korva_pcp.grupo (id_grupo, id_familia, descricao) VALUES (10, 1, 'TRASEIRO'), "
+               "(20, 1, 'DIANTEIRO'), (30, 1, 'MIUDOS')");
+        const QList<std::tuple<int, int, int, QVariant>> produtos = {
+            {51, 5001, 10, 2}, {52, 5002, 10, 4}, {53, 5003, 20, QVariant()}, {54, 5004, 30, QVariant()}};
+        for (const auto& [seq, codigo, grupo, fator] : produtos) {
+            a.exec(
+                "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, id_grupo_pcp) "
+                "VALUES (:s, :c, 'CORTE', :g)",
+                {{"s", seq}, {"c", codigo}, {"g", grupo}});
+            a.exec("INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, "
+                   "sequencial_produto, "
+                   "situacao, fator_rastreabilidade_desossa) VALUES (:i, 100, :s, 'A', :f)",
+                   {{"i", 5000 + seq}, {"s", seq}, {"f", fator}});
+        }
+        // Boxes: 7 pieces of 5001 (factor 2), 10 of 5002 (factor 4, same group), 6 of 5003, 5 of 5004.
+        const QList<std::tuple<int, int, int>> caixas = {
+            {1, 51, 3}, {2, 51, 4}, {3, 52, 10}, {4, 53, 6}, {5, 54, 5}};
+        for (const auto& [id, seq, pecas] : caixas)
+            a.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+                   "id_tabela_pcp, id_item_tabela_pcp, quantidade, peso, producao) "
+                   "VALUES (:id, :id, :s, 100, :i, :q, 10, 1)",
+                   {{"id", id}, {"s", seq}, {"i", 5000 + seq}, {"q", pecas}});
+        // 5001 is made of the heads of group 20 too; group 10 lists 5004.
+        a.exec("INSERT INTO korva_pcp.familia_composicao_produto (id_familia_composicao_produto, id_familia, "
+               "id_grupo, sequencial_produto) VALUES (1, 1, 20, 51), (2, 1, 10, 54)");
+        // Twenty heads entered the order's deboning.
+        a.exec("INSERT INTO korva_pcp.ordem_producao (id_ordem_producao, codigo_empresa, id_tabela_pcp, "
+               "id_linha_producao) VALUES (1, 1, 100, 10)");
+        for (int i = 1; i <= 20; ++i)
+            a.exec(
+                "INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, quantidade) "
+                "VALUES (:i, 1, 1)",
+                {{"i", i}});
+
+        QGroupBox quadro;
+        RastreabilidadePecas r(quadro);
+        r.abre(5051, QStringLiteral("5001"));
+        // Produced: ceil(7 / 2) = 4; group: 10 / 4 = 2.5 plus the composition ceil((6 + 5) / 2) = 6;
+        // remaining: 20 - (4 + 2.5 + 6).
+        QCOMPARE((QStringList{r.figura(0), r.figura(1), r.figura(2), r.figura(3)}),
+                 (QStringList{"4", "8.50", "20", "7.50"}));
+        QCOMPARE(quantidadePcRestante(a.db().db(), 5051, QStringLiteral("5001")), 7.5);
+        // An item of another product has no figures.
+        r.abre(5051, QStringLiteral("5002"));
+        QCOMPARE(r.figura(0), QStringLiteral("0"));
     }
 
     void piecesOutOfRange_data() {

@@ -15,16 +15,16 @@
 #include <widgets/UiSeam.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
-#include <QTimer>
-#include <QCommandLineParser>
-#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 using namespace korva;
