@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,13 +48,14 @@ public:
 
     // One box labelled as the operator does it: the login (password, line, stage), the line's scale
     // chosen in the scale list, F1, the product typed, the slaughter lots typed (F3, F5), and F5 once the
-    // scale's weight is stable and the confirmation lamp lit. The station is closed afterwards.
+    // scale's weight is stable and the confirmation lamp lit. The station is closed afterwards. `gravando`
+    // is told when the program's work starts (true) and ends (false), around the test's own reads.
     struct Caixa {
         qint64 id = 0;  // the new box row; 0 when none was recorded
         QString numero; // its number as printed
         QStringList mensagens;
     };
-    Caixa etiqueta(const LinhaDemo& linha);
+    Caixa etiqueta(const LinhaDemo& linha, const std::function<void(bool)>& gravando = {});
 
 private:
     QTemporaryDir m_tmp;

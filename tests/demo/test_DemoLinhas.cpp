@@ -38,18 +38,19 @@ private slots:
         QVERIFY2(m_planta->impressora().trabalhos().constLast().contains(caixa.numero.toLatin1()),
                  qPrintable(caixa.numero));
         // The box of the product typed, on the line's current order, within its item's limits.
-        QCOMPARE(m_planta->db()
-                     .scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada l "
-                             "JOIN korva_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = l.id_item_tabela_pcp "
-                             "JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp "
-                             "JOIN korva_ven.produto p ON p.sequencial_produto = l.sequencial_produto "
-                             "WHERE l.id_lote_entrada = :id AND p.codigo_produto = :produto AND t.situacao = 'A' "
-                             "AND t.id_linha_producao = :linha AND l.peso > 0 "
-                             "AND l.peso >= COALESCE(i.limite_minimo_peso, 0) "
-                             "AND l.peso <= COALESCE(i.limite_maximo_peso, l.peso)",
-                             {{"id", caixa.id}, {"produto", dados.produto.toInt()}, {"linha", linha}})
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            m_planta->db()
+                .scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada l "
+                        "JOIN korva_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = l.id_item_tabela_pcp "
+                        "JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp "
+                        "JOIN korva_ven.produto p ON p.sequencial_produto = l.sequencial_produto "
+                        "WHERE l.id_lote_entrada = :id AND p.codigo_produto = :produto AND t.situacao = 'A' "
+                        "AND t.id_linha_producao = :linha AND l.peso > 0 "
+                        "AND l.peso >= COALESCE(i.limite_minimo_peso, 0) "
+                        "AND l.peso <= COALESCE(i.limite_maximo_peso, l.peso)",
+                        {{"id", caixa.id}, {"produto", dados.produto.toInt()}, {"linha", linha}})
+                .toInt(),
+            1);
     }
 };
 

@@ -1,190 +1,239 @@
-// The box and order statements of the station and the label generator read the large tables through an
-// index: the station must stay as fast with millions of boxes as with a thousand. The statements live in
-// plan_statements.sql, which the issues that add statements extend.
-#include "TestDatabase.h"
+// The statements the station and the label generator run, as the program builds them, read the large tables
+// of a plant's history through an index: the station must stay as fast with millions of boxes as with a
+// thousand. The statements are recorded while the station labels a box on every line of the demo plant
+// (holding a history of 100,000 boxes), and taken from the program's statement builders for the paths that
+// run does not take; each plan is the planner's own choice, with the statistics a running plant has.
+#include "PlantaDemo.h"
 #include "TestRegistry.h"
+
+#include "labels/SaldosProducao.h"
+#include "station/OrdemProducaoSQL.h"
+#include "station/ResumoCaixas.h"
+#include "station/U_DetalhesProduto.h"
 
 #include <db/Errors.h>
 #include <db/Query.h>
-#include <db/SqlDialect.h>
+#include <db/SqlTrace.h>
 #include <db/Transaction.h>
 #include <hostdb/DemoVolume.h>
-#include <hostdb/Installer.h>
 
-#include <QFile>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
+using namespace korva;
 using namespace korva::platform;
+using korva::test::LinhaDemo;
+using korva::test::PlantaDemo;
 using korva::test::TestDatabase;
 
 namespace {
 
-// Tables whose reads must go through an index.
-// (The orders themselves, a few a day, may be scanned.)
-const QStringList kLargeTables{QStringLiteral("lote_entrada"), QStringLiteral("item_tabela_pcp"),
-                               QStringLiteral("pallet"), QStringLiteral("item_prateleira"),
-                               QStringLiteral("lote_entrada_lote_abate")};
+// A table that grows with production is large once it holds this many rows; a smaller one may be read
+// whole, as the planner rightly chooses.
+constexpr qint64 kGrande = 5000;
 
-struct Statement {
-    QString name;
-    QString sql;
+// The history: 100,000 boxes, 100 a line a day, so the orders and their items cover 250 days as well.
+constexpr qint64 kCaixas = 100000;
+constexpr qint64 kCaixasPorLinhaEDia = 100;
+
+struct Comando {
+    QString sql; // as the engine gets it, "?" for each value
+    QVariantList valores;
 };
 
-// "-- S10: title" starts a statement, "-- params: a=1 b='text'" gives its values, the SQL runs to ";".
-QList<Statement> readStatements() {
-    QFile f(QStringLiteral(":/tests/plan_statements.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("plan_statements.sql is missing from the test's resources");
-    QList<Statement> out;
-    QMap<QString, QString> params;
-    QString name;
-    QString sql;
-    static const QRegularExpression header(QStringLiteral("^--\\s*(S\\d+\\w*):"));
-    static const QRegularExpression param(QStringLiteral("(\\w+)=('[^']*'|\\S+)"));
-    for (const QString& raw : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (const auto m = header.match(line); m.hasMatch()) {
-            name = m.captured(1);
-            params.clear();
-            sql.clear();
+// Every statement run, once per text and values.
+class Gravador {
+public:
+    void grava(const QString& sql, const QVariantList& valores) {
+        static const QRegularExpression leitura(
+            QStringLiteral("^\\s*(?:/\\*.*?\\*/\\s*)*(SELECT|WITH|INSERT|UPDATE|DELETE)\\b"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+        if (!leitura.match(sql).hasMatch())
+            return;
+        QString chave = sql;
+        for (const QVariant& v : valores)
+            chave += QLatin1Char('\x1f') + (v.isNull() ? QStringLiteral("<null>") : v.toString());
+        QMutexLocker lock(&m_mutex);
+        if (m_vistos.contains(chave))
+            return;
+        m_vistos.insert(chave);
+        m_comandos.append({sql, valores});
+    }
+    QList<Comando> comandos() const {
+        QMutexLocker lock(&m_mutex);
+        return m_comandos;
+    }
+
+private:
+    mutable QMutex m_mutex;
+    QSet<QString> m_vistos;
+    QList<Comando> m_comandos;
+};
+
+// SQLite's plan names a table by its alias: the tables of a statement under the names its plan uses.
+QMap<QString, QString> nomesDasTabelas(const QString& sql) {
+    static const QRegularExpression referencia(
+        QStringLiteral("\\bkorva\\w*\\.(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QStringList palavras{
+        QStringLiteral("where"),  QStringLiteral("join"),  QStringLiteral("on"),    QStringLiteral("set"),
+        QStringLiteral("left"),   QStringLiteral("inner"), QStringLiteral("group"), QStringLiteral("order"),
+        QStringLiteral("values"), QStringLiteral("using"), QStringLiteral("limit")};
+    QMap<QString, QString> nomes;
+    auto it = referencia.globalMatch(sql);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString tabela = m.captured(1).toLower();
+        nomes.insert(tabela, tabela);
+        const QString apelido = m.captured(2).toLower();
+        if (!apelido.isEmpty() && !palavras.contains(apelido))
+            nomes.insert(apelido, tabela);
+    }
+    return nomes;
+}
+
+// The tables a statement names, with their schemas.
+QSet<QString> tabelasDe(const QString& sql) {
+    static const QRegularExpression referencia(QStringLiteral("\\b(korva\\w*\\.\\w+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tabelas;
+    auto it = referencia.globalMatch(sql);
+    while (it.hasNext())
+        tabelas.insert(it.next().captured(1).toLower());
+    return tabelas;
+}
+
+// A value written into the server's EXECUTE as its literal.
+QString literal(const QVariant& v) {
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+        return v.toString();
+    default:
+        return QLatin1Char('\'') + v.toString().replace(QLatin1Char('\''), QStringLiteral("''")) +
+               QLatin1Char('\'');
+    }
+}
+
+// "?" placeholders as the server's $1, $2 ... (never inside quotes).
+QString numerados(const QString& sql) {
+    QString out;
+    int n = 0;
+    QChar aspas;
+    for (const QChar c : sql) {
+        if (!aspas.isNull()) {
+            if (c == aspas)
+                aspas = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            aspas = c;
+        } else if (c == QLatin1Char('?')) {
+            out += QLatin1Char('$') + QString::number(++n);
             continue;
         }
-        if (line.startsWith(QLatin1String("-- params:"))) {
-            auto it = param.globalMatch(line.mid(10));
-            while (it.hasNext()) {
-                const auto m = it.next();
-                params.insert(m.captured(1), m.captured(2));
-            }
-            continue;
-        }
-        if (line.startsWith(QLatin1String("--")) || name.isEmpty())
-            continue;
-        sql += raw + QLatin1Char('\n');
-        if (line.endsWith(QLatin1Char(';'))) {
-            sql = sql.trimmed();
-            sql.chop(1);
-            // The test's own values go into the text: EXPLAIN cannot be prepared on the server.
-            for (const QString& p : Query::placeholders(sql)) {
-                if (!params.contains(p))
-                    qFatal("%s: no value for :%s", qPrintable(name), qPrintable(p));
-                sql.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(p)), params.value(p));
-            }
-            out.append({name, sql});
-            name.clear();
-        }
+        out += c;
     }
     return out;
 }
 
-// A small plant: one line with an active order of three products, ten shelves of 100 positions for each
-// product and ten general ones.
-void fixture(const TestDatabase& db) {
-    const QStringList rows{
-        "INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, tipo_processo, "
-        "ativa, codigo_fabrica, sif) "
-        "VALUES (1, 1, 'Desossa', 'D', 1, '7', '1234')",
-        "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido) VALUES "
-        "(10, 1010, 'Picanha', 18.5)",
-        "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido) VALUES "
-        "(11, 1011, 'Alcatra', 20)",
-        "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, peso_liquido) VALUES "
-        "(12, 1012, 'Maminha', 15)",
-        "INSERT INTO korva_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, situacao, "
-        "origem) VALUES (1, 1, 1, 'A', 'D')",
-        "INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
-        "situacao) VALUES (1, 1, 10, 'A')",
-        "INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
-        "situacao) VALUES (2, 1, 11, 'A')",
-        "INSERT INTO korva_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, sequencial_produto, "
-        "situacao) VALUES (3, 1, 12, 'A')",
-    };
-    for (const QString& r : rows)
-        db.exec(r);
-    Transaction tx(db.db());
-    int position = 0;
-    for (int shelf = 1; shelf <= 40; ++shelf) {
-        const QVariant product = shelf <= 30 ? QVariant(10 + (shelf - 1) / 10) : QVariant();
-        db.exec(QStringLiteral("INSERT INTO korva_pcp.prateleira (id_prateleira, codigo_empresa, "
-                               "numero_prateleira, corredor, "
-                               "sequencial_produto) VALUES (:id, 1, :id, 1, :produto)"),
-                {{"id", shelf}, {"produto", product}});
-        for (int ordem = 1; ordem <= 100; ++ordem)
-            db.exec(QStringLiteral("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, "
-                                   "id_prateleira, ordem) VALUES (:id, :s, :o)"),
-                    {{"id", ++position}, {"s", shelf}, {"o", ordem}});
-    }
-    tx.commit();
-}
-
-// SQLite's plan names a table by its alias: the tables of a statement under the names its plan uses.
-QMap<QString, QString> tableNames(const QString& sql) {
-    static const QRegularExpression reference(
-        QStringLiteral("\\bkorva\\w*\\.(\\w+)(?:\\s+(?:AS\\s+)?(\\w+))?"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QStringList keywords{
-        QStringLiteral("where"), QStringLiteral("join"),  QStringLiteral("on"),    QStringLiteral("set"),
-        QStringLiteral("left"),  QStringLiteral("inner"), QStringLiteral("group"), QStringLiteral("order")};
-    QMap<QString, QString> names;
-    auto it = reference.globalMatch(sql);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        const QString table = m.captured(1).toLower();
-        names.insert(table, table);
-        const QString alias = m.captured(2).toLower();
-        if (!alias.isEmpty() && !keywords.contains(alias))
-            names.insert(alias, table);
-    }
-    return names;
-}
-
-// Full reads of a large table in one plan, as "table: how".
-QStringList fullScans(const TestDatabase& db, const QString& sql) {
-    QStringList found;
+// Whole reads of a large table in the plan of one statement, as "table: how".
+QStringList leiturasInteiras(const QSqlDatabase& db, const Comando& c, const QSet<QString>& grandes) {
+    QStringList achadas;
     if (!TestDatabase::isPostgres()) {
-        const QMap<QString, QString> names = tableNames(sql);
-        Query q(db.db());
-        q.setSql(QStringLiteral("EXPLAIN QUERY PLAN ") + sql);
-        q.exec();
-        // "SCAN l" reads every row; "SCAN l USING INDEX x" reads every index entry. Only SEARCH is a lookup.
+        const QMap<QString, QString> nomes = nomesDasTabelas(c.sql);
+        QSqlQuery q(db);
+        if (!q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + c.sql))
+            throw DbError(q.lastError().text());
+        for (int i = 0; i < c.valores.size(); ++i)
+            q.bindValue(i, c.valores.at(i));
+        if (!q.exec())
+            throw DbError(q.lastError().text());
+        // "SCAN l" reads every row; "SCAN l USING INDEX x" every index entry. Only SEARCH is a lookup.
         static const QRegularExpression scan(QStringLiteral("^SCAN (\\w+)(?: AS \\w+)?(.*)$"));
         while (q.next()) {
-            const QString detail = q.value(QStringLiteral("detail")).toString();
-            const auto m = scan.match(detail);
-            if (m.hasMatch() && kLargeTables.contains(names.value(m.captured(1).toLower())))
-                found << names.value(m.captured(1).toLower()) + QStringLiteral(": ") + detail;
+            const QString detalhe = q.value(QStringLiteral("detail")).toString();
+            const auto m = scan.match(detalhe);
+            const QString tabela = nomes.value(m.captured(1).toLower());
+            if (m.hasMatch() && grandes.contains(tabela))
+                achadas << tabela + QStringLiteral(": ") + detalhe;
         }
-        return found;
+        return achadas;
     }
-    // The planner may rightly scan a table of a few rows; with sequential scans priced out, one that
-    // remains in the plan means no index serves the statement.
-    db.exec(QStringLiteral("SET enable_seqscan = off"));
-    const QString plan = Query::scalar(db.db(), QStringLiteral("EXPLAIN (FORMAT JSON) ") + sql).toString();
-    db.exec(QStringLiteral("RESET enable_seqscan"));
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PREPARE korva_plano AS ") + numerados(c.sql)))
+        throw DbError(q.lastError().databaseText());
+    QStringList valores;
+    for (const QVariant& v : c.valores)
+        valores << literal(v);
+    const QString execute =
+        valores.isEmpty() ? QStringLiteral("EXECUTE korva_plano")
+                          : QStringLiteral("EXECUTE korva_plano(%1)").arg(valores.join(QStringLiteral(", ")));
+    const bool ok = q.exec(QStringLiteral("EXPLAIN (FORMAT JSON) ") + execute) && q.next();
+    const QString plano = ok ? q.value(0).toString() : QString();
+    const QString erro = q.lastError().databaseText();
+    q.exec(QStringLiteral("DEALLOCATE korva_plano"));
+    if (!ok)
+        throw DbError(erro);
     // An index read in order without a condition walks the whole index, unless a LIMIT above it stops at
     // the first rows (the newest box of a product).
-    std::function<void(const QJsonObject&, bool)> walk = [&](const QJsonObject& node, bool limited) {
-        const QString type = node.value(QStringLiteral("Node Type")).toString();
-        const QString table = node.value(QStringLiteral("Relation Name")).toString();
-        if (kLargeTables.contains(table)) {
-            const bool fullIndex =
-                (type == QLatin1String("Index Scan") || type == QLatin1String("Index Only Scan")) &&
-                !node.contains(QStringLiteral("Index Cond")) && !limited;
-            if (type == QLatin1String("Seq Scan") || fullIndex)
-                found << QStringLiteral("%1: %2 %3 (plan: %4)")
-                             .arg(table, type, node.value(QStringLiteral("Index Name")).toString(),
-                                  plan.simplified());
+    std::function<void(const QJsonObject&, bool)> percorre = [&](const QJsonObject& no, bool limitado) {
+        const QString tipo = no.value(QStringLiteral("Node Type")).toString();
+        const QString tabela = no.value(QStringLiteral("Relation Name")).toString();
+        if (grandes.contains(tabela)) {
+            const bool indiceInteiro =
+                (tipo == QLatin1String("Index Scan") || tipo == QLatin1String("Index Only Scan")) &&
+                !no.contains(QStringLiteral("Index Cond")) && !limitado;
+            if (tipo == QLatin1String("Seq Scan") || indiceInteiro)
+                achadas << QStringLiteral("%1: %2 %3 (plan: %4)")
+                               .arg(tabela, tipo, no.value(QStringLiteral("Index Name")).toString(),
+                                    plano.simplified());
         }
-        limited = limited || type == QLatin1String("Limit");
-        for (const QJsonValue& child : node.value(QStringLiteral("Plans")).toArray())
-            walk(child.toObject(), limited);
+        limitado = limitado || tipo == QLatin1String("Limit");
+        for (const QJsonValue& filho : no.value(QStringLiteral("Plans")).toArray())
+            percorre(filho.toObject(), limitado);
     };
-    const QJsonArray root = QJsonDocument::fromJson(plan.toUtf8()).array();
-    walk(root.at(0).toObject().value(QStringLiteral("Plan")).toObject(), false);
-    return found;
+    const QJsonArray raiz = QJsonDocument::fromJson(plano.toUtf8()).array();
+    percorre(raiz.at(0).toObject().value(QStringLiteral("Plan")).toObject(), false);
+    return achadas;
+}
+
+// Values of the demo plant for the parameters of the statements taken from the builders: its deboning
+// line, today's order and its first item, the first product, the production lot, the operator.
+QVariantMap valoresDaPlanta(const QString& operador) {
+    const QDateTime hoje = QDate::currentDate().startOfDay();
+    return {{QStringLiteral("id_tabela_pcp"), 1},
+            {QStringLiteral("ordem_producao"), 1},
+            {QStringLiteral("id_item_tabela_pcp"), 1},
+            {QStringLiteral("id_processo"), 0},
+            {QStringLiteral("codigo_produto"), 1001},
+            {QStringLiteral("sequencial_produto"), 1},
+            {QStringLiteral("codigo_empresa"), 1},
+            {QStringLiteral("id_linha_producao"), 1},
+            {QStringLiteral("hoje"), hoje},
+            {QStringLiteral("data"), hoje},
+            {QStringLiteral("username"), operador},
+            {QStringLiteral("usuario"), operador},
+            {QStringLiteral("sequencia"), 1},
+            {QStringLiteral("origem"), QStringLiteral("P")},
+            {QStringLiteral("operacao"), QStringLiteral("PR")},
+            {QStringLiteral("id_parametro_lote"), 1},
+            {QStringLiteral("numero_lote"), 101},
+            {QStringLiteral("nome_computador"), QStringLiteral("ESTACAO-DEMO")},
+            {QStringLiteral("nome_terminal"), QStringLiteral("ESTACAO-DEMO")},
+            {QStringLiteral("minha_estacao"), 1},
+            {QStringLiteral("id_lote_entrada"), 1},
+            {QStringLiteral("codigo_barra"), QStringLiteral("7894900010015")}};
 }
 
 } // namespace
@@ -192,45 +241,133 @@ QStringList fullScans(const TestDatabase& db, const QString& sql) {
 class TestQueryPlans : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<PlantaDemo> m_planta;
+    Gravador m_gravador;
+    QSet<QString> m_grandes;
+
+    void gravando(bool sim) {
+        if (!sim) {
+            sqltrace::setObserver({});
+            return;
+        }
+        sqltrace::setObserver([this](const QSqlDatabase&, const QString& sql, const QVariantList& valores) {
+            m_gravador.grava(sql, valores);
+        });
+    }
+
+    // The statements the station's builders make for the paths the labelling above does not take (the
+    // order selector, the lot change, the products-per-process grid ...), run with the plant's values and
+    // undone; and the balances the label checks read under piece traceability, raw-material return and
+    // traced receipts.
+    void statementsOfTheBuilders() {
+        const QVariantMap valores = valoresDaPlanta(m_planta->operador());
+        const QStringList textos{OrdemProducaoSQL::Q_OrdemProducaoDefault(),
+                                 OrdemProducaoSQL::Q_Prioridade_OP(),
+                                 OrdemProducaoSQL::Q_OrdemProducao(),
+                                 OrdemProducaoSQL::SituacaoOrdem(),
+                                 OrdemProducaoSQL::Q_CodigoBarra(),
+                                 OrdemProducaoSQL::Q_BuscaLote(),
+                                 OrdemProducaoSQL::Q_BuscaLoteOP(),
+                                 OrdemProducaoSQL::Q_ParametroLote(),
+                                 OrdemProducaoSQL::Q_ValidaLote(),
+                                 OrdemProducaoSQL::PermissaoAlterarLote(),
+                                 OrdemProducaoSQL::GravaLoteItem(),
+                                 OrdemProducaoSQL::LoteAbateOrdem(),
+                                 OrdemProducaoSQL::Q_LoteAbateOrdemProducao(),
+                                 OrdemProducaoSQL::Q_UltimoLoteInformado(),
+                                 OrdemProducaoSQL::Q_ResumoLote(),
+                                 OrdemProducaoSQL::Q_SaldoProducao(),
+                                 OrdemProducaoSQL::HoraInicioDia(),
+                                 ResumoCaixas::sql(false),
+                                 ResumoCaixas::sql(true),
+                                 TDetalhesProduto::sql()};
+        const QSqlDatabase db = m_planta->db().db();
+        Transaction desfeita(db);
+        gravando(true);
+        for (const QString& texto : textos) {
+            Query q(db);
+            q.setSql(texto);
+            for (const QString& nome : Query::placeholders(texto)) {
+                if (!valores.contains(nome))
+                    QFAIL(qPrintable(QStringLiteral("no value for :%1 in\n%2").arg(nome, texto)));
+                q.bind(nome, valores.value(nome));
+            }
+            q.exec();
+        }
+        quantidadePcRestante(db, 1, QStringLiteral("1001"));
+        saldoRetorno(db, 1, 1);
+        consultarSaldoRecepcao(db, 1);
+        gravando(false);
+    }
 
 private slots:
     void initTestCase() {
-        m_db = std::make_unique<TestDatabase>();
+        m_planta = std::make_unique<PlantaDemo>();
+        const QSqlDatabase db = m_planta->db().db();
         hostdb::VolumeReport r;
         try {
-            fixture(*m_db);
-            r = hostdb::seedBoxes(m_db->db(), 100000);
+            r = hostdb::seedBoxes(db, kCaixas, {}, kCaixasPorLinhaEDia);
+            // Statistics as a running plant has them (the server's autovacuum gathers them on its own).
+            m_planta->db().exec(QStringLiteral("ANALYZE"));
         } catch (const DbError& e) {
             QFAIL(qPrintable(e.message()));
         }
-        QCOMPARE(r.boxes, 100000);
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada")).toLongLong(),
-                 100000);
-        QCOMPARE(
-            m_db->scalar(QStringLiteral("SELECT COUNT(DISTINCT numero_caixa) FROM korva_pcp.lote_entrada"))
-                .toLongLong(),
-            100000);
-        // Statistics as a running plant has them (the server's autovacuum gathers them on its own).
-        m_db->exec(QStringLiteral("ANALYZE"));
+        QCOMPARE(r.boxes, kCaixas);
+
+        // The station labels a box on every line, every statement recorded.
+        for (const LinhaDemo& linha : PlantaDemo::linhas()) {
+            const PlantaDemo::Caixa caixa = m_planta->etiqueta(linha, [this](bool sim) { gravando(sim); });
+            QVERIFY2(caixa.id > 0, qPrintable(caixa.mensagens.join(QLatin1Char('|'))));
+        }
+        try {
+            statementsOfTheBuilders();
+        } catch (const DbError& e) {
+            gravando(false);
+            QFAIL(qPrintable(e.message()));
+        }
+
+        // The large tables of this history, among those the statements read.
+        QSet<QString> tabelas;
+        for (const Comando& c : m_gravador.comandos())
+            tabelas.unite(tabelasDe(c.sql));
+        for (const QString& t : std::as_const(tabelas)) {
+            qint64 linhas = 0;
+            try {
+                linhas = Query::scalar(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toLongLong();
+            } catch (const DbError&) { // a sequence or a function, no table
+            }
+            if (linhas >= kGrande)
+                m_grandes.insert(t.section(QLatin1Char('.'), 1));
+        }
+        // The tables that grow with every box and every day are large here, as in a plant.
+        for (const char* t : {"lote_entrada", "lote_entrada_lote_abate", "item_tabela_pcp"})
+            QVERIFY2(m_grandes.contains(QLatin1String(t)), t);
     }
-    void cleanupTestCase() { m_db.reset(); }
+    void cleanupTestCase() {
+        sqltrace::setObserver({});
+        m_planta.reset();
+    }
 
     void readsThroughIndexes_data() {
         QTest::addColumn<QString>("sql");
-        for (const Statement& s : readStatements())
-            QTest::newRow(qPrintable(s.name)) << s.sql;
+        QTest::addColumn<QVariantList>("valores");
+        const QList<Comando> comandos = m_gravador.comandos();
+        QVERIFY(comandos.size() > 40);
+        for (int i = 0; i < comandos.size(); ++i)
+            QTest::addRow("%d %s", i + 1, qPrintable(comandos[i].sql.simplified().left(70)))
+                << comandos[i].sql << comandos[i].valores;
     }
-
     void readsThroughIndexes() {
         QFETCH(QString, sql);
-        QStringList scans;
+        QFETCH(QVariantList, valores);
+        QStringList inteiras;
         try {
-            scans = fullScans(*m_db, sql);
+            inteiras = leiturasInteiras(m_planta->db().db(), {sql, valores}, m_grandes);
         } catch (const DbError& e) {
-            QFAIL(qPrintable(e.message()));
+            QFAIL(qPrintable(e.message() + QStringLiteral("\n") + sql));
         }
-        QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QStringLiteral("; "))));
+        QVERIFY2(inteiras.isEmpty(),
+                 qPrintable(inteiras.join(QStringLiteral("; ")) + QStringLiteral("\n") + sql));
     }
 };
 
