@@ -314,7 +314,8 @@ struct ShelfPlan {
         Query q(db);
         q.setSql(QStringLiteral(
             "SELECT s.id_prateleira, s.sequencial_produto, i.id_item_prateleira, i.id_lote_entrada "
-            "FROM korva_pcp.prateleira s JOIN korva_pcp.item_prateleira i ON i.id_prateleira = s.id_prateleira "
+            "FROM korva_pcp.prateleira s JOIN korva_pcp.item_prateleira i ON i.id_prateleira = "
+            "s.id_prateleira "
             "ORDER BY s.id_prateleira, i.ordem"));
         q.exec();
         struct Shelf {
@@ -379,9 +380,8 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
         reserve(db, QStringLiteral("korva_pcp.sq_lote_entrada"), QStringLiteral("korva_pcp.lote_entrada"),
                 QStringLiteral("id_lote_entrada"), boxes);
     // Box numbers are texts (as printed) drawn from the sequence: the sequence alone says what is next.
-    const qint64 firstNumber =
-        reserve(db, QStringLiteral("korva_pcp.sq_numero_caixa"), QStringLiteral("korva_pcp.lote_entrada"),
-                QStringLiteral("0"), boxes);
+    const qint64 firstNumber = reserve(db, QStringLiteral("korva_pcp.sq_numero_caixa"),
+                                       QStringLiteral("korva_pcp.lote_entrada"), QStringLiteral("0"), boxes);
 
     // Pallets and slaughter-lot rows: counted by a first walk over the history.
     qint64 lotRows = 0;
@@ -401,12 +401,13 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
             ++n;
         });
     }
-    const qint64 firstPallet = reserve(db, QStringLiteral("korva_pcp.sq_pallet"),
-                                       QStringLiteral("korva_pcp.pallet"), QStringLiteral("id_pallet"),
-                                       std::max<qint64>(1, pallets));
-    const qint64 firstLotRow = reserve(db, QStringLiteral("korva_pcp.sq_lote_entrada_lote_abate"),
-                                       QStringLiteral("korva_pcp.lote_entrada_lote_abate"),
-                                       QStringLiteral("id_lote_entrada_lote_abate"), std::max<qint64>(1, lotRows));
+    const qint64 firstPallet =
+        reserve(db, QStringLiteral("korva_pcp.sq_pallet"), QStringLiteral("korva_pcp.pallet"),
+                QStringLiteral("id_pallet"), std::max<qint64>(1, pallets));
+    const qint64 firstLotRow =
+        reserve(db, QStringLiteral("korva_pcp.sq_lote_entrada_lote_abate"),
+                QStringLiteral("korva_pcp.lote_entrada_lote_abate"),
+                QStringLiteral("id_lote_entrada_lote_abate"), std::max<qint64>(1, lotRows));
 
     // Keys of the orders and items of a day and line.
     auto orderId = [&](int d, int l) { return firstOrder + qint64(d) * lines.size() + l; };
@@ -456,22 +457,50 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
     }
     {
         BulkLoader items(db, QStringLiteral("korva_pcp.item_tabela_pcp"),
-                         {"id_item_tabela_pcp", "id_tabela_pcp", "sequencial_produto", "situacao",
-                          "prioridade_producao", "id_processo", "id_parametro_lote", "quantidade_produzir",
-                          "tolerancia", "tipo_unidade_medida", "qtd_minima_pecas", "qtd_maxima_pecas",
-                          "limite_minimo_peso", "limite_maximo_peso", "id_layout_exp", "id_idioma",
-                          "imprime_etiqueta_pallet", "id_layout_etiqueta_pallet", "quantidade_produzida_pallet",
+                         {"id_item_tabela_pcp",
+                          "id_tabela_pcp",
+                          "sequencial_produto",
+                          "situacao",
+                          "prioridade_producao",
+                          "id_processo",
+                          "id_parametro_lote",
+                          "quantidade_produzir",
+                          "tolerancia",
+                          "tipo_unidade_medida",
+                          "qtd_minima_pecas",
+                          "qtd_maxima_pecas",
+                          "limite_minimo_peso",
+                          "limite_maximo_peso",
+                          "id_layout_exp",
+                          "id_idioma",
+                          "imprime_etiqueta_pallet",
+                          "id_layout_etiqueta_pallet",
+                          "quantidade_produzida_pallet",
                           "unidade_produzida_pallet"});
         auto orNull = [](double v) { return v > 0 ? QVariant(v) : QVariant(); };
         for (int d = 0; d < history.days(); ++d)
             for (int l = 0; l < lines.size(); ++l)
                 for (int p = 0; p < lines[l].items.size(); ++p) {
                     const Item& i = lines[l].items[p];
-                    items.add({itemId(d, l, p), orderId(d, l), i.sequencial, QStringLiteral("C"), i.prioridade,
-                               i.idProcesso, i.idParametroLote, i.quantidadeProduzir, i.tolerancia,
-                               i.tipoUnidade, orNull(i.pecasMinimo), orNull(i.pecasMaximo),
-                               orNull(i.limiteMinimo), orNull(i.limiteMaximo), i.idLayout, i.idIdioma,
-                               i.caixasPallet > 0 ? 1 : 0, i.palletLayout, i.palletQuantidade,
+                    items.add({itemId(d, l, p),
+                               orderId(d, l),
+                               i.sequencial,
+                               QStringLiteral("C"),
+                               i.prioridade,
+                               i.idProcesso,
+                               i.idParametroLote,
+                               i.quantidadeProduzir,
+                               i.tolerancia,
+                               i.tipoUnidade,
+                               orNull(i.pecasMinimo),
+                               orNull(i.pecasMaximo),
+                               orNull(i.limiteMinimo),
+                               orNull(i.limiteMaximo),
+                               i.idLayout,
+                               i.idIdioma,
+                               i.caixasPallet > 0 ? 1 : 0,
+                               i.palletLayout,
+                               i.palletQuantidade,
                                i.palletUnidade});
                 }
         items.finish();
@@ -527,17 +556,38 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
     };
     {
         BulkLoader rows(db, QStringLiteral("korva_pcp.lote_entrada"),
-                        {"id_lote_entrada",    "numero_caixa",       "sequencial_produto",
-                         "peso",               "peso_padrao_real",   "quantidade",
-                         "tara_total",         "tara_embalagem",     "tara_caixa",
-                         "tipo_embalagem",     "data_producao",      "data_impressa",
-                         "data_validade",      "data_abate",         "data_congelamento",
-                         "sexo",               "data_etiqueta",      "usuario_criacao",
-                         "tipo_movimento",     "especie_movimento",  "producao",
-                         "id_parametro_lote",  "id_tabela_pcp",      "id_item_tabela_pcp",
-                         "id_idioma",          "codigo_sif",         "id_linha_producao",
-                         "nome_terminal",      "id_processo",        "agruparprocesso",
-                         "utiliza_processo_producao", "id_pallet"});
+                        {"id_lote_entrada",
+                         "numero_caixa",
+                         "sequencial_produto",
+                         "peso",
+                         "peso_padrao_real",
+                         "quantidade",
+                         "tara_total",
+                         "tara_embalagem",
+                         "tara_caixa",
+                         "tipo_embalagem",
+                         "data_producao",
+                         "data_impressa",
+                         "data_validade",
+                         "data_abate",
+                         "data_congelamento",
+                         "sexo",
+                         "data_etiqueta",
+                         "usuario_criacao",
+                         "tipo_movimento",
+                         "especie_movimento",
+                         "producao",
+                         "id_parametro_lote",
+                         "id_tabela_pcp",
+                         "id_item_tabela_pcp",
+                         "id_idioma",
+                         "codigo_sif",
+                         "id_linha_producao",
+                         "nome_terminal",
+                         "id_processo",
+                         "agruparprocesso",
+                         "utiliza_processo_producao",
+                         "id_pallet"});
         history.forEachBox([&](const History::Box& b) {
             const Line& line = lines.at(b.line);
             const Item& p = line.items.at(b.item);
@@ -545,45 +595,26 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
             const QDate day = history.day(b.day);
             const double taraTotal = round3(p.taraEmbalagem + p.taraCaixa);
             const bool tendal = line.tipo == QLatin1String("T");
-            rows.add({id,
-                      // as the station prints it: nine digits of the sequence and the factory code
-                      QStringLiteral("%1%2")
-                          .arg(firstNumber + b.index, 9, 10, QLatin1Char('0'))
-                          .arg(line.fabrica, 3, 10, QLatin1Char('0')),
-                      p.sequencial,
-                      b.weight,
-                      b.weighed,
-                      b.pieces,
-                      taraTotal,
-                      p.taraEmbalagem,
-                      p.taraCaixa,
-                      1,
-                      day.startOfDay(),
-                      day.startOfDay(),
-                      day.addDays(p.diasValidade > 0 ? p.diasValidade : 90).startOfDay(),
-                      p.dataAbate ? QVariant(day.addDays(-1).startOfDay()) : QVariant(),
-                      !tendal && p.diasCongelamento > 0 ? QVariant(day.addDays(p.diasCongelamento).startOfDay())
-                                                        : QVariant(),
-                      tendal ? QVariant() : p.sexo,
-                      b.labelled,
-                      QStringLiteral("OPERADOR"),
-                      line.tipoMovimento,
-                      line.especie,
-                      1,
-                      p.idParametroLote,
-                      orderId(b.day, b.line),
-                      itemId(b.day, b.line, b.item),
-                      p.idIdioma,
-                      line.sif,
-                      line.id,
-                      workstation(line, b.workstation),
-                      p.idProcesso,
-                      p.agrupar,
-                      p.idProcesso.isNull() ? 0 : 1,
-                      palletOf(b)});
+            rows.add(
+                {id,
+                 // as the station prints it: nine digits of the sequence and the factory code
+                 QStringLiteral("%1%2")
+                     .arg(firstNumber + b.index, 9, 10, QLatin1Char('0'))
+                     .arg(line.fabrica, 3, 10, QLatin1Char('0')),
+                 p.sequencial, b.weight, b.weighed, b.pieces, taraTotal, p.taraEmbalagem, p.taraCaixa, 1,
+                 day.startOfDay(), day.startOfDay(),
+                 day.addDays(p.diasValidade > 0 ? p.diasValidade : 90).startOfDay(),
+                 p.dataAbate ? QVariant(day.addDays(-1).startOfDay()) : QVariant(),
+                 !tendal && p.diasCongelamento > 0 ? QVariant(day.addDays(p.diasCongelamento).startOfDay())
+                                                   : QVariant(),
+                 tendal ? QVariant() : p.sexo, b.labelled, QStringLiteral("OPERADOR"), line.tipoMovimento,
+                 line.especie, 1, p.idParametroLote, orderId(b.day, b.line), itemId(b.day, b.line, b.item),
+                 p.idIdioma, line.sif, line.id, workstation(line, b.workstation), p.idProcesso, p.agrupar,
+                 p.idProcesso.isNull() ? 0 : 1, palletOf(b)});
             if (line.armazena) {
                 if (shelves.byProduct.contains(p.sequencial))
-                    keepNewest(newestByProduct[p.sequencial], id, shelves.byProduct.value(p.sequencial).size());
+                    keepNewest(newestByProduct[p.sequencial], id,
+                               shelves.byProduct.value(p.sequencial).size());
                 else
                     keepNewest(newestGeneral, id, shelves.general.size());
             }
@@ -617,8 +648,8 @@ VolumeReport seedBoxes(const QSqlDatabase& db, qint64 boxes, const std::function
     }
     {
         Query place(db);
-        place.setSql(QStringLiteral(
-            "UPDATE korva_pcp.item_prateleira SET id_lote_entrada = :caixa WHERE id_item_prateleira = :posicao"));
+        place.setSql(QStringLiteral("UPDATE korva_pcp.item_prateleira SET id_lote_entrada = :caixa WHERE "
+                                    "id_item_prateleira = :posicao"));
         auto fill = [&](const QList<qint64>& positions, const std::deque<qint64>& newest) {
             for (size_t i = 0; i < newest.size(); ++i) {
                 place.bind(QStringLiteral("caixa"), newest[i]);

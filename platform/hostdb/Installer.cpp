@@ -85,9 +85,11 @@ void preparePostgres(const QSqlDatabase& db) {
     tx.commit();
 }
 
-bool sqliteHasColumn(const QSqlDatabase& db, const QString& schema, const QString& table, const QString& column) {
+bool sqliteHasColumn(const QSqlDatabase& db, const QString& schema, const QString& table,
+                     const QString& column) {
     Query q(db);
-    q.setSql(QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(:tabela, :esquema) WHERE name = :coluna"));
+    q.setSql(
+        QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(:tabela, :esquema) WHERE name = :coluna"));
     q.bind(QStringLiteral("tabela"), table);
     q.bind(QStringLiteral("esquema"), schema);
     q.bind(QStringLiteral("coluna"), column.toLower());
@@ -99,7 +101,8 @@ bool sqliteHasColumn(const QSqlDatabase& db, const QString& schema, const QStrin
 // empty when the column is there.
 QString sqliteAddColumnIfMissing(const QSqlDatabase& db, const QString& statement) {
     static const QRegularExpression addColumn(
-        QStringLiteral("^(\\s*ALTER\\s+TABLE\\s+(\\w+)\\.(\\w+)\\s+ADD\\s+COLUMN\\s+)IF\\s+NOT\\s+EXISTS\\s+(\\w+)"),
+        QStringLiteral(
+            "^(\\s*ALTER\\s+TABLE\\s+(\\w+)\\.(\\w+)\\s+ADD\\s+COLUMN\\s+)IF\\s+NOT\\s+EXISTS\\s+(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = addColumn.match(statement);
     if (!m.hasMatch())
@@ -132,11 +135,12 @@ void runStatement(const QSqlDatabase& db, const QString& statement) {
 const QString kSchemaFolder = QStringLiteral(":/hostdb/schema/");
 
 bool versionTableExists(const QSqlDatabase& db) {
-    const QString sql = Connections::engine(db) == Engine::SQLite
-                            ? QStringLiteral("SELECT COUNT(*) FROM korva.sqlite_master WHERE type = 'table' AND "
-                                             "name = 'versao_esquema'")
-                            : QStringLiteral("SELECT CASE WHEN to_regclass('korva.versao_esquema') IS NULL THEN 0 "
-                                             "ELSE 1 END");
+    const QString sql =
+        Connections::engine(db) == Engine::SQLite
+            ? QStringLiteral("SELECT COUNT(*) FROM korva.sqlite_master WHERE type = 'table' AND "
+                             "name = 'versao_esquema'")
+            : QStringLiteral("SELECT CASE WHEN to_regclass('korva.versao_esquema') IS NULL THEN 0 "
+                             "ELSE 1 END");
     return Query::scalar(db, sql).toInt() > 0;
 }
 
@@ -157,13 +161,15 @@ QMap<QString, QString> appliedFiles(const QSqlDatabase& db) {
 }
 
 void createVersionTable(const QSqlDatabase& db) {
-    Query::execute(db, QStringLiteral("CREATE TABLE IF NOT EXISTS korva.versao_esquema (arquivo TEXT NOT NULL "
-                                      "PRIMARY KEY, aplicado_em TIMESTAMP, soma_verificacao TEXT)"));
+    Query::execute(db,
+                   QStringLiteral("CREATE TABLE IF NOT EXISTS korva.versao_esquema (arquivo TEXT NOT NULL "
+                                  "PRIMARY KEY, aplicado_em TIMESTAMP, soma_verificacao TEXT)"));
     Query q(db);
     q.setSql(QStringLiteral("SELECT * FROM korva.versao_esquema WHERE 1 = 0"));
     q.exec();
     if (q.record().indexOf(QStringLiteral("soma_verificacao")) < 0)
-        Query::execute(db, QStringLiteral("ALTER TABLE korva.versao_esquema ADD COLUMN soma_verificacao TEXT"));
+        Query::execute(db,
+                       QStringLiteral("ALTER TABLE korva.versao_esquema ADD COLUMN soma_verificacao TEXT"));
 }
 
 // While the files apply, SQLite's foreign keys are off: a file may build a table again (the only way to
@@ -221,8 +227,7 @@ void createSessionTables(const QSqlDatabase& db) {
 }
 
 QStringList schemaFiles() {
-    QStringList files =
-        QDir(kSchemaFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    QStringList files = QDir(kSchemaFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     files.removeAll(kSessionFile);
     files.removeAll(kPostgresFunctions);
     return files;
@@ -267,10 +272,11 @@ QStringList install(const QSqlDatabase& db, const QString& lastFile) {
         // Installed before checksums were kept: what it has is taken as applied from these files.
         Transaction tx(db);
         for (const QString& file : std::as_const(withoutChecksum))
-            Query::execute(db,
-                           QStringLiteral("UPDATE korva.versao_esquema SET soma_verificacao = :soma WHERE "
-                                          "arquivo = :arquivo"),
-                           {{QStringLiteral("soma"), checksums.value(file)}, {QStringLiteral("arquivo"), file}});
+            Query::execute(
+                db,
+                QStringLiteral("UPDATE korva.versao_esquema SET soma_verificacao = :soma WHERE "
+                               "arquivo = :arquivo"),
+                {{QStringLiteral("soma"), checksums.value(file)}, {QStringLiteral("arquivo"), file}});
         tx.commit();
     }
 
@@ -285,10 +291,11 @@ QStringList install(const QSqlDatabase& db, const QString& lastFile) {
         runScript(db, resourceText(kSchemaFolder + file));
         if (engine == Engine::SQLite)
             checkForeignKeys(db, file);
-        Query::execute(db,
-                       QStringLiteral("INSERT INTO korva.versao_esquema (arquivo, aplicado_em, soma_verificacao) "
-                                      "VALUES (:arquivo, sysdate(), :soma)"),
-                       {{QStringLiteral("arquivo"), file}, {QStringLiteral("soma"), checksums.value(file)}});
+        Query::execute(
+            db,
+            QStringLiteral("INSERT INTO korva.versao_esquema (arquivo, aplicado_em, soma_verificacao) "
+                           "VALUES (:arquivo, sysdate(), :soma)"),
+            {{QStringLiteral("arquivo"), file}, {QStringLiteral("soma"), checksums.value(file)}});
         tx.commit();
         applied << file;
     }

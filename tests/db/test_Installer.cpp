@@ -5,10 +5,10 @@
 #include <db/Errors.h>
 #include <db/Query.h>
 #include <db/SqlDialect.h>
+#include <db/sqlite/SqliteSetup.h>
 #include <hostdb/DdlTranslator.h>
 #include <hostdb/Installer.h>
 #include <hostdb/Users.h>
-#include <db/sqlite/SqliteSetup.h>
 
 #include <QDir>
 #include <QFile>
@@ -81,16 +81,19 @@ QStringList structureOf(const TestDatabase& db) {
         return out;
     };
     if (TestDatabase::isPostgres()) {
-        const QString schemas = QStringLiteral("'%1'").arg(sqlite::schemaNames().join(QStringLiteral("', '")));
+        const QString schemas =
+            QStringLiteral("'%1'").arg(sqlite::schemaNames().join(QStringLiteral("', '")));
         for (const QStringList& r :
-             rows(QStringLiteral("SELECT table_schema || '.' || table_name || '.' || column_name, data_type, "
-                                 "is_nullable, column_default FROM information_schema.columns WHERE table_schema "
-                                 "IN (%1)")
+             rows(QStringLiteral(
+                      "SELECT table_schema || '.' || table_name || '.' || column_name, data_type, "
+                      "is_nullable, column_default FROM information_schema.columns WHERE table_schema "
+                      "IN (%1)")
                       .arg(schemas)))
             lines << QStringLiteral("column ") + r.join(QLatin1Char(' '));
-        for (const QStringList& r : rows(QStringLiteral("SELECT schemaname || '.' || indexname, indexdef FROM "
-                                                        "pg_catalog.pg_indexes WHERE schemaname IN (%1)")
-                                             .arg(schemas)))
+        for (const QStringList& r :
+             rows(QStringLiteral("SELECT schemaname || '.' || indexname, indexdef FROM "
+                                 "pg_catalog.pg_indexes WHERE schemaname IN (%1)")
+                      .arg(schemas)))
             lines << QStringLiteral("index ") + r.join(QLatin1Char(' '));
         for (const QStringList& r :
              rows(QStringLiteral("SELECT DISTINCT event_object_schema || '.' || event_object_table, "
@@ -131,8 +134,9 @@ QStringList structureOf(const TestDatabase& db) {
             }
             // Keys other than the row id keep an index of their own.
             for (const QStringList& i :
-                 rows(QStringLiteral("SELECT tbl_name, COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND "
-                                     "name LIKE 'sqlite_autoindex%' GROUP BY tbl_name")
+                 rows(QStringLiteral(
+                          "SELECT tbl_name, COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND "
+                          "name LIKE 'sqlite_autoindex%' GROUP BY tbl_name")
                           .arg(schema)))
                 lines << QStringLiteral("key indexes %1.%2").arg(schema, i.join(QLatin1Char(' ')));
         }
@@ -342,23 +346,29 @@ private slots:
     // to them, and records the checksum of every file.
     void upgradeOfADatabaseWithoutChecksums() {
         const QStringList fresh = structureOf(*m_db);
-        TestDatabase old(QStringLiteral("korva_test_sem_soma"), QStringLiteral("91_box_numbers_as_printed.sql"));
-        hostdb::runScript(old.db(), QStringLiteral(
-                                        "ALTER TABLE korva.versao_esquema DROP COLUMN soma_verificacao;\n"
-                                        "DROP INDEX korva_pcp.lote_entrada_ordem_produto;\n"
-                                        "DROP INDEX korva_pcp.lote_entrada_pallet;\n"
-                                        "CREATE INDEX lote_entrada_pallet ON korva_pcp.lote_entrada (id_pallet);\n"
-                                        "ALTER TABLE korva_pcp.item_tabela_pcp DROP COLUMN id_layout_exp_reprocesso;\n"
-                                        "ALTER TABLE korva_pcp.item_tabela_pcp DROP COLUMN data_producao;\n"));
-        old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso) VALUES "
-                                "(7, '000000007101', 20.5), (8, '000000008101', 19)"));
+        TestDatabase old(QStringLiteral("korva_test_sem_soma"),
+                         QStringLiteral("91_box_numbers_as_printed.sql"));
+        hostdb::runScript(
+            old.db(),
+            QStringLiteral("ALTER TABLE korva.versao_esquema DROP COLUMN soma_verificacao;\n"
+                           "DROP INDEX korva_pcp.lote_entrada_ordem_produto;\n"
+                           "DROP INDEX korva_pcp.lote_entrada_pallet;\n"
+                           "CREATE INDEX lote_entrada_pallet ON korva_pcp.lote_entrada (id_pallet);\n"
+                           "ALTER TABLE korva_pcp.item_tabela_pcp DROP COLUMN id_layout_exp_reprocesso;\n"
+                           "ALTER TABLE korva_pcp.item_tabela_pcp DROP COLUMN data_producao;\n"));
+        old.exec(
+            QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso) VALUES "
+                           "(7, '000000007101', 20.5), (8, '000000008101', 19)"));
         old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate, "
                                 "id_lote_entrada, id_lote_abate, quantidade_peca) VALUES (70, 7, 1, 3)"));
-        old.exec(QStringLiteral("INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira) VALUES (1, 1)"));
-        old.exec(QStringLiteral("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem, "
-                                "id_lote_entrada) VALUES (1, 1, 1, 7)"));
-        old.exec(QStringLiteral("INSERT INTO korva_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao) "
-                                "VALUES (7, 0, 'ESTACAO01')"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira) VALUES (1, 1)"));
+        old.exec(
+            QStringLiteral("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem, "
+                           "id_lote_entrada) VALUES (1, 1, 1, 7)"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao) "
+            "VALUES (7, 0, 'ESTACAO01')"));
 
         const QStringList applied = hostdb::install(old.db());
 
@@ -382,13 +392,15 @@ private slots:
                                 "p.id_lote_entrada = l.id_lote_entrada WHERE l.id_lote_entrada = 7"))
                      .toString(),
                  QStringLiteral("000000007101 3 1"));
-        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.segunda_via WHERE id_lote_entrada = 7"))
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.segunda_via WHERE id_lote_entrada = 7"))
+                .toInt(),
+            1);
         // The rows still point to the box, with their rules: an undone box takes its slaughter lots and
         // second copies along and frees its shelf position.
         old.exec(QStringLiteral("DELETE FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 7"));
-        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada_lote_abate")).toInt(), 0);
+        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada_lote_abate")).toInt(),
+                 0);
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.segunda_via")).toInt(), 0);
         QVERIFY(old.scalar(QStringLiteral("SELECT id_lote_entrada FROM korva_pcp.item_prateleira")).isNull());
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado WHERE "
@@ -411,13 +423,15 @@ private slots:
             QVERIFY2(e.message().contains(QStringLiteral("45_boxes_pallets.sql")), qPrintable(e.message()));
         }
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt(), versions);
-        old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES (1, 42)"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES (1, 42)"));
         QCOMPARE(old.scalar(QStringLiteral("SELECT numero_caixa FROM korva_pcp.lote_entrada")).toString(),
                  QStringLiteral("42"));
     }
 
     // A schema file never changes once released: databases have applied it, and the installer refuses them
-    // once it differs. A change goes into a new file, whose checksum is added to the list when it is released.
+    // once it differs. A change goes into a new file, whose checksum is added to the list when it is
+    // released.
     void releasedSchemaFilesAreUnchanged() {
         const QMap<QString, QString> released = releasedSchema();
         const QStringList files = hostdb::schemaFiles();
@@ -431,7 +445,8 @@ private slots:
                                                       "new file")));
         }
         for (auto it = released.cbegin(); it != released.cend(); ++it)
-            QVERIFY2(files.contains(it.key()), qPrintable(it.key() + QStringLiteral(": a released file is gone")));
+            QVERIFY2(files.contains(it.key()),
+                     qPrintable(it.key() + QStringLiteral(": a released file is gone")));
     }
 
     // The box rows and their slaughter-lot rows are keyed by the row id on SQLite (no second index to write
@@ -440,31 +455,39 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("row");
-        QTest::newRow("box") << "lote_entrada" << "id_lote_entrada" << "(id_lote_entrada) VALUES (4000000000)";
-        QTest::newRow("slaughter lots of a box")
-            << "lote_entrada_lote_abate" << "id_lote_entrada_lote_abate"
-            << "(id_lote_entrada_lote_abate, id_lote_entrada, id_lote_abate) VALUES (4000000000, 4000000000, 1)";
+        QTest::newRow("box") << "lote_entrada"
+                             << "id_lote_entrada"
+                             << "(id_lote_entrada) VALUES (4000000000)";
+        QTest::newRow("slaughter lots of a box") << "lote_entrada_lote_abate"
+                                                 << "id_lote_entrada_lote_abate"
+                                                 << "(id_lote_entrada_lote_abate, id_lote_entrada, "
+                                                    "id_lote_abate) VALUES (4000000000, 4000000000, 1)";
     }
     void boxKeysAreRowIds() {
         QFETCH(QString, table);
         QFETCH(QString, key);
         QFETCH(QString, row);
-        m_db->exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada) VALUES (4000000000)"));
+        m_db->exec(
+            QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada) VALUES (4000000000)"));
         if (table != QLatin1String("lote_entrada"))
             m_db->exec(QStringLiteral("INSERT INTO korva_pcp.%1 %2").arg(table, row));
         if (TestDatabase::isPostgres()) {
-            QCOMPARE(m_db->scalar(QStringLiteral("SELECT data_type FROM information_schema.columns WHERE "
-                                                 "table_schema = 'korva_pcp' AND table_name = :t AND column_name = :k"),
+            QCOMPARE(m_db->scalar(QStringLiteral(
+                                      "SELECT data_type FROM information_schema.columns WHERE "
+                                      "table_schema = 'korva_pcp' AND table_name = :t AND column_name = :k"),
                                   {{"t", table}, {"k", key}})
                          .toString(),
                      QStringLiteral("bigint"));
             return;
         }
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT rowid FROM korva_pcp.%1 WHERE %2 = 4000000000").arg(table, key))
-                     .toLongLong(),
-                 Q_INT64_C(4000000000));
-        QCOMPARE(m_db->scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.sqlite_master WHERE type = 'index' AND "
-                                             "tbl_name = :t AND name LIKE 'sqlite_autoindex%'"),
+        QCOMPARE(
+            m_db->scalar(
+                    QStringLiteral("SELECT rowid FROM korva_pcp.%1 WHERE %2 = 4000000000").arg(table, key))
+                .toLongLong(),
+            Q_INT64_C(4000000000));
+        QCOMPARE(m_db->scalar(QStringLiteral(
+                                  "SELECT COUNT(*) FROM korva_pcp.sqlite_master WHERE type = 'index' AND "
+                                  "tbl_name = :t AND name LIKE 'sqlite_autoindex%'"),
                               {{"t", table}})
                      .toInt(),
                  0);

@@ -61,7 +61,8 @@ private slots:
                "COALESCE(i.imprime_etiqueta_pallet, 0) = 0";
         QTest::newRow("no pallet over its programmed boxes")
             << "SELECT COUNT(*) FROM (SELECT l.id_pallet FROM korva_pcp.lote_entrada l JOIN "
-               "korva_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = l.id_item_tabela_pcp WHERE l.id_pallet IS "
+               "korva_pcp.item_tabela_pcp i ON i.id_item_tabela_pcp = l.id_item_tabela_pcp WHERE l.id_pallet "
+               "IS "
                "NOT NULL GROUP BY l.id_pallet, i.quantidade_produzida_pallet HAVING COUNT(*) > "
                "i.quantidade_produzida_pallet) x";
         QTest::newRow("the company's production movement and its species")
@@ -87,14 +88,17 @@ private slots:
                "l.id_lote_entrada = a.id_lote_entrada JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = "
                "l.id_tabela_pcp WHERE COALESCE(t.lote_abate_etiqueta, 0) = 0";
         QTest::newRow("every box of those orders has its lot")
-            << "SELECT COUNT(*) FROM korva_pcp.lote_entrada l JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp = "
+            << "SELECT COUNT(*) FROM korva_pcp.lote_entrada l JOIN korva_pcp.tabela_pcp t ON t.id_tabela_pcp "
+               "= "
                "l.id_tabela_pcp WHERE t.lote_abate_etiqueta = 1 AND NOT EXISTS (SELECT 1 FROM "
                "korva_pcp.lote_entrada_lote_abate a WHERE a.id_lote_entrada = l.id_lote_entrada)";
         QTest::newRow("slaughter lots numbered within their day")
             << "SELECT COUNT(*) FROM korva_pec.lote_abate WHERE sequencia NOT IN (1, 2)";
         QTest::newRow("closed orders with finished hours")
-            << "SELECT COUNT(*) FROM korva_pcp.tabela_pcp t WHERE t.situacao = 'C' AND NOT EXISTS (SELECT 1 FROM "
-               "korva_pcp.historico_horas_tabela_pcp h WHERE h.id_tabela_pcp = t.id_tabela_pcp AND h.situacao = "
+            << "SELECT COUNT(*) FROM korva_pcp.tabela_pcp t WHERE t.situacao = 'C' AND NOT EXISTS (SELECT 1 "
+               "FROM "
+               "korva_pcp.historico_horas_tabela_pcp h WHERE h.id_tabela_pcp = t.id_tabela_pcp AND "
+               "h.situacao = "
                "'F' AND h.data_fim IS NOT NULL)";
         QTest::newRow("a product shelf holds its product")
             << "SELECT COUNT(*) FROM korva_pcp.item_prateleira i JOIN korva_pcp.prateleira s ON "
