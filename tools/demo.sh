@@ -53,14 +53,31 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
+# A demo setting of the [demo] group (from the shipped settings when var/demo's copy predates it); the
+# weights are quoted (they hold ";").
+demo_setting() {
+    local value
+    value=$(sed -n "s/^$1=//p" "$INI" | head -n1)
+    [ -n "$value" ] || value=$(sed -n "s/^$1=//p" "$ROOT/tools/demo/korva-demo.ini" | head -n1)
+    sed -e 's/^"//' -e 's/"$//' <<<"$value"
+}
+
 if [ -x "$SIM" ]; then
-    # The bench scale of the deboning room (boxes of chilled cuts) and the platform scale of the carcass rail.
-    "$SIM" --pty --link "$VAR/balanca.tty" --script 'zero 4; box 18.42; box 21.07; box 19.855' >"$VAR/balanca-sim.log" 2>&1 &
+    # Every line's scale, each playing the weights of its line's products (the [demo] group of the settings):
+    # the deboning bench scale on the serial port, the carcass rail's platform, the offal and the portioning
+    # bench scales on the network.
+    "$SIM" --pty --link "$VAR/balanca.tty" --script "$(demo_setting serial_scale_weights)" \
+        >"$VAR/balanca-desossa.log" 2>&1 &
     pids+=($!)
-    echo "[demo] scale simulator on the serial port $VAR/balanca.tty (log: $VAR/balanca-sim.log)"
-    "$SIM" --tcp 9301 --script 'zero 4; box 72.4; box 58.15; box 131.6' >"$VAR/balanca-rede.log" 2>&1 &
-    pids+=($!)
-    echo "[demo] network scale simulator on 127.0.0.1:9301 (log: $VAR/balanca-rede.log)"
+    echo "[demo] deboning scale on the serial port $VAR/balanca.tty (log: $VAR/balanca-desossa.log)"
+    for scale in network_scale:tendal offal_scale:miudos portioned_scale:porcionados; do
+        key=${scale%%:*}
+        name=${scale#*:}
+        port=$(demo_setting "$key" | sed 's/.*://')
+        "$SIM" --tcp "$port" --script "$(demo_setting "${key}_weights")" >"$VAR/balanca-$name.log" 2>&1 &
+        pids+=($!)
+        echo "[demo] $name scale on 127.0.0.1:$port (log: $VAR/balanca-$name.log)"
+    done
 fi
 if [ -x "$PRINTER" ]; then
     "$PRINTER" --port 9100 --dir "$VAR/etiquetas" >"$VAR/impressora.log" 2>&1 &

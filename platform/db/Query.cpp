@@ -184,6 +184,7 @@ void Query::exec() {
     const QString sql = adaptSql(positional, engine);
     if (lcKorvaSql().isDebugEnabled())
         qCDebug(lcKorvaSql).noquote() << m_db.connectionName() << sql << values;
+    sqltrace::observe(m_db, sql, values);
     m_dateColumns.reset();
     std::optional<postgres::StatementSavepoint> savepoint;
     if (engine == Engine::PostgreSQL)

@@ -76,6 +76,10 @@ QVariantMap demoValues(const QSqlDatabase& db, const DemoSettings& settings) {
     values.insert(QStringLiteral("porta_balanca_serial"), settings.serialScale);
     values.insert(QStringLiteral("ip_balanca"), settings.networkScaleHost);
     values.insert(QStringLiteral("ip_porta_balanca"), settings.networkScalePort);
+    values.insert(QStringLiteral("ip_balanca_miudos"), settings.offalScale.host);
+    values.insert(QStringLiteral("ip_porta_balanca_miudos"), settings.offalScale.port);
+    values.insert(QStringLiteral("ip_balanca_porcionados"), settings.portionedScale.host);
+    values.insert(QStringLiteral("ip_porta_balanca_porcionados"), settings.portionedScale.port);
     values.insert(QStringLiteral("porta_impressora"), settings.printerPort);
     return values;
 }
@@ -128,6 +132,15 @@ void advanceSequences(const QSqlDatabase& db) {
 
 } // namespace
 
+namespace {
+
+DemoNetworkScale networkScale(QSettings& settings, const QString& key, const QString& fallback) {
+    const QString text = settings.value(QStringLiteral("demo/") + key, fallback).toString();
+    return {text.section(QLatin1Char(':'), 0, 0).trimmed(), text.section(QLatin1Char(':'), 1, 1).toInt()};
+}
+
+} // namespace
+
 DemoSettings demoSettingsFrom(QSettings& settings) {
     DemoSettings demo;
     const QStringList entries = settings.value(QStringLiteral("demo/users")).toStringList();
@@ -139,13 +152,26 @@ DemoSettings demoSettingsFrom(QSettings& settings) {
     demo.serialScale = settings.value(QStringLiteral("demo/serial_scale"), QStringLiteral("/dev/ttyUSB0"))
                            .toString()
                            .trimmed();
-    const QString network =
-        settings.value(QStringLiteral("demo/network_scale"), QStringLiteral("127.0.0.1:9301")).toString();
-    demo.networkScaleHost = network.section(QLatin1Char(':'), 0, 0).trimmed();
-    demo.networkScalePort = network.section(QLatin1Char(':'), 1, 1).toInt();
+    const DemoNetworkScale rail =
+        networkScale(settings, QStringLiteral("network_scale"), QStringLiteral("127.0.0.1:9301"));
+    demo.networkScaleHost = rail.host;
+    demo.networkScalePort = rail.port;
+    demo.offalScale = networkScale(settings, QStringLiteral("offal_scale"), QStringLiteral("127.0.0.1:9302"));
+    demo.portionedScale =
+        networkScale(settings, QStringLiteral("portioned_scale"), QStringLiteral("127.0.0.1:9303"));
     demo.printerPort =
         settings.value(QStringLiteral("demo/printer_port"), QStringLiteral("LPT1")).toString().trimmed();
     return demo;
+}
+
+QMap<QString, QString> demoScaleWeights(QSettings& settings) {
+    QMap<QString, QString> weights;
+    for (const char* scale : {"serial_scale", "network_scale", "offal_scale", "portioned_scale"}) {
+        const QString key = QStringLiteral("demo/%1_weights").arg(QLatin1String(scale));
+        if (settings.contains(key))
+            weights.insert(QLatin1String(scale), settings.value(key).toString());
+    }
+    return weights;
 }
 
 QString demoWorkstationName() {

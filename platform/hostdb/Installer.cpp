@@ -11,10 +11,15 @@
 #include <db/postgres/PostgresSession.h>
 #include <db/sqlite/SqliteSetup.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <optional>
 
 namespace korva::platform::hostdb {
 
@@ -80,6 +85,34 @@ void preparePostgres(const QSqlDatabase& db) {
     tx.commit();
 }
 
+bool sqliteHasColumn(const QSqlDatabase& db, const QString& schema, const QString& table,
+                     const QString& column) {
+    Query q(db);
+    q.setSql(
+        QStringLiteral("SELECT COUNT(*) FROM pragma_table_info(:tabela, :esquema) WHERE name = :coluna"));
+    q.bind(QStringLiteral("tabela"), table);
+    q.bind(QStringLiteral("esquema"), schema);
+    q.bind(QStringLiteral("coluna"), column.toLower());
+    q.exec();
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+// SQLite has no "ADD COLUMN IF NOT EXISTS": the column is looked up first. Returns the statement to run,
+// empty when the column is there.
+QString sqliteAddColumnIfMissing(const QSqlDatabase& db, const QString& statement) {
+    static const QRegularExpression addColumn(
+        QStringLiteral(
+            "^(\\s*ALTER\\s+TABLE\\s+(\\w+)\\.(\\w+)\\s+ADD\\s+COLUMN\\s+)IF\\s+NOT\\s+EXISTS\\s+(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = addColumn.match(statement);
+    if (!m.hasMatch())
+        return statement;
+    if (sqliteHasColumn(db, m.captured(2).toLower(), m.captured(3).toLower(), m.captured(4)))
+        return {};
+    QString sql = statement;
+    return sql.replace(m.capturedStart(), m.capturedLength(), m.captured(1) + m.captured(4));
+}
+
 void runStatement(const QSqlDatabase& db, const QString& statement) {
     const Engine engine = Connections::engine(db);
     if (const auto seq = parseSequence(statement)) {
@@ -88,13 +121,90 @@ void runStatement(const QSqlDatabase& db, const QString& statement) {
             return;
         }
     }
-    const QString sql = translateDdl(statement, engine);
+    QString sql = translateDdl(statement, engine);
+    if (engine == Engine::SQLite && !sql.trimmed().isEmpty())
+        sql = sqliteAddColumnIfMissing(db, sql);
     if (sql.trimmed().isEmpty())
         return;
     QSqlQuery q(db);
     if (!q.exec(sql))
         throw DbError(QStringLiteral("%1\n%2").arg(postgres::tidyMessage(q.lastError().databaseText()), sql),
                       q.lastError().nativeErrorCode());
+}
+
+const QString kSchemaFolder = QStringLiteral(":/hostdb/schema/");
+
+bool versionTableExists(const QSqlDatabase& db) {
+    const QString sql =
+        Connections::engine(db) == Engine::SQLite
+            ? QStringLiteral("SELECT COUNT(*) FROM korva.sqlite_master WHERE type = 'table' AND "
+                             "name = 'versao_esquema'")
+            : QStringLiteral("SELECT CASE WHEN to_regclass('korva.versao_esquema') IS NULL THEN 0 "
+                             "ELSE 1 END");
+    return Query::scalar(db, sql).toInt() > 0;
+}
+
+// The files a database has applied, with the checksum recorded for each (empty for files applied before
+// checksums were kept).
+QMap<QString, QString> appliedFiles(const QSqlDatabase& db) {
+    QMap<QString, QString> files;
+    if (!versionTableExists(db))
+        return files;
+    Query q(db);
+    q.setSql(QStringLiteral("SELECT * FROM korva.versao_esquema"));
+    q.exec();
+    const bool withChecksums = q.record().indexOf(QStringLiteral("soma_verificacao")) >= 0;
+    while (q.next())
+        files.insert(q.value(QStringLiteral("arquivo")).toString(),
+                     withChecksums ? q.value(QStringLiteral("soma_verificacao")).toString() : QString());
+    return files;
+}
+
+void createVersionTable(const QSqlDatabase& db) {
+    Query::execute(db,
+                   QStringLiteral("CREATE TABLE IF NOT EXISTS korva.versao_esquema (arquivo TEXT NOT NULL "
+                                  "PRIMARY KEY, aplicado_em TIMESTAMP, soma_verificacao TEXT)"));
+    Query q(db);
+    q.setSql(QStringLiteral("SELECT * FROM korva.versao_esquema WHERE 1 = 0"));
+    q.exec();
+    if (q.record().indexOf(QStringLiteral("soma_verificacao")) < 0)
+        Query::execute(db,
+                       QStringLiteral("ALTER TABLE korva.versao_esquema ADD COLUMN soma_verificacao TEXT"));
+}
+
+// While the files apply, SQLite's foreign keys are off: a file may build a table again (the only way to
+// change a column's type or key there), and dropping the old table must not delete or clear the rows that
+// point to it. Each file is checked before it commits instead.
+class ForeignKeysOff {
+public:
+    explicit ForeignKeysOff(const QSqlDatabase& db) : m_db(db) {
+        Query::execute(m_db, QStringLiteral("PRAGMA foreign_keys = OFF"));
+        if (Query::scalar(m_db, QStringLiteral("PRAGMA foreign_keys")).toInt() != 0)
+            throw DbError(QStringLiteral("O esquema não pode ser instalado dentro de uma transação aberta."));
+    }
+    ~ForeignKeysOff() {
+        try {
+            Query::execute(m_db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        } catch (const DbError&) {
+        }
+    }
+    ForeignKeysOff(const ForeignKeysOff&) = delete;
+    ForeignKeysOff& operator=(const ForeignKeysOff&) = delete;
+
+private:
+    QSqlDatabase m_db;
+};
+
+void checkForeignKeys(const QSqlDatabase& db, const QString& file) {
+    for (const QString& schema : sqlite::schemaNames()) {
+        Query q(db);
+        q.setSql(QStringLiteral("PRAGMA %1.foreign_key_check").arg(schema));
+        q.exec();
+        if (q.next())
+            throw DbError(QStringLiteral("O arquivo de esquema %1 deixa linhas de %2.%3 sem a linha de %2.%4 "
+                                         "a que se referem.")
+                              .arg(file, schema, q.value(0).toString(), q.value(2).toString()));
+    }
 }
 
 } // namespace
@@ -116,42 +226,80 @@ void createSessionTables(const QSqlDatabase& db) {
     runScript(db, resourceText(QStringLiteral(":/hostdb/schema/") + kSessionFile));
 }
 
-QStringList install(const QSqlDatabase& db, const QString& lastFile) {
-    const Engine engine = Connections::engine(db);
-    if (engine == Engine::PostgreSQL)
-        preparePostgres(db);
-    Query::execute(
-        db,
-        QStringLiteral("CREATE TABLE IF NOT EXISTS korva.versao_esquema (arquivo TEXT NOT NULL PRIMARY KEY, "
-                       "aplicado_em TIMESTAMP)"));
-    QStringList done;
-    {
-        Query q(db);
-        q.setSql(QStringLiteral("SELECT arquivo FROM korva.versao_esquema"));
-        q.exec();
-        while (q.next())
-            done << q.value(0).toString();
-    }
-    QStringList files =
-        QDir(QStringLiteral(":/hostdb/schema")).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+QStringList schemaFiles() {
+    QStringList files = QDir(kSchemaFolder).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     files.removeAll(kSessionFile);
     files.removeAll(kPostgresFunctions);
+    return files;
+}
+
+QString schemaChecksum(const QString& text) {
+    QString normalised = text;
+    normalised.remove(QLatin1Char('\r'));
+    return QString::fromLatin1(
+        QCryptographicHash::hash(normalised.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QStringList install(const QSqlDatabase& db, const QString& lastFile) {
+    const Engine engine = Connections::engine(db);
+    QStringList files = schemaFiles();
+    if (!lastFile.isEmpty())
+        files.removeIf([&](const QString& f) { return f > lastFile; });
+    QMap<QString, QString> checksums;
+    for (const QString& file : std::as_const(files))
+        checksums.insert(file, schemaChecksum(resourceText(kSchemaFolder + file)));
+
+    // Nothing changes in a database whose applied files differ from the program's.
+    const QMap<QString, QString> recorded = appliedFiles(db);
+    QStringList withoutChecksum;
+    for (auto it = recorded.cbegin(); it != recorded.cend(); ++it) {
+        if (!checksums.contains(it.key()))
+            continue;
+        if (it.value().isEmpty())
+            withoutChecksum << it.key();
+        else if (it.value() != checksums.value(it.key()))
+            throw DbError(
+                QStringLiteral("O arquivo de esquema %1 mudou depois de aplicado a este banco de dados: o "
+                               "banco não foi atualizado. Uma mudança do esquema vai em um arquivo novo, "
+                               "nunca em um arquivo já aplicado.")
+                    .arg(it.key()));
+    }
+
+    if (engine == Engine::PostgreSQL)
+        preparePostgres(db);
+    createVersionTable(db);
+    if (!withoutChecksum.isEmpty()) {
+        // Installed before checksums were kept: what it has is taken as applied from these files.
+        Transaction tx(db);
+        for (const QString& file : std::as_const(withoutChecksum))
+            Query::execute(
+                db,
+                QStringLiteral("UPDATE korva.versao_esquema SET soma_verificacao = :soma WHERE "
+                               "arquivo = :arquivo"),
+                {{QStringLiteral("soma"), checksums.value(file)}, {QStringLiteral("arquivo"), file}});
+        tx.commit();
+    }
+
+    std::optional<ForeignKeysOff> keysOff;
+    if (engine == Engine::SQLite)
+        keysOff.emplace(db);
     QStringList applied;
     for (const QString& file : std::as_const(files)) {
-        if (!lastFile.isEmpty() && file > lastFile)
-            break;
-        if (done.contains(file))
+        if (recorded.contains(file))
             continue;
         Transaction tx(db);
-        runScript(db, resourceText(QStringLiteral(":/hostdb/schema/") + file));
+        runScript(db, resourceText(kSchemaFolder + file));
+        if (engine == Engine::SQLite)
+            checkForeignKeys(db, file);
         Query::execute(
             db,
-            QStringLiteral(
-                "INSERT INTO korva.versao_esquema (arquivo, aplicado_em) VALUES (:arquivo, sysdate())"),
-            {{QStringLiteral("arquivo"), file}});
+            QStringLiteral("INSERT INTO korva.versao_esquema (arquivo, aplicado_em, soma_verificacao) "
+                           "VALUES (:arquivo, sysdate(), :soma)"),
+            {{QStringLiteral("arquivo"), file}, {QStringLiteral("soma"), checksums.value(file)}});
         tx.commit();
         applied << file;
     }
+    keysOff.reset();
     if (engine == Engine::PostgreSQL)
         grantApplicationRole(db);
     return applied;

@@ -13,7 +13,10 @@ TGradeLoteAbate::TGradeLoteAbate(QWidget* parent) : QTableWidget(0, 2, parent) {
     verticalHeader()->setVisible(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setFocusPolicy(Qt::StrongFocus);
+    // Entered with F3 or the mouse, never by the focus passing on: when the confirm button is disabled
+    // under the focus (an unsettled weight after the lots were confirmed), the focus would fall into the
+    // grid, open the lots again and stop the weighing.
+    setFocusPolicy(Qt::ClickFocus);
     // Enter is the grid's own: it moves between the cells and appends rows.
     setProperty("teclasProprias", true);
 }

@@ -5,11 +5,13 @@
 #include <db/Errors.h>
 #include <db/Query.h>
 #include <db/SqlDialect.h>
+#include <db/sqlite/SqliteSetup.h>
 #include <hostdb/DdlTranslator.h>
 #include <hostdb/Installer.h>
 #include <hostdb/Users.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -57,6 +59,104 @@ Declared declaredFor(Engine engine) {
         }
     }
     return d;
+}
+
+// What a database holds, as sorted lines: every column (type, not null, default, key), every index (its
+// table, columns, uniqueness, condition) and every trigger of the host's schemas.
+QStringList structureOf(const TestDatabase& db) {
+    QStringList lines;
+    auto rows = [&](const QString& sql, const QVariantMap& params = {}) {
+        Query q(db.db());
+        q.setSql(sql);
+        for (auto it = params.cbegin(); it != params.cend(); ++it)
+            q.bind(it.key(), it.value());
+        q.exec();
+        QList<QStringList> out;
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << (q.value(i).isNull() ? QStringLiteral("null") : q.value(i).toString());
+            out << row;
+        }
+        return out;
+    };
+    if (TestDatabase::isPostgres()) {
+        const QString schemas =
+            QStringLiteral("'%1'").arg(sqlite::schemaNames().join(QStringLiteral("', '")));
+        for (const QStringList& r :
+             rows(QStringLiteral(
+                      "SELECT table_schema || '.' || table_name || '.' || column_name, data_type, "
+                      "is_nullable, column_default FROM information_schema.columns WHERE table_schema "
+                      "IN (%1)")
+                      .arg(schemas)))
+            lines << QStringLiteral("column ") + r.join(QLatin1Char(' '));
+        for (const QStringList& r :
+             rows(QStringLiteral("SELECT schemaname || '.' || indexname, indexdef FROM "
+                                 "pg_catalog.pg_indexes WHERE schemaname IN (%1)")
+                      .arg(schemas)))
+            lines << QStringLiteral("index ") + r.join(QLatin1Char(' '));
+        for (const QStringList& r :
+             rows(QStringLiteral("SELECT DISTINCT event_object_schema || '.' || event_object_table, "
+                                 "trigger_name, action_timing, event_manipulation FROM "
+                                 "information_schema.triggers WHERE event_object_schema IN (%1)")
+                      .arg(schemas)))
+            lines << QStringLiteral("trigger ") + r.join(QLatin1Char(' '));
+    } else {
+        static const QRegularExpression condition(QStringLiteral("\\bWHERE\\b(.*)$"),
+                                                  QRegularExpression::CaseInsensitiveOption |
+                                                      QRegularExpression::DotMatchesEverythingOption);
+        for (const QString& schema : sqlite::schemaNames()) {
+            for (const QStringList& t :
+                 rows(QStringLiteral("SELECT name, type, tbl_name, sql FROM %1.sqlite_master WHERE name NOT "
+                                     "LIKE 'sqlite_%' ORDER BY name")
+                          .arg(schema))) {
+                const QString name = schema + QLatin1Char('.') + t[0];
+                if (t[1] == QLatin1String("table") || t[1] == QLatin1String("view")) {
+                    for (const QStringList& c :
+                         rows(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM "
+                                             "pragma_table_info(:t, :s)"),
+                              {{"t", t[0]}, {"s", schema}}))
+                        lines << QStringLiteral("column %1.%2").arg(name, c.join(QLatin1Char(' ')));
+                } else if (t[1] == QLatin1String("index")) {
+                    QStringList columns;
+                    for (const QStringList& c :
+                         rows(QStringLiteral("SELECT name FROM pragma_index_info(:i, :s) ORDER BY seqno"),
+                              {{"i", t[0]}, {"s", schema}}))
+                        columns << c[0];
+                    const bool unique = t[3].startsWith(QLatin1String("CREATE UNIQUE"), Qt::CaseInsensitive);
+                    lines << QStringLiteral("index %1 on %2 (%3)%4 where%5")
+                                 .arg(name, t[2], columns.join(QLatin1Char(',')),
+                                      unique ? QStringLiteral(" unique") : QString(),
+                                      condition.match(t[3]).captured(1).simplified().prepend(u' '));
+                } else if (t[1] == QLatin1String("trigger")) {
+                    lines << QStringLiteral("trigger %1 on %2").arg(name, t[2]);
+                }
+            }
+            // Keys other than the row id keep an index of their own.
+            for (const QStringList& i :
+                 rows(QStringLiteral(
+                          "SELECT tbl_name, COUNT(*) FROM %1.sqlite_master WHERE type = 'index' AND "
+                          "name LIKE 'sqlite_autoindex%' GROUP BY tbl_name")
+                          .arg(schema)))
+                lines << QStringLiteral("key indexes %1.%2").arg(schema, i.join(QLatin1Char(' ')));
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+// The released schema files and their checksums (tests/db/released_schema.sha256).
+QMap<QString, QString> releasedSchema() {
+    QFile f(QStringLiteral(":/tests/released_schema.sha256"));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("released_schema.sha256 is missing from the test's resources");
+    QMap<QString, QString> files;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        if (parts.size() == 2)
+            files.insert(QString::fromLatin1(parts[1]), QString::fromLatin1(parts[0]));
+    }
+    return files;
 }
 
 } // namespace
@@ -231,6 +331,166 @@ private slots:
                           .toInt();
             QVERIFY2(found == 1, qPrintable(index));
         }
+    }
+
+    // A database of the oldest schema upgrades to exactly what a fresh install makes.
+    void upgradeFromTheOldestSchemaEndsAsAFreshInstall() {
+        const QStringList fresh = structureOf(*m_db);
+        TestDatabase old(QStringLiteral("korva_test_upgrade"), hostdb::schemaFiles().constFirst());
+        QVERIFY(!hostdb::install(old.db()).isEmpty());
+        QCOMPARE(structureOf(old), fresh);
+    }
+
+    // A database installed before checksums were kept, and before the changes that were once made inside
+    // applied files, upgrades to what a fresh install makes: it keeps its boxes and every row that points
+    // to them, and records the checksum of every file.
+    void upgradeOfADatabaseWithoutChecksums() {
+        const QStringList fresh = structureOf(*m_db);
+        TestDatabase old(QStringLiteral("korva_test_sem_soma"),
+                         QStringLiteral("91_box_numbers_as_printed.sql"));
+        hostdb::runScript(
+            old.db(),
+            QStringLiteral("ALTER TABLE korva.versao_esquema DROP COLUMN soma_verificacao;\n"
+                           "DROP INDEX korva_pcp.lote_entrada_ordem_produto;\n"
+                           "DROP INDEX korva_pcp.lote_entrada_pallet;\n"
+                           "CREATE INDEX lote_entrada_pallet ON korva_pcp.lote_entrada (id_pallet);\n"
+                           "ALTER TABLE korva_pcp.item_tabela_pcp DROP COLUMN id_layout_exp_reprocesso;\n"
+                           "ALTER TABLE korva_pcp.item_tabela_pcp DROP COLUMN data_producao;\n"));
+        old.exec(
+            QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso) VALUES "
+                           "(7, '000000007101', 20.5), (8, '000000008101', 19)"));
+        old.exec(QStringLiteral("INSERT INTO korva_pcp.lote_entrada_lote_abate (id_lote_entrada_lote_abate, "
+                                "id_lote_entrada, id_lote_abate, quantidade_peca) VALUES (70, 7, 1, 3)"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira) VALUES (1, 1)"));
+        old.exec(
+            QStringLiteral("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem, "
+                           "id_lote_entrada) VALUES (1, 1, 1, 7)"));
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.segunda_via (id_lote_entrada, id_motivo_segunda_via, estacao) "
+            "VALUES (7, 0, 'ESTACAO01')"));
+
+        const QStringList applied = hostdb::install(old.db());
+
+        QVERIFY(applied.contains(QStringLiteral("92_changes_missed_by_older_installs.sql")));
+        QCOMPARE(structureOf(old), fresh);
+        Query q(old.db());
+        q.setSql(QStringLiteral("SELECT arquivo, soma_verificacao FROM korva.versao_esquema"));
+        q.exec();
+        int files = 0;
+        while (q.next()) {
+            const QString file = q.value(0).toString();
+            QCOMPARE(q.value(1).toString(),
+                     hostdb::schemaChecksum(hostdb::resourceText(QStringLiteral(":/hostdb/schema/") + file)));
+            ++files;
+        }
+        QCOMPARE(files, int(hostdb::schemaFiles().size()));
+        QCOMPARE(old.scalar(QStringLiteral(
+                                "SELECT l.numero_caixa || ' ' || a.quantidade_peca || ' ' || p.ordem FROM "
+                                "korva_pcp.lote_entrada l JOIN korva_pcp.lote_entrada_lote_abate a ON "
+                                "a.id_lote_entrada = l.id_lote_entrada JOIN korva_pcp.item_prateleira p ON "
+                                "p.id_lote_entrada = l.id_lote_entrada WHERE l.id_lote_entrada = 7"))
+                     .toString(),
+                 QStringLiteral("000000007101 3 1"));
+        QCOMPARE(
+            old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.segunda_via WHERE id_lote_entrada = 7"))
+                .toInt(),
+            1);
+        // The rows still point to the box, with their rules: an undone box takes its slaughter lots and
+        // second copies along and frees its shelf position.
+        old.exec(QStringLiteral("DELETE FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 7"));
+        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada_lote_abate")).toInt(),
+                 0);
+        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.segunda_via")).toInt(), 0);
+        QVERIFY(old.scalar(QStringLiteral("SELECT id_lote_entrada FROM korva_pcp.item_prateleira")).isNull());
+        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado WHERE "
+                                           "numero_caixa = '000000007101'"))
+                     .toInt(),
+                 1);
+    }
+
+    // A file that changed after a database applied it stops the upgrade before anything changes, naming
+    // the file.
+    void aChangedAppliedFileIsRefused() {
+        TestDatabase old(QStringLiteral("korva_test_alterado"), QStringLiteral("90_routines.sql"));
+        old.exec(QStringLiteral("UPDATE korva.versao_esquema SET soma_verificacao = 'f00d' WHERE arquivo = "
+                                "'45_boxes_pallets.sql'"));
+        const int versions = old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt();
+        try {
+            hostdb::install(old.db());
+            QFAIL("a database whose applied file changed was upgraded");
+        } catch (const DbError& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("45_boxes_pallets.sql")), qPrintable(e.message()));
+        }
+        QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt(), versions);
+        old.exec(QStringLiteral(
+            "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa) VALUES (1, 42)"));
+        QCOMPARE(old.scalar(QStringLiteral("SELECT numero_caixa FROM korva_pcp.lote_entrada")).toString(),
+                 QStringLiteral("42"));
+    }
+
+    // A schema file never changes once released: databases have applied it, and the installer refuses them
+    // once it differs. A change goes into a new file, whose checksum is added to the list when it is
+    // released.
+    void releasedSchemaFilesAreUnchanged() {
+        const QMap<QString, QString> released = releasedSchema();
+        const QStringList files = hostdb::schemaFiles();
+        for (const QString& file : files) {
+            QVERIFY2(released.contains(file),
+                     qPrintable(file + QStringLiteral(": a new schema file: add its checksum to "
+                                                      "tests/db/released_schema.sha256")));
+            QVERIFY2(released.value(file) == hostdb::schemaChecksum(hostdb::resourceText(
+                                                 QStringLiteral(":/hostdb/schema/") + file)),
+                     qPrintable(file + QStringLiteral(": changed after its release; put the change into a "
+                                                      "new file")));
+        }
+        for (auto it = released.cbegin(); it != released.cend(); ++it)
+            QVERIFY2(files.contains(it.key()),
+                     qPrintable(it.key() + QStringLiteral(": a released file is gone")));
+    }
+
+    // The box rows and their slaughter-lot rows are keyed by the row id on SQLite (no second index to write
+    // with every box); the server keeps 64-bit keys.
+    void boxKeysAreRowIds_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("box") << "lote_entrada"
+                             << "id_lote_entrada"
+                             << "(id_lote_entrada) VALUES (4000000000)";
+        QTest::newRow("slaughter lots of a box") << "lote_entrada_lote_abate"
+                                                 << "id_lote_entrada_lote_abate"
+                                                 << "(id_lote_entrada_lote_abate, id_lote_entrada, "
+                                                    "id_lote_abate) VALUES (4000000000, 4000000000, 1)";
+    }
+    void boxKeysAreRowIds() {
+        QFETCH(QString, table);
+        QFETCH(QString, key);
+        QFETCH(QString, row);
+        m_db->exec(
+            QStringLiteral("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada) VALUES (4000000000)"));
+        if (table != QLatin1String("lote_entrada"))
+            m_db->exec(QStringLiteral("INSERT INTO korva_pcp.%1 %2").arg(table, row));
+        if (TestDatabase::isPostgres()) {
+            QCOMPARE(m_db->scalar(QStringLiteral(
+                                      "SELECT data_type FROM information_schema.columns WHERE "
+                                      "table_schema = 'korva_pcp' AND table_name = :t AND column_name = :k"),
+                                  {{"t", table}, {"k", key}})
+                         .toString(),
+                     QStringLiteral("bigint"));
+            return;
+        }
+        QCOMPARE(
+            m_db->scalar(
+                    QStringLiteral("SELECT rowid FROM korva_pcp.%1 WHERE %2 = 4000000000").arg(table, key))
+                .toLongLong(),
+            Q_INT64_C(4000000000));
+        QCOMPARE(m_db->scalar(QStringLiteral(
+                                  "SELECT COUNT(*) FROM korva_pcp.sqlite_master WHERE type = 'index' AND "
+                                  "tbl_name = :t AND name LIKE 'sqlite_autoindex%'"),
+                              {{"t", table}})
+                     .toInt(),
+                 0);
     }
 
     // korva_user, the role every operator belongs to, may read and write every table and draw every sequence.

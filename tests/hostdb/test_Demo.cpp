@@ -67,6 +67,8 @@ private slots:
         settings.serialScale = kSerialScale;
         settings.networkScaleHost = QStringLiteral("127.0.0.1");
         settings.networkScalePort = 9301;
+        settings.offalScale = {QStringLiteral("127.0.0.1"), 9302};
+        settings.portionedScale = {QStringLiteral("127.0.0.1"), 9303};
         settings.printerPort = QStringLiteral("LPT1");
         try {
             hostdb::installDemoData(db(), settings);
@@ -92,6 +94,8 @@ private slots:
                          QStringList{QStringLiteral("SUPERVISOR:a b"), QStringLiteral("operador:c:d")});
             ini.setValue(QStringLiteral("demo/serial_scale"), kSerialScale);
             ini.setValue(QStringLiteral("demo/network_scale"), QStringLiteral("10.0.0.5:9400"));
+            ini.setValue(QStringLiteral("demo/offal_scale"), QStringLiteral("10.0.0.6:9401"));
+            ini.setValue(QStringLiteral("demo/offal_scale_weights"), QStringLiteral("zero 2; box 11.2"));
         }
         QSettings ini(file, QSettings::IniFormat);
         const hostdb::DemoSettings s = hostdb::demoSettingsFrom(ini);
@@ -101,6 +105,14 @@ private slots:
         QCOMPARE(s.serialScale, kSerialScale);
         QCOMPARE(s.networkScaleHost, QStringLiteral("10.0.0.5"));
         QCOMPARE(s.networkScalePort, 9400);
+        QCOMPARE(s.offalScale.host, QStringLiteral("10.0.0.6"));
+        QCOMPARE(s.offalScale.port, 9401);
+        // A scale left out is where a plant's workstation would have it.
+        QCOMPARE(s.portionedScale.host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(s.portionedScale.port, 9303);
+        const QMap<QString, QString> weights = hostdb::demoScaleWeights(ini);
+        QCOMPARE(weights.keys(), QStringList{QStringLiteral("offal_scale")});
+        QCOMPARE(weights.value(QStringLiteral("offal_scale")), QStringLiteral("zero 2; box 11.2"));
         QCOMPARE(s.printerPort, QStringLiteral("LPT1"));
     }
 
@@ -287,6 +299,8 @@ private slots:
 
     // This workstation's peripheral settings under the computed name: the serial scale by default, the
     // network scale beside it, and the printer port.
+    // A scale for every line: the deboning bench scale (serial, the default), the carcass rail's platform
+    // and the offal and portioning bench scales (network).
     void workstationPeripherals() {
         const auto items = rows(
             db(),
@@ -295,18 +309,23 @@ private slots:
             "FROM korva_pcp.parametro_balanca p "
             "LEFT JOIN korva_pcp.parametro_balanca_item i ON i.id_parametro_balanca = p.id_parametro_balanca "
             "LEFT JOIN korva_pcp.balanca b ON b.id_balanca = i.id_balanca "
-            "WHERE p.estacao = :estacao AND p.codigo_empresa = 1 ORDER BY i.padrao DESC",
+            "WHERE p.estacao = :estacao AND p.codigo_empresa = 1 ORDER BY i.padrao DESC, "
+            "i.id_parametro_balanca_item",
             {{"estacao", hostdb::demoWorkstationName()}});
-        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.size(), 4);
         QCOMPARE(items.at(0).value("porta_impressora_1").toString(), QStringLiteral("LPT1"));
         QCOMPARE(items.at(0).value("resolucao_impressora_zebra").toString(), QStringLiteral("1"));
         QCOMPARE(items.at(0).value("padrao").toInt(), 1);
         QCOMPARE(items.at(0).value("comunicacao").toString(), QStringLiteral("S"));
         QCOMPARE(items.at(0).value("porta").toString(), kSerialScale);
         QCOMPARE(items.at(0).value("rotina").toString(), QStringLiteral("G"));
-        QCOMPARE(items.at(1).value("comunicacao").toString(), QStringLiteral("I"));
-        QCOMPARE(items.at(1).value("ip").toString(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(items.at(1).value("ip_porta").toInt(), 9301);
+        const int ports[] = {9301, 9302, 9303};
+        for (int i = 1; i < 4; ++i) {
+            QCOMPARE(items.at(i).value("padrao").toInt(), 0);
+            QCOMPARE(items.at(i).value("comunicacao").toString(), QStringLiteral("I"));
+            QCOMPARE(items.at(i).value("ip").toString(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(items.at(i).value("ip_porta").toInt(), ports[i - 1]);
+        }
     }
 
     // Scanning a product's GTIN-13 finds it, for the company, and the codes are valid.

@@ -765,6 +765,14 @@ private slots:
         QCOMPARE(caixa.first().id_lote_abate.toInt(), 501);
         QCOMPARE(caixa.first().quantidade_peca, 3);
         QCOMPARE(mostrado(script).size(), 1);
+        // A reading that takes the confirmation back (an unsettled weight) leaves the lots closed: the
+        // focus the confirm button loses does not fall into the grid and open it again.
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QTRY_VERIFY(f.BitBtn3->hasFocus());
+        f.mostrarConfirmacao(false);
+        QVERIFY(!f.b_confirmaLote->isEnabled());
+        QVERIFY(f.estado.pesagemAtiva);
 
         // Closing the list clears the box's pieces.
         f.FechaListaLotesAbate();

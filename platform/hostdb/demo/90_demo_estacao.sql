@@ -1,9 +1,11 @@
 -- Demo plant: the scale models and this workstation's peripheral settings, keyed by the workstation name
--- the module computes (:estacao, bound by the installer). The default scale is a serial scale sending the
--- generic positional message (<STX>, stability 'E', six digits with three decimals, <CR>) on the device
--- :porta_balanca_serial; a network platform scale sends the same message over TCP. Labels go to the
--- printer port :porta_impressora, which the workstation's port map sends to its label printer. The
--- workstation is the output terminal of the portioning room's three stages.
+-- the module computes (:estacao, bound by the installer). Every line has a scale of its own, chosen in the
+-- station's scale list: the deboning room's bench scale (the default) is a serial scale sending the generic
+-- positional message (<STX>, stability 'E', six digits with three decimals, <CR>) on the device
+-- :porta_balanca_serial; the carcass rail's platform scale, the offal room's and the portioning room's bench
+-- scales send the same message over TCP. Labels go to the printer port :porta_impressora, which the
+-- workstation's port map sends to its label printer. The workstation is the output terminal of the
+-- portioning room's three stages.
 
 INSERT INTO korva_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso) VALUES (1, 'GENERICA', 'G', 0);
 INSERT INTO korva_pcp.balanca (id_balanca, nome_modelo_balanca, rotina, forma_envio_peso) VALUES (2, 'TOLEDO', 'M', 0);
@@ -35,7 +37,7 @@ INSERT INTO korva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_para
     detectar_porta_serial, caracter_estab, utiliza_estabilizacao_balanca, tamanho_string, numero_decimais,
     inicio_string, fim_string, posicoes_peso, posicoes_estab, bits_segundos, bits_dados, bits_parada, paridade,
     controle_fluxo)
-VALUES (1, 1, 1, 'Balança de Bancada (serial)',
+VALUES (1, 1, 1, 'Balança de Bancada da Desossa (serial)',
     1, 'S', :porta_balanca_serial, NULL, NULL, 9, 0, NULL,
     0, 'E', 1, 6, 3,
     2, 13, 3, 2, 9600, 8, 1, 'Nenhum',
@@ -46,8 +48,26 @@ INSERT INTO korva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_para
     padrao, comunicacao, porta, ip, ip_porta, tamanho_buffer, protocolo_captura_peso, comando_leitura_balanca,
     detectar_porta_serial, caracter_estab, utiliza_estabilizacao_balanca, tamanho_string, numero_decimais,
     inicio_string, fim_string, posicoes_peso, posicoes_estab)
-VALUES (2, 1, 1, 'Balança de Plataforma (rede)',
+VALUES (2, 1, 1, 'Balança de Plataforma do Tendal (rede)',
     0, 'I', NULL, :ip_balanca, :ip_porta_balanca, 8, 0, NULL,
+    0, 'E', 1, 6, 3,
+    2, 13, 2, 1);
+
+INSERT INTO korva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, descricao_balanca,
+    padrao, comunicacao, porta, ip, ip_porta, tamanho_buffer, protocolo_captura_peso, comando_leitura_balanca,
+    detectar_porta_serial, caracter_estab, utiliza_estabilizacao_balanca, tamanho_string, numero_decimais,
+    inicio_string, fim_string, posicoes_peso, posicoes_estab)
+VALUES (3, 1, 1, 'Balança de Bancada dos Miúdos (rede)',
+    0, 'I', NULL, :ip_balanca_miudos, :ip_porta_balanca_miudos, 8, 0, NULL,
+    0, 'E', 1, 6, 3,
+    2, 13, 2, 1);
+
+INSERT INTO korva_pcp.parametro_balanca_item (id_parametro_balanca_item, id_parametro_balanca, id_balanca, descricao_balanca,
+    padrao, comunicacao, porta, ip, ip_porta, tamanho_buffer, protocolo_captura_peso, comando_leitura_balanca,
+    detectar_porta_serial, caracter_estab, utiliza_estabilizacao_balanca, tamanho_string, numero_decimais,
+    inicio_string, fim_string, posicoes_peso, posicoes_estab)
+VALUES (4, 1, 1, 'Balança de Bancada dos Porcionados (rede)',
+    0, 'I', NULL, :ip_balanca_porcionados, :ip_porta_balanca_porcionados, 8, 0, NULL,
     0, 'E', 1, 6, 3,
     2, 13, 2, 1);
 
