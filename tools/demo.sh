@@ -18,6 +18,8 @@ HOST="$BUILD/bin/korva-host"
 SIM="$BUILD/tools/balanca-sim/balanca-sim"
 PRINTER="$BUILD/tools/impressora-virtual/impressora-virtual"
 
+# The settings hold the demo's passwords: everything the demo writes is for this account only.
+umask 077
 mkdir -p "$VAR"
 VAR=$(cd "$VAR" && pwd)
 INI="$VAR/korva.ini"
@@ -90,7 +92,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
     echo "[demo] Run it under a desktop session, or with a virtual display:"
     echo "         xvfb-run -a ./run demo        (apt-get install xvfb)"
     echo "       or open the station yourself:"
-    echo "         $HOST --config $INI --password operador-demo estacao"
+    echo "         $HOST --config $INI estacao          (the password is asked: operador-demo)"
     exit 0
 fi
 

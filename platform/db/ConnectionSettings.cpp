@@ -1,5 +1,7 @@
 #include "ConnectionSettings.h"
 
+#include <QRegularExpression>
+
 #include <QSettings>
 #include <QSqlDatabase>
 
@@ -21,7 +23,10 @@ ConnectionSettings ConnectionSettings::fromSettings(QSettings& settings) {
 QString ConnectionSettings::describe() const {
     if (engine == Engine::SQLite)
         return QStringLiteral("sqlite:%1 user=%2").arg(sqliteFolder, user);
-    return QStringLiteral("postgres:%1 user=%2").arg(postgresConnection, user);
+    // A password written into the connection text stays out of every message that describes it.
+    static const QRegularExpression password(QStringLiteral("password\\s*=\\s*('(?:[^'\\\\]|\\\\.)*'|\\S+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return QStringLiteral("postgres:%1 user=%2").arg(QString(postgresConnection).replace(password, QStringLiteral("password=***")), user);
 }
 
 Engine engineOf(const QString& qtConnectionName) {

@@ -62,7 +62,7 @@ QSqlDatabase Connections::open(const QString& qtName, const ConnectionSettings& 
     if (settings.engine == Engine::SQLite) {
         if (settings.sqliteFolder.isEmpty())
             throw DbError(QStringLiteral("Pasta do banco de dados não informada."));
-        QDir().mkpath(settings.sqliteFolder);
+        sqlite::preparePrivateFolder(settings.sqliteFolder);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), qtName);
         db.setDatabaseName(QDir(settings.sqliteFolder).absoluteFilePath(QStringLiteral("main.db")));
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));

@@ -183,7 +183,7 @@ void Query::exec() {
     const Engine engine = Connections::engine(m_db);
     const QString sql = adaptSql(positional, engine);
     if (lcKorvaSql().isDebugEnabled())
-        qCDebug(lcKorvaSql).noquote() << m_db.connectionName() << sql << values;
+        qCDebug(lcKorvaSql).noquote() << m_db.connectionName() << sqltrace::forLog(sql, values);
     sqltrace::observe(m_db, sql, values);
     m_dateColumns.reset();
     std::optional<postgres::StatementSavepoint> savepoint;

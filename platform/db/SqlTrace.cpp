@@ -1,6 +1,8 @@
 #include "SqlTrace.h"
 
+#include <QDebug>
 #include <QMutex>
+#include <QRegularExpression>
 
 #include <atomic>
 
@@ -27,6 +29,23 @@ void observe(const QSqlDatabase& db, const QString& sql, const QVariantList& val
     QMutexLocker lock(&mutex);
     if (current)
         current(db, sql, values);
+}
+
+QString forLog(const QString& sql, const QVariantList& values) {
+    static const QRegularExpression secretColumn(QStringLiteral("senha|password|verifier|secret"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression passwordLiteral(QStringLiteral("(PASSWORD\\s+)'(?:[^']|'')*'"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    QString text = sql;
+    QVariantList shown = values;
+    if (secretColumn.match(sql).hasMatch()) {
+        text.replace(passwordLiteral, QStringLiteral("\\1'***'"));
+        for (QVariant& v : shown)
+            v = QStringLiteral("***");
+    }
+    QString line;
+    QDebug(&line).noquote() << text << shown;
+    return line;
 }
 
 } // namespace korva::platform::sqltrace

@@ -21,4 +21,8 @@ void setObserver(Observer observer);
 // Called by Query for every statement it runs.
 void observe(const QSqlDatabase& db, const QString& sql, const QVariantList& values);
 
+// The statement as the log shows it: password hashes, salts and role verifiers never reach a log, so a
+// statement that handles them shows its values (and any PASSWORD literal in its text) masked.
+QString forLog(const QString& sql, const QVariantList& values);
+
 } // namespace korva::platform::sqltrace

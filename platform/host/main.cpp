@@ -2,6 +2,7 @@
 // production module and opens one of the module's screens; it also installs the database.
 #include "HostSession.h"
 #include "HostSettings.h"
+#include "PasswordSource.h"
 
 #include <db/Connections.h>
 #include <db/Errors.h>
@@ -15,30 +16,11 @@
 #include <QCommandLineParser>
 #include <QSettings>
 #include <cstdio>
-#include <iostream>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace korva;
 using namespace korva::platform;
 
 namespace {
-
-QString promptPassword(const char* prompt) {
-    if (!isatty(STDIN_FILENO))
-        return {};
-    fprintf(stderr, "%s", prompt);
-    termios old{};
-    tcgetattr(STDIN_FILENO, &old);
-    termios quiet = old;
-    quiet.c_lflag &= ~tcflag_t(ECHO);
-    tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-    std::string line;
-    std::getline(std::cin, line);
-    tcsetattr(STDIN_FILENO, TCSANOW, &old);
-    fprintf(stderr, "\n");
-    return QString::fromStdString(line);
-}
 
 int initDb(const host::HostSettings& settings, bool demo, qint64 caixas) {
     hostdb::initialise();
@@ -75,15 +57,24 @@ int initDb(const host::HostSettings& settings, bool demo, qint64 caixas) {
 
 int createUser(const host::HostSettings& settings, const QString& name, QString password) {
     if (password.isEmpty())
-        password = promptPassword("password of the new user: ");
+        password = host::password::prompt("password of the new user: ");
     if (password.isEmpty()) {
-        fprintf(stderr, "korva-host: the new user needs a password (--new-password or the prompt)\n");
+        fprintf(stderr, "korva-host: the new user needs a password (the prompt, --new-password-file, "
+                        "--new-password-fd or KORVA_NEW_PASSWORD)\n");
         return 2;
     }
     hostdb::initialise();
     try {
         {
             QSqlDatabase db = Connections::open(QStringLiteral("korva_host_admin"), settings.database);
+            // On the server the role's own rights decide (CREATEROLE); on SQLite the file is the database,
+            // so an administrator's login stands in for them once the first user exists.
+            if (settings.database.engine == Engine::SQLite && hostdb::Users::anyUser(db) &&
+                !hostdb::Users::checkAdministrator(db, settings.database.user, settings.database.password)) {
+                fprintf(stderr, "korva-host: creating a user needs an administrator's login (--user and the "
+                                "password)\n");
+                return 1;
+            }
             hostdb::Users::createUser(db, name, password);
         }
         Connections::close(QStringLiteral("korva_host_admin"));
@@ -93,6 +84,26 @@ int createUser(const host::HostSettings& settings, const QString& name, QString 
     }
     printf("user %s ready\n", qPrintable(name.toUpper()));
     return 0;
+}
+
+// A password from a file, a descriptor or the environment (in that order); nullopt after a message when
+// the named source cannot be read.
+std::optional<QString> readPassword(const QCommandLineParser& parser, const QCommandLineOption& file,
+                                    const QCommandLineOption& fd, const QString& fromEnvironment) {
+    QString error;
+    std::optional<QString> value = fromEnvironment;
+    if (parser.isSet(file)) {
+        value = host::password::fromFile(parser.value(file), &error);
+    } else if (parser.isSet(fd)) {
+        bool ok = false;
+        const int n = parser.value(fd).toInt(&ok);
+        value = ok && n >= 0 ? host::password::fromDescriptor(n, &error) : std::nullopt;
+        if (!ok || n < 0)
+            error = QStringLiteral("--%1 needs a descriptor number").arg(fd.names().constFirst());
+    }
+    if (!value)
+        fprintf(stderr, "korva-host: %s\n", qPrintable(error));
+    return value;
 }
 
 } // namespace
@@ -130,10 +141,17 @@ int main(int argc, char** argv) {
         QStringLiteral("text"));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user."),
                                   QStringLiteral("name"));
-    const QCommandLineOption password(
-        QStringLiteral("password"),
-        QStringLiteral("Password of the user (else KORVA_PASSWORD, else a prompt)."),
-        QStringLiteral("password"));
+    // A password on the command line shows in the process list: the old options are refused with the way out.
+    QCommandLineOption password(QStringLiteral("password"), QStringLiteral("Refused."), QStringLiteral("password"));
+    password.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption passwordFile(
+        QStringLiteral("password-file"),
+        QStringLiteral("File holding the user's password (mode 600); else --password-fd, KORVA_PASSWORD "
+                       "(cleared once read) or a prompt."),
+        QStringLiteral("file"));
+    const QCommandLineOption passwordFd(QStringLiteral("password-fd"),
+                                        QStringLiteral("Open descriptor to read the user's password from."),
+                                        QStringLiteral("n"));
     const QCommandLineOption language(QStringLiteral("language"),
                                       QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
                                       QStringLiteral("n"));
@@ -154,11 +172,21 @@ int main(int argc, char** argv) {
     const QCommandLineOption signIn(
         QStringLiteral("sign-in"),
         QStringLiteral("Modeless: type the password into the screen's login and confirm it (demos)."));
-    const QCommandLineOption newPassword(QStringLiteral("new-password"),
-                                         QStringLiteral("create-user: the new user's password."),
-                                         QStringLiteral("password"));
-    parser.addOptions({config, engine, folder, connection, user, password, language, company, module,
-                       modeless, demo, caixas, newPassword, quitAfter, signIn});
+    QCommandLineOption newPassword(QStringLiteral("new-password"), QStringLiteral("Refused."),
+                                   QStringLiteral("password"));
+    newPassword.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption newPasswordFile(
+        QStringLiteral("new-password-file"),
+        QStringLiteral("create-user: file holding the new user's password (mode 600); else "
+                       "--new-password-fd, KORVA_NEW_PASSWORD (cleared once read) or a prompt."),
+        QStringLiteral("file"));
+    const QCommandLineOption newPasswordFd(QStringLiteral("new-password-fd"),
+                                           QStringLiteral("create-user: open descriptor to read the new "
+                                                          "user's password from."),
+                                           QStringLiteral("n"));
+    parser.addOptions({config, engine, folder, connection, user, password, passwordFile, passwordFd, language,
+                       company, module, modeless, demo, caixas, newPassword, newPasswordFile, newPasswordFd,
+                       quitAfter, signIn});
     parser.process(app);
 
     host::HostSettings settings = host::HostSettings::fromFile(parser.value(config));
@@ -177,8 +205,22 @@ int main(int argc, char** argv) {
         settings.company = parser.value(company).toInt();
     if (parser.isSet(module))
         settings.modulePath = parser.value(module);
-    settings.database.password =
-        parser.isSet(password) ? parser.value(password) : qEnvironmentVariable("KORVA_PASSWORD");
+    // Read (and cleared) before anything else runs, so no child process or later failure leaves them behind.
+    const QString environmentPassword = host::password::takeFromEnvironment("KORVA_PASSWORD");
+    const QString environmentNewPassword = host::password::takeFromEnvironment("KORVA_NEW_PASSWORD");
+    if (parser.isSet(password) || parser.isSet(newPassword)) {
+        fprintf(stderr, "korva-host: a password on the command line is visible to every user of this machine; "
+                        "use a prompt, --password-file, --password-fd or KORVA_PASSWORD (and the new-password "
+                        "forms for create-user)\n");
+        return 2;
+    }
+    std::optional<QString> typed =
+        readPassword(parser, passwordFile, passwordFd, environmentPassword);
+    std::optional<QString> typedNew =
+        readPassword(parser, newPasswordFile, newPasswordFd, environmentNewPassword);
+    if (!typed || !typedNew)
+        return 2;
+    settings.database.password = *typed;
 
     const QStringList args = parser.positionalArguments();
     const QString command = args.value(0);
@@ -189,11 +231,11 @@ int main(int argc, char** argv) {
             fprintf(stderr, "korva-host: create-user needs the new user's name\n");
             return 2;
         }
-        return createUser(settings, args.at(1), parser.value(newPassword));
+        return createUser(settings, args.at(1), *typedNew);
     }
     if (command == QLatin1String("linhas") || command == QLatin1String("estacao")) {
         if (settings.database.password.isEmpty())
-            settings.database.password = promptPassword("password: ");
+            settings.database.password = host::password::prompt("password: ");
         host::HostSession session(settings);
         if (!session.open())
             return 1;

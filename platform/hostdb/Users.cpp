@@ -5,14 +5,35 @@
 #include <db/Query.h>
 #include <db/postgres/PostgresHandle.h>
 
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QUuid>
+
+#include <openssl/evp.h>
 
 namespace korva::platform::hostdb {
 
 namespace {
-constexpr int kIterations = 20000;
+// PBKDF2-SHA256 at the work factor current guidance asks for; hashes of fewer iterations are made again
+// at their user's next successful login.
+constexpr int kIterations = 600000;
+
+QByteArray newSalt() {
+    QByteArray salt(16, Qt::Uninitialized);
+    for (auto& c : salt)
+        c = char(QRandomGenerator::system()->bounded(256));
+    return salt;
+}
+
+void storeHash(const QSqlDatabase& db, const QString& name, const QString& password) {
+    const QByteArray salt = newSalt();
+    Query::execute(db,
+                   QStringLiteral("UPDATE korva.usuario SET senha_hash = :hash, senha_sal = :sal, iteracoes = :iteracoes "
+                                  "WHERE usuario = :usuario"),
+                   {{QStringLiteral("hash"), QString::fromLatin1(Users::hash(password, salt, kIterations).toHex())},
+                    {QStringLiteral("sal"), QString::fromLatin1(salt.toHex())},
+                    {QStringLiteral("iteracoes"), kIterations},
+                    {QStringLiteral("usuario"), name}});
+}
 
 bool constantTimeEqual(const QByteArray& a, const QByteArray& b) {
     if (a.size() != b.size())
@@ -51,7 +72,19 @@ void createRole(const QSqlDatabase& db, const QString& role, const QString& pass
 } // namespace
 
 QByteArray Users::hash(const QString& password, const QByteArray& salt, int iterations) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
+    // OpenSSL's PBKDF2 is several times faster than a loop of Qt's HMAC: the same bytes, a shorter login.
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(32, Qt::Uninitialized);
+    if (iterations < 1 ||
+        PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                          int(salt.size()), iterations, EVP_sha256(), int(key.size()),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return {};
+    return key;
+}
+
+int Users::iterations() {
+    return kIterations;
 }
 
 void Users::createUser(const QSqlDatabase& db, const QString& user, const QString& password, const QString& nome) {
@@ -62,15 +95,15 @@ void Users::createUser(const QSqlDatabase& db, const QString& user, const QStrin
         createRole(db, name.toLower(), password);
         return;
     }
-    QByteArray salt(16, Qt::Uninitialized);
-    for (auto& c : salt)
-        c = char(QRandomGenerator::system()->bounded(256));
+    const QByteArray salt = newSalt();
     Query::execute(db,
-                   // A user keeps its number when its password changes; a new one takes the next.
+                   // A user keeps its number (and its administration) when its password changes; a new one
+                   // takes the next number, and the first user of a database administers it.
                    QStringLiteral("INSERT INTO korva.usuario (usuario, nome, senha_hash, senha_sal, iteracoes, ativo, criado_em, "
-                                  "id_usuario) "
+                                  "id_usuario, administrador) "
                                   "VALUES (:usuario, :nome, :hash, :sal, :iteracoes, 1, sysdate(), "
-                                  "(SELECT COALESCE(MAX(u.id_usuario), 0) + 1 FROM korva.usuario u)) "
+                                  "(SELECT COALESCE(MAX(u.id_usuario), 0) + 1 FROM korva.usuario u), "
+                                  "(SELECT CASE WHEN COUNT(*) = 0 THEN 1 ELSE 0 END FROM korva.usuario u)) "
                                   "ON CONFLICT (usuario) DO UPDATE SET nome = excluded.nome, senha_hash = excluded.senha_hash, "
                                   "senha_sal = excluded.senha_sal, iteracoes = excluded.iteracoes, ativo = 1"),
                    {{QStringLiteral("usuario"), name},
@@ -89,7 +122,23 @@ bool Users::checkPassword(const QSqlDatabase& db, const QString& user, const QSt
         return false;
     const QByteArray expected = QByteArray::fromHex(q.value(0).toString().toLatin1());
     const QByteArray salt = QByteArray::fromHex(q.value(1).toString().toLatin1());
-    return constantTimeEqual(expected, hash(password, salt, q.value(2).toInt()));
+    const int iterations = q.value(2).toInt();
+    if (!constantTimeEqual(expected, hash(password, salt, iterations)))
+        return false;
+    if (iterations < kIterations)
+        storeHash(db, user.trimmed().toUpper(), password);
+    return true;
+}
+
+bool Users::anyUser(const QSqlDatabase& db) {
+    return !Query::scalar(db, QStringLiteral("SELECT 1 FROM korva.usuario WHERE ativo = 1")).isNull();
+}
+
+bool Users::checkAdministrator(const QSqlDatabase& db, const QString& user, const QString& password) {
+    const QVariant administrador = Query::scalar(
+        db, QStringLiteral("SELECT administrador FROM korva.usuario WHERE usuario = :usuario AND ativo = 1"),
+        {{QStringLiteral("usuario"), user.trimmed().toUpper()}});
+    return administrador.toInt() == 1 && checkPassword(db, user, password);
 }
 
 bool Users::checkPassword(const ConnectionSettings& settings, const QString& user, const QString& password) {

@@ -8,7 +8,8 @@
 namespace korva::platform::hostdb {
 
 // Database users. On SQLite a user is a row of korva.usuario with a PBKDF2-SHA256 password hash; on
-// PostgreSQL a user is a real role, and checking a password is a real login attempt.
+// PostgreSQL a user is a real role, and checking a password is a real login attempt. A SQLite hash of
+// fewer iterations than new ones get is made again at its user's next successful login.
 class Users {
 public:
     // The application role on PostgreSQL: a group role without login that holds the privileges on every
@@ -27,7 +28,15 @@ public:
     // The SQLite check on an open connection.
     static bool checkPassword(const QSqlDatabase& db, const QString& user, const QString& password);
 
+    // True when the embedded database has an active user (a new database has none: its first user is
+    // created without a login and administers it).
+    static bool anyUser(const QSqlDatabase& db);
+    // The SQLite check of an administrator: an active user marked so, with the right password.
+    static bool checkAdministrator(const QSqlDatabase& db, const QString& user, const QString& password);
+
+    // PBKDF2-SHA256, 32 bytes; the number of iterations new hashes get.
     static QByteArray hash(const QString& password, const QByteArray& salt, int iterations);
+    static int iterations();
 };
 
 } // namespace korva::platform::hostdb

@@ -32,9 +32,8 @@ void TDataModule_Library::SetEmpresa(double codigoEmpresa) {
 
 void TDataModule_Library::Database1AfterConnect() {
     const QSqlDatabase db = Connections::database(QStringLiteral("Data_Base"));
-    // The application role's password is a setting of the installation, never part of the program.
-    const auto settings = configuracaoInstalacao();
-    hostdb::setRole(db, QStringLiteral("KORVA_USER"), settings->value(QStringLiteral("database/role_password")).toString());
+    // The server grants the application role to its members without a password of its own.
+    hostdb::setRole(db, QStringLiteral("KORVA_USER"), QString());
     hostdb::setNlsParameters(db);
     bool ok = false;
     double empresa = Database1->param(QStringLiteral("DEFAULT COMPANY")).toDouble(&ok);

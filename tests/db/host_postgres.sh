@@ -37,16 +37,16 @@ INI
 
 "$host" --config "$dir/korva.ini" init-db --demo | grep -q "file(s) applied" || fail "init-db"
 "$host" --config "$dir/korva.ini" init-db | grep -q "already up to date" || fail "second init-db is not a no-op"
-"$host" --config "$dir/korva.ini" create-user "$second" --new-password 'outra s3nha' | grep -q "ready" || fail "create-user"
+KORVA_NEW_PASSWORD='outra s3nha' "$host" --config "$dir/korva.ini" create-user "$second" | grep -q "ready" || fail "create-user"
 
-if "$host" --config "$dir/korva.ini" --user "$operator" --password errada --modeless --quit-after 10 estacao \
+if KORVA_PASSWORD=errada "$host" --config "$dir/korva.ini" --user "$operator" --modeless --quit-after 10 estacao \
     </dev/null 2>"$dir/err"; then
     fail "a wrong password opened the station"
 fi
 grep -q "password authentication failed" "$dir/err" || fail "no refusal from the server: $(cat "$dir/err")"
 
-out=$("$host" --config "$dir/korva.ini" --user "$operator" --password s3nha-teste --modeless --quit-after 300 estacao </dev/null)
+out=$(KORVA_PASSWORD=s3nha-teste "$host" --config "$dir/korva.ini" --user "$operator" --modeless --quit-after 300 estacao </dev/null)
 grep -q 'open: F_ImpressaoEtiquetasLogin "Login"' <<<"$out" || fail "the station's login did not open: $out"
-out=$("$host" --config "$dir/korva.ini" --user "$second" --password 'outra s3nha' --modeless --quit-after 300 linhas </dev/null)
+out=$(KORVA_PASSWORD='outra s3nha' "$host" --config "$dir/korva.ini" --user "$second" --modeless --quit-after 300 linhas </dev/null)
 grep -q 'open: F_LinhaProducao' <<<"$out" || fail "the line list did not open for the second operator: $out"
 echo OK

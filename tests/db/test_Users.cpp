@@ -7,8 +7,17 @@
 #include <hostdb/Installer.h>
 #include <hostdb/Users.h>
 
+#include <QLoggingCategory>
 #include <QTest>
 #include <QUuid>
+
+namespace {
+QStringList* capturedLog = nullptr;
+void captureSqlLog(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (capturedLog && qstrcmp(context.category, "korva.sql") == 0)
+        capturedLog->append(message);
+}
+} // namespace
 
 using namespace korva::platform;
 using korva::test::TestDatabase;
@@ -108,6 +117,72 @@ private slots:
     void nameIsRequired() {
         QVERIFY_THROWS_EXCEPTION(
             DbError, hostdb::Users::createUser(m_db->db(), QStringLiteral("  "), QStringLiteral("x")));
+    }
+
+    // A hash made with fewer iterations than new ones get (an older installation's) still lets its user
+    // in, and is made again at the current work factor; a wrong password changes nothing.
+    void weakHashIsUpgradedAtLogin() {
+        if (TestDatabase::isPostgres())
+            QSKIP("the server keeps its own verifiers");
+        const QString user = newUser();
+        hostdb::Users::createUser(m_db->db(), user, QStringLiteral("antiga"));
+        const QByteArray salt("0123456789abcdef");
+        m_db->exec(QStringLiteral("UPDATE korva.usuario SET senha_hash = :h, senha_sal = :s, iteracoes = 20000 "
+                                  "WHERE usuario = :u"),
+                   {{"h", QString::fromLatin1(hostdb::Users::hash(QStringLiteral("antiga"), salt, 20000).toHex())},
+                    {"s", QString::fromLatin1(salt.toHex())},
+                    {"u", user}});
+        const QString stored = QStringLiteral("SELECT iteracoes || ':' || senha_hash FROM korva.usuario WHERE usuario = :u");
+        const QString weak = m_db->scalar(stored, {{"u", user}}).toString();
+        QVERIFY(!hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("errada")));
+        QCOMPARE(m_db->scalar(stored, {{"u", user}}).toString(), weak);
+        QVERIFY(hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("antiga")));
+        const QString strong = m_db->scalar(stored, {{"u", user}}).toString();
+        QVERIFY(strong.startsWith(QStringLiteral("%1:").arg(hostdb::Users::iterations())));
+        QVERIFY(hostdb::Users::iterations() >= 600000);
+        QVERIFY(hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("antiga")));
+    }
+
+    // The first user of an embedded database administers it; the next ones do not.
+    void firstUserAdministers() {
+        if (TestDatabase::isPostgres())
+            QSKIP("the server's own rights decide who creates roles");
+        m_db->exec(QStringLiteral("DELETE FROM korva.usuario"));
+        QVERIFY(!hostdb::Users::anyUser(m_db->db()));
+        hostdb::Users::createUser(m_db->db(), QStringLiteral("CHEFE"), QStringLiteral("chefe-1"));
+        hostdb::Users::createUser(m_db->db(), QStringLiteral("OPERADOR"), QStringLiteral("oper-1"));
+        hostdb::Users::createUser(m_db->db(), QStringLiteral("CHEFE"), QStringLiteral("chefe-2"));
+        QVERIFY(hostdb::Users::checkAdministrator(m_db->db(), QStringLiteral("chefe"), QStringLiteral("chefe-2")));
+        QVERIFY(!hostdb::Users::checkAdministrator(m_db->db(), QStringLiteral("CHEFE"), QStringLiteral("chefe-1")));
+        QVERIFY(!hostdb::Users::checkAdministrator(m_db->db(), QStringLiteral("OPERADOR"), QStringLiteral("oper-1")));
+    }
+
+    // With the SQL log on, the statements that store or check a password show neither the hash, the salt
+    // nor a role's verifier.
+    void secretsNeverReachTheSqlLog() {
+        QStringList log;
+        capturedLog = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(captureSqlLog);
+        QLoggingCategory::setFilterRules(QStringLiteral("korva.sql.debug=true"));
+        const QString user = newUser();
+        hostdb::Users::createUser(m_db->db(), user, QStringLiteral("Segredo-123"));
+        hostdb::Users::checkPassword(m_db->settings(), user, QStringLiteral("Segredo-123"));
+        QLoggingCategory::setFilterRules(QStringLiteral("korva.sql.debug=false"));
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+        QVERIFY(!log.isEmpty());
+        const QString all = log.join(QLatin1Char('\n'));
+        QVERIFY2(!all.contains(QLatin1String("Segredo-123")), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("SCRAM-SHA-256$")), qPrintable(all));
+        if (!TestDatabase::isPostgres()) {
+            const QString hash =
+                m_db->scalar(QStringLiteral("SELECT senha_hash FROM korva.usuario WHERE usuario = :u"), {{"u", user}})
+                    .toString();
+            const QString salt =
+                m_db->scalar(QStringLiteral("SELECT senha_sal FROM korva.usuario WHERE usuario = :u"), {{"u", user}})
+                    .toString();
+            QVERIFY2(!all.contains(hash) && !all.contains(salt), qPrintable(all));
+        }
     }
 
     // The password reaches the server only as a SCRAM verifier.

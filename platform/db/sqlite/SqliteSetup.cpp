@@ -10,6 +10,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace korva::platform::sqlite {
 
 namespace {
@@ -100,6 +103,24 @@ void setupConnection(QSqlDatabase& db) {
     run(db, QStringLiteral("PRAGMA case_sensitive_like = ON"));
     run(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS korva_sessao (chave TEXT PRIMARY KEY, valor)"));
     registerBuiltinFunctions(db);
+}
+
+void preparePrivateFolder(const QString& folder) {
+    if (!QFileInfo::exists(folder)) {
+        if (!QDir().mkpath(folder))
+            throw DbError(QStringLiteral("Não foi possível criar a pasta do banco de dados %1.").arg(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QStringList files{QStringLiteral("main.db"), QStringLiteral("sequencias.db")};
+    for (const QString& schema : schemaNames())
+        files << schema + QLatin1String(".db");
+    const QDir dir(folder);
+    for (const QString& file : files) {
+        // O_EXCL: a file that exists keeps its mode; an empty file is a valid empty database.
+        const int fd = ::open(QFile::encodeName(dir.filePath(file)).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            ::close(fd);
+    }
 }
 
 void createSequence(const QString& folder, const QString& name, qint64 start, qint64 increment) {

@@ -12,6 +12,11 @@ const QStringList& schemaNames();
 // function pack on a freshly opened connection.
 void setupConnection(QSqlDatabase& db);
 
+// Makes the database folder, if missing, and its files, if missing, readable by their owner only (0700,
+// 0600): the embedded database has no server between its files and the other accounts of the machine.
+// SQLite gives its journals the mode of their database file. Existing folders and files are left as set.
+void preparePrivateFolder(const QString& folder);
+
 // The database folder of an open SQLite connection.
 QString folderOf(const QSqlDatabase& db);
 
