@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -40,15 +41,27 @@ void FileChannel::fail(PrinterError::Stage stage, const QString& reason) {
 
 void FileChannel::open() {
     m_deadline = QDeadlineTimer(m_timeoutMs);
-    int flags = O_WRONLY | O_TRUNC | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+    // Only a file of a "file:" entry is truncated: truncation happens at open, before anything could be
+    // checked, and a typed port naming the database file would wipe it.
+    int flags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
     if (m_mode == Mode::CreateFile)
-        flags |= O_CREAT;
+        flags |= O_CREAT | O_TRUNC;
     const QByteArray path = QFile::encodeName(m_path);
     do {
         m_fd = ::open(path.constData(), flags, 0666);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         fail(PrinterError::Stage::Open, systemError(errno));
+    if (m_mode == Mode::ExistingPath) {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0)
+            fail(PrinterError::Stage::Open, systemError(errno));
+        // A printer or serial port (or a pipe to one); labels go to a regular file only through a "file:"
+        // entry of the port map.
+        if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+            fail(PrinterError::Stage::Open,
+                 QStringLiteral("not a device: a file receives labels only through a file: entry of the port map"));
+    }
 
     m_terminal = ::isatty(m_fd) == 1;
     if (m_terminal) {

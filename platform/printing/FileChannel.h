@@ -15,9 +15,9 @@ namespace korva::platform {
 // output with the line settings of its port-map entry.
 class FileChannel : public PrinterChannel {
 public:
-    // CreateFile: a file, created or replaced ("file:" entries). ExistingPath: a device or a file that must
-    // already be there: a printer that is switched off or unplugged takes its device node away, and a
-    // regular file of that name would swallow the labels.
+    // CreateFile: a file, created or replaced ("file:" entries). ExistingPath: a character device or a pipe
+    // that must already be there: a printer that is switched off or unplugged takes its device node away,
+    // a regular file of that name would swallow the labels, and one typed by mistake is never touched.
     enum class Mode { CreateFile, ExistingPath };
 
     FileChannel(const QString& path, Mode mode, int timeoutMs, const SerialSettings& serial = {});

@@ -2,7 +2,9 @@
 #include "VirtualPrinterProcess.h"
 
 #include <printing/PrinterChannel.h>
+#include <printing/PrinterDestination.h>
 #include <printing/PrinterError.h>
+#include <printing/PrinterSettings.h>
 
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -143,6 +145,40 @@ private slots:
             QCOMPARE(e.stage(), PrinterError::Stage::Open);
         }
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A port typed as a path reaches only a device: a regular file (the database's, say) or a folder is
+    // refused before a byte is written, and keeps its contents.
+    void pathThatIsNoDevice_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("regular file") << "file";
+        QTest::newRow("symbolic link to a file") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void pathThatIsNoDevice() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString data = dir.filePath("main.db");
+        QFile f(data);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+        f.close();
+        QString port = data;
+        if (kind == "link") {
+            port = dir.filePath("lp0");
+            QVERIFY(QFile::link(data, port));
+        } else if (kind == "folder") {
+            port = dir.path();
+        }
+        PrinterSettings settings;
+        try {
+            sendPrintJob(resolvePrinterPort(port, PortUse::LabelFile, settings), "^XA^XZ");
+            QFAIL("no error");
+        } catch (const PrinterError& e) {
+            QCOMPARE(e.stage(), PrinterError::Stage::Open);
+        }
+        QCOMPARE(readAll(data), QByteArray("SQLite format 3"));
     }
 
     // A device that never takes the job (an offline printer): the write gives up at the deadline instead
