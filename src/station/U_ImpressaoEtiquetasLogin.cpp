@@ -348,7 +348,7 @@ void TF_ImpressaoEtiquetasLogin::SpeedButton2Click() {
     if (!ConectaUsuario(Edit1->text(), Edit2->text())) {
         conectou = 0;
         Edit2->clear();
-        UiSeam::critical(windowTitle(), tr("Senha e usuário não combinam !"));
+        UiSeam::critical(windowTitle(), Database_Login->Recusa(tr("Senha e usuário não combinam !")));
         current_user.clear();
         Edit2->setFocus(Qt::OtherFocusReason);
         return;

@@ -5,6 +5,7 @@
 
 #include <db/Query.h>
 #include <widgets/LineEdit.h>
+#include <widgets/UiSeam.h>
 
 #include <QTimer>
 
@@ -30,13 +31,20 @@ void TF_LoginLiberacaoPesagemDesossa::SpeedButton2Click() {
     Conected = ConectaUsuario(Edit1->text(), Edit2->text());
     Edit2->clear();
     if (Conected) {
-        Username = Edit1->text();
-        UserCode =
+        // Only a user of this system releases: a server login outside it (an administrator's, say) opens a
+        // session but is no user here.
+        const QVariant numero =
             Query::scalar(Query().database(),
                           QStringLiteral("SELECT USER_ID ID FROM korva.all_users WHERE username = :usuario"),
-                          {{QStringLiteral("usuario"), Username}})
-                .toLongLong();
+                          {{QStringLiteral("usuario"), Edit1->text().trimmed().toUpper()}});
+        Conected = !numero.isNull();
+        if (Conected) {
+            Username = Edit1->text();
+            UserCode = numero.toLongLong();
+        }
     }
+    if (!Conected)
+        platform::UiSeam::critical(windowTitle(), Database_Login->Recusa(tr("Senha e usuário não combinam !")));
     done(QDialog::Accepted);
 }
 

@@ -72,7 +72,7 @@ void TF_VerificaSenha::Confirma() {
         done(QDialog::Accepted);
         return;
     }
-    platform::UiSeam::critical(windowTitle(), tr("Senha e usuário não combinam !"));
+    platform::UiSeam::critical(windowTitle(), Database_Senha->Recusa(tr("Senha e usuário não combinam !")));
     Senha->setFocus(Qt::OtherFocusReason);
 }
 

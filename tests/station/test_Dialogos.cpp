@@ -4,6 +4,7 @@
 #include "TestRegistry.h"
 
 #include "core/U_MensagemPadrao.h"
+#include "forms/base/TentativasLogin.h"
 #include "station/U_ImpressaoEtiquetaQuantidade.h"
 #include "station/U_ImpressaoEtiquetaSaldoProducao.h"
 #include "station/U_ImpressaoEtiquetasAlteraLote.h"
@@ -28,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 
 using namespace korva;
 using namespace korva::platform;
@@ -133,6 +135,63 @@ private slots:
         if (!conectou)
             QCOMPARE(script.texts(), QStringList{QStringLiteral("Senha e usuário não combinam !")});
         d.close();
+    }
+
+    // Wrong passwords close the user's logins for a while: the attempt after the free ones is refused
+    // even with the right password, saying how long to wait; after the wait the right one opens again.
+    void wrongPasswordsSlowTheLoginDown() {
+        auto agora = std::chrono::steady_clock::now();
+        TentativasLogin::definirRelogio([&agora] { return agora; });
+        TentativasLogin::acertou(m_amb->operador()); // earlier tests of this process typed wrong ones too
+        const auto tenta = [this](const QString& senha) {
+            UiSeam::Script script;
+            UiSeam::ScriptGuard guard(script);
+            TF_VerificaSenha d;
+            [&] { QVERIFY(korva::test::mostra(&d)); }();
+            QTest::keyClicks(d.Senha, senha);
+            QTest::keyClick(d.Senha, Qt::Key_Return);
+            const QString texto = script.texts().value(0);
+            d.close();
+            return std::make_pair(d.Conectou, texto);
+        };
+        for (int i = 0; i < TentativasLogin::tentativasLivres; ++i)
+            QCOMPARE(tenta(QStringLiteral("errada")),
+                     std::make_pair(false, QStringLiteral("Senha e usuário não combinam !")));
+        QCOMPARE(tenta(QStringLiteral("segredo")),
+                 std::make_pair(false, QStringLiteral("Senhas erradas demais para %1: tente de novo em 2 s.")
+                                           .arg(m_amb->operador().toUpper())));
+        agora += std::chrono::milliseconds(2100);
+        QCOMPARE(tenta(QStringLiteral("segredo")), std::make_pair(true, QString()));
+        QCOMPARE(tenta(QStringLiteral("errada")).first, false);
+        QCOMPARE(tenta(QStringLiteral("segredo")).first, true); // one wrong password after a right one is free
+        TentativasLogin::definirRelogio({});
+    }
+
+    // A server login that is no user of this system opens a session, but releases nothing.
+    void releaseLoginRefusesAnOutsider() {
+        if (!TestDatabase::isPostgres())
+            QSKIP("every login of the embedded database is a user of the system");
+        const QString role = QStringLiteral("fora_%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(10));
+        m_amb->db().exec(QStringLiteral("CREATE ROLE %1 LOGIN PASSWORD 'segredo-de-fora'").arg(role));
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        {
+            TF_LoginLiberacaoPesagemDesossa d;
+            QVERIFY(korva::test::mostra(&d));
+            d.Edit1->setText(role.toUpper());
+            QTest::keyClicks(d.Edit2, QStringLiteral("segredo-de-fora"));
+            QTest::keyClick(d.Edit2, Qt::Key_Return);
+            QVERIFY(!d.Conected);
+            QCOMPARE(d.UserCode, qint64(0));
+            QCOMPARE(script.texts(), QStringList{QStringLiteral("Senha e usuário não combinam !")});
+        }
+        for (int i = 0; i < 100 && m_amb->db()
+                                         .scalar("SELECT COUNT(*) FROM pg_catalog.pg_stat_activity WHERE usename = :r",
+                                                 {{"r", role}})
+                                         .toInt() > 0;
+             ++i)
+            QTest::qWait(50);
+        m_amb->db().exec(QStringLiteral("DROP ROLE %1").arg(role));
     }
 
     void releaseLoginReturnsTheUser() {

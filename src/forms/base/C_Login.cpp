@@ -1,5 +1,7 @@
 #include "C_Login.h"
 
+#include "TentativasLogin.h"
+
 #include <db/Connections.h>
 #include <db/Errors.h>
 #include <hostdb/Users.h>
@@ -26,6 +28,7 @@ QString TDatabaseLogin::param(const QString& key) const {
 
 void TDatabaseLogin::Open() {
     m_connected = false;
+    m_espera.clear();
     const QString usuario = param(QStringLiteral("USERNAME"));
     const QString senha = param(QStringLiteral("PASSWORD"));
     // The password is tried once and forgotten.
@@ -34,9 +37,19 @@ void TDatabaseLogin::Open() {
                    .trimmed()
                    .compare(QLatin1String("PASSWORD"), Qt::CaseInsensitive) == 0;
     });
-    const platform::ConnectionSettings settings = Connections::settingsOf(Connections::database(AliasName));
-    if (usuario.isEmpty() || !platform::hostdb::Users::checkPassword(settings, usuario, senha))
+    if (usuario.isEmpty())
         throw DbError(tr("Usuário ou senha inválidos."));
+    m_espera.clear();
+    if (const int espera = TentativasLogin::esperaRestante(usuario); espera > 0) {
+        m_espera = tr("Senhas erradas demais para %1: tente de novo em %2 s.").arg(usuario.trimmed().toUpper()).arg(espera);
+        throw DbError(m_espera);
+    }
+    const platform::ConnectionSettings settings = Connections::settingsOf(Connections::database(AliasName));
+    if (!platform::hostdb::Users::checkPassword(settings, usuario, senha)) {
+        TentativasLogin::falhou(usuario);
+        throw DbError(tr("Usuário ou senha inválidos."));
+    }
+    TentativasLogin::acertou(usuario);
     m_connected = true;
 }
 

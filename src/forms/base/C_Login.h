@@ -24,14 +24,20 @@ public:
     bool LoginPrompt = false;
     QStringList Params;
 
-    // Throws DbError when the user name and password do not open a session.
+    // Throws DbError when the user name and password do not open a session, or when wrong passwords
+    // have closed the user's logins for a while (TentativasLogin).
     void Open();
     void Close() { m_connected = false; }
     bool Connected() const { return m_connected; }
+    // The wait text of the last refusal when it came from too many wrong passwords; else empty.
+    QString Espera() const { return m_espera; }
+    // What to tell the user of a refusal: the wait when there is one, else the caller's own text.
+    QString Recusa(const QString& senhaErrada) const { return m_espera.isEmpty() ? senhaErrada : m_espera; }
 
 private:
     QString param(const QString& key) const;
     bool m_connected = false;
+    QString m_espera;
 };
 
 // The login dialog base: user name and password, and the connection that checks them.
