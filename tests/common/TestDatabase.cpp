@@ -5,11 +5,13 @@
 #include <hostdb/HostDatabase.h>
 #include <hostdb/Installer.h>
 #include <hostdb/Routines.h>
+#include <hostdb/Users.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUuid>
 
 #include <stdexcept>
@@ -170,6 +172,36 @@ void TestDatabase::exec(const QString& sql, const QVariantMap& params) const {
 
 QVariant TestDatabase::scalar(const QString& sql, const QVariantMap& params) const {
     return Query::scalar(db(), sql, params);
+}
+
+void TestDatabase::createUser(const QString& name, const QString& password) const {
+    struct Hash {
+        QVariant hash, salt, iterations;
+    };
+    static QHash<QString, Hash> hashes;
+    const QString user = name.trimmed().toUpper();
+    const auto cached = hashes.constFind(password);
+    if (isPostgres() || cached == hashes.constEnd()) {
+        hostdb::Users::createUser(db(), name, password);
+        if (!isPostgres()) {
+            const QVariantMap who{{QStringLiteral("u"), user}};
+            hashes.insert(password, {scalar(QStringLiteral("SELECT senha_hash FROM korva.usuario WHERE usuario = :u"), who),
+                                     scalar(QStringLiteral("SELECT senha_sal FROM korva.usuario WHERE usuario = :u"), who),
+                                     scalar(QStringLiteral("SELECT iteracoes FROM korva.usuario WHERE usuario = :u"), who)});
+        }
+        return;
+    }
+    exec(QStringLiteral("INSERT INTO korva.usuario (usuario, nome, senha_hash, senha_sal, iteracoes, ativo, criado_em, "
+                        "id_usuario, administrador) "
+                        "VALUES (:usuario, :usuario, :hash, :sal, :iteracoes, 1, sysdate(), "
+                        "(SELECT COALESCE(MAX(u.id_usuario), 0) + 1 FROM korva.usuario u), "
+                        "(SELECT CASE WHEN COUNT(*) = 0 THEN 1 ELSE 0 END FROM korva.usuario u)) "
+                        "ON CONFLICT (usuario) DO UPDATE SET senha_hash = excluded.senha_hash, "
+                        "senha_sal = excluded.senha_sal, iteracoes = excluded.iteracoes, ativo = 1"),
+         {{QStringLiteral("usuario"), user},
+          {QStringLiteral("hash"), cached->hash},
+          {QStringLiteral("sal"), cached->salt},
+          {QStringLiteral("iteracoes"), cached->iterations}});
 }
 
 } // namespace korva::test

@@ -31,6 +31,11 @@ public:
     void exec(const QString& sql, const QVariantMap& params = {}) const;
     QVariant scalar(const QString& sql, const QVariantMap& params = {}) const;
 
+    // A database user for a fixture, as Users::createUser makes it. On SQLite the hash of a password is
+    // computed once per test process and stored again for later users of that password: a hash of the
+    // installation's work factor takes a good part of a second, and every fixture makes its operator.
+    void createUser(const QString& name, const QString& password) const;
+
     static platform::Engine engine();
     static bool isPostgres() { return engine() == platform::Engine::PostgreSQL; }
 

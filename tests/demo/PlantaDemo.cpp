@@ -11,7 +11,6 @@
 #include <db/Connections.h>
 #include <db/Query.h>
 #include <hostdb/Demo.h>
-#include <hostdb/Users.h>
 #include <widgets/DBLookupComboBox.h>
 #include <widgets/LineEdit.h>
 #include <widgets/UiSeam.h>
@@ -108,7 +107,7 @@ PlantaDemo::PlantaDemo() {
 
     // The demo operator's rights under a name of this test's own.
     m_operador = QStringLiteral("OPER_DEMO_") + QUuid::createUuid().toString(QUuid::Id128).left(8).toUpper();
-    hostdb::Users::createUser(m_db->db(), m_operador, QString::fromLatin1(kSenha));
+    m_db->createUser(m_operador, QString::fromLatin1(kSenha));
     const QVariantMap op{{QStringLiteral("op"), m_operador}};
     for (const char* tabela : {"korva_pcp.usuario_linha_producao", "korva_pcp.parametro_lote_usuario",
                                "korva_pcp.parametro_usuario_estorno", "korva.permissao_programa"})

@@ -9,7 +9,6 @@
 
 #include <db/CachedDataSet.h>
 #include <db/Errors.h>
-#include <hostdb/Users.h>
 #include <widgets/LineEdit.h>
 
 #include <QAction>
@@ -161,7 +160,7 @@ private slots:
         // Server roles belong to the whole cluster: a name of this test's own.
         const QString operador =
             QStringLiteral("OPER_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
-        platform::hostdb::Users::createUser(m_db->db(), operador, QStringLiteral("segredo"));
+        m_db->createUser(operador, QStringLiteral("segredo"));
         TCF_Login login;
         if (TestDatabase::isPostgres() && !conectou && login.ConectaUsuario(operador, QStringLiteral("x")))
             QSKIP("the server lets operators in without their password (pg_hba.conf trusts them)");

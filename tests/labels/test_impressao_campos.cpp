@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
+#include <fcntl.h>
 
 #include <functional>
 #include <sys/stat.h>
@@ -334,14 +335,29 @@ private slots:
         QVERIFY(AmbienteEtiqueta::imprimir(e, g));
         QCOMPARE(AmbienteEtiqueta::ler(zebra), QByteArray("000123\r\n"));
 
+        // A device typed as the port (a pipe here, the printer's end reading it) prints.
         const QString dispositivo = m_a->pasta() + "/lp0";
-        QFile f(dispositivo);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
+        QVERIFY(::mkfifo(QFile::encodeName(dispositivo).constData(), 0600) == 0);
+        const int impressora = ::open(QFile::encodeName(dispositivo).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(impressora >= 0);
         e.portaImpressora = dispositivo;
         QVERIFY(AmbienteEtiqueta::imprimir(e, g));
-        QCOMPARE(AmbienteEtiqueta::ler(dispositivo), QByteArray("000123\r\n"));
+        char recebido[64] = {};
+        const ssize_t n = ::read(impressora, recebido, sizeof recebido);
+        ::close(impressora);
+        QCOMPARE(QByteArray(recebido, int(std::max<ssize_t>(n, 0))), QByteArray("000123\r\n"));
         QCOMPARE(g.motivos, QStringList());
+
+        // A regular file typed as the port (the database's, say) is never written: a failed print.
+        const QString arquivo = m_a->pasta() + "/main.db";
+        QFile f(arquivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("SQLite format 3");
+        f.close();
+        e.portaImpressora = arquivo;
+        QVERIFY(!AmbienteEtiqueta::imprimir(e, g));
+        QCOMPARE(AmbienteEtiqueta::ler(arquivo), QByteArray("SQLite format 3"));
+        QCOMPARE(g.motivos, QStringList({"04-Falha na impressão"}));
     }
 
     // A label whose layout use cannot be recorded counts as not printed: nothing goes to the port and the

@@ -1,7 +1,6 @@
 #include "AmbienteEstacao.h"
 
 #include <db/Connections.h>
-#include <hostdb/Users.h>
 
 #include <QUuid>
 
@@ -11,7 +10,7 @@ AmbienteEstacao::AmbienteEstacao() {
     qputenv("ClientName", kEstacao);
     m_db = std::make_unique<TestDatabase>();
     m_operador = QStringLiteral("OPER_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
-    platform::hostdb::Users::createUser(m_db->db(), m_operador, QString::fromLatin1(kSenha));
+    m_db->createUser(m_operador, QString::fromLatin1(kSenha));
     platform::Connections::setSessionValue(m_db->db(), QStringLiteral("usuario"), m_operador);
     const QVariantMap op{{QStringLiteral("op"), m_operador}};
 

@@ -7,7 +7,6 @@
 
 #include <db/Connections.h>
 #include <hostdb/Demo.h>
-#include <hostdb/Users.h>
 #include <widgets/LineEdit.h>
 
 #include <QApplication>
@@ -84,7 +83,7 @@ CenarioOperador::CenarioOperador(const QString& modelo, Canal canal, bool polled
 
     // The demo's operator, under a name of this test (server roles belong to the whole cluster).
     m_operador = QStringLiteral("OPER_") + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
-    platform::hostdb::Users::createUser(m_db->db(), m_operador, QString::fromLatin1(kSenha));
+    m_db->createUser(m_operador, QString::fromLatin1(kSenha));
     const QVariantMap op{{QStringLiteral("op"), m_operador}};
     for (const char* sql :
          {"UPDATE korva_pcp.usuario_linha_producao SET usuario = :op WHERE usuario = 'OPERADOR'",
