@@ -1,12 +1,13 @@
 #include "CenarioOperador.h"
 #include "TestRegistry.h"
 
+#include "devices/U_BalancaEstacao.h"
+#include "station/GradeLoteAbate.h"
 #include "station/Lampada.h"
 #include "station/U_ImpressaoEtiquetas.h"
-#include "devices/U_BalancaEstacao.h"
-#include <widgets/LineEdit.h>
-#include <serial/SerialConnection.h>
 #include <QCheckBox>
+#include <serial/SerialConnection.h>
+#include <widgets/LineEdit.h>
 
 #include "labels/Pesos.h"
 
@@ -222,6 +223,66 @@ private slots:
         QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
         QCOMPARE(c.pesosImpressos(), liquidos({20.85, 19.45}, t));
         QCOMPARE(c.pesosGravados(), liquidos({20.85, 19.45}, t));
+    }
+
+    // On the carcass rail (line 3) the operator types the box's slaughter lots (F3, the lot, Enter, its
+    // pieces, Enter, F5) and presses F5 again at once, on the empty scale: nothing is confirmed. The empty
+    // trolley and hook on the scale weigh exactly the tare: F5 on its net of 0 kg is refused with a message
+    // and records nothing. The quarter hung next is labelled with its net weight.
+    void trilhoSemPesoNaoEtiqueta_data() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<Canal>("canal");
+        QTest::newRow("generica pty") << "GENERICA" << Canal::Pty;
+        QTest::newRow("toledo tcp") << "TOLEDO" << Canal::Tcp;
+    }
+    void trilhoSemPesoNaoEtiqueta() {
+        QFETCH(QString, modelo);
+        QFETCH(Canal, canal);
+        const double gancho = 2.5; // the trolley's and the hook's tare of the demo plant
+        const double quarto = 72.4;
+        CenarioOperador c(modelo, canal);
+        c.ligaBalanca(QStringLiteral("zero 3; hold; stable %1 3; hold; osc %2 0.05 3; stable %2 3; hold")
+                          .arg(numero(gancho), numero(quarto)));
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        const QString zerado = QStringLiteral("F_MensagemPadrao: Peso inválido!\nPeso 0(zerado)!");
+        double t = -1;
+        c.opera(
+            [&](TF_ImpressaoEtiquetas& f) {
+                t = tara(f);
+                QTest::keyClick(&f, Qt::Key_F3);
+                QTRY_VERIFY(f.b_confirmaLote->isEnabled() && f.grdLoteAbate->hasFocus());
+                for (const char* tecla : {"1", "1"}) {
+                    QTest::keyClicks(f.grdLoteAbate, QLatin1String(tecla));
+                    QTest::keyClick(f.grdLoteAbate, Qt::Key_Return);
+                }
+                QTest::keyClick(&f, Qt::Key_F5);
+                QVERIFY(!f.b_confirmaLote->isEnabled());
+                QTest::keyClick(&f, Qt::Key_F5);
+                QTest::qWait(300);
+                QCOMPARE(c.caixas(), 0);
+                QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+
+                c.balanca().liberar();
+                QTRY_VERIFY_WITH_TIMEOUT(f.BitBtn3->isEnabled() && LePeso(f.lblPesoBruto->text()) == gancho,
+                                         10000);
+                QCOMPARE(LePeso(f.lblPesoLiq->text()), 0.0);
+                QTest::keyClick(&f, Qt::Key_F5);
+                QTRY_COMPARE(c.mensagens(), QStringList{zerado});
+                QTest::qWait(300);
+                QCOMPARE(c.caixas(), 0);
+                QCOMPARE(c.impressora().trabalhos().size(), 0);
+
+                c.balanca().liberar();
+                QTRY_VERIFY_WITH_TIMEOUT(f.BitBtn3->isEnabled() && LePeso(f.lblPesoBruto->text()) == quarto,
+                                         10000);
+                QTest::keyClick(&f, Qt::Key_F5);
+                QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+            },
+            false, 3, QStringLiteral("3002"));
+        QCOMPARE(t, gancho);
+        QCOMPARE(c.mensagens(), QStringList{zerado});
+        QCOMPARE(c.pesosGravados(), liquidos({quarto}, t));
+        QCOMPARE(c.pesosImpressos(), liquidos({quarto}, t));
     }
 
     // A polled scale speaks only when F5 asks it. An answer the station refuses (the scale empty) makes
