@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace korva;
 using korva::test::CenarioOperador;
@@ -125,8 +126,9 @@ private slots:
             QCOMPARE(impressos.at(i), ciclo.at((inicio + i) % ciclo.size()));
     }
 
-    // A load lighter than the product's limit, labelled once, then swinging and settling again on the
-    // scale: no second label. Once the scale is emptied, the next load is labelled.
+    // A load lighter than the product's limit, labelled once, then swinging for a long while and settling
+    // again on the scale: no second label, and the scale is never taken for lost. Once the scale is
+    // emptied, the next load is labelled.
     void cargaLeveOscilandoUmaEtiqueta_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<Canal>("canal");
@@ -143,13 +145,23 @@ private slots:
         const double seguinte = 19.45;
         QVERIFY(leve < CenarioOperador::kLimite);
         CenarioOperador c(modelo, canal);
-        c.ligaBalanca(QStringLiteral("zero 3; hold; osc %1 0.05 3; stable %1 5; osc %1 0.08 4; stable %1 3; "
-                                     "unstable 12.30 2; stable %1 4; zero 3; hold; box %2; hold")
-                          .arg(numero(leve), numero(seguinte)));
+        // The second swing lasts 3 s, longer than the silence that loses a scale: the swinging readings
+        // keep the scale alive.
+        c.ligaBalanca(
+            QStringLiteral("zero 3; hold; osc %1 0.05 3; stable %1 5; osc %1 0.08 150; stable %1 3; "
+                           "unstable 12.30 2; stable %1 4; zero 3; hold; box %2; hold")
+                .arg(numero(leve), numero(seguinte)));
         QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
         double t = -1;
+        bool perdida = false;
         c.opera([&](TF_ImpressaoEtiquetas& f) {
             t = tara(f);
+            QTimer vigia;
+            connect(&vigia, &QTimer::timeout, [&] {
+                const auto* aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+                perdida = perdida || !f.StatusBalanca->ligada() || (aviso && aviso->isVisible());
+            });
+            vigia.start(20);
             c.balanca().liberar();
             // The light load swings and settles; then the scale is emptied and the next box put on it.
             QVERIFY2(aguardaBalancaVazia(c, f, 1), qPrintable(c.mensagens().join(u'|')));
@@ -157,6 +169,7 @@ private slots:
             QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
             QTest::qWait(400);
         });
+        QVERIFY(!perdida);
         QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
         QCOMPARE(c.pesosImpressos(), liquidos({leve, seguinte}, t));
         QCOMPARE(c.pesosGravados(), liquidos({leve, seguinte}, t));
