@@ -10,6 +10,7 @@
 #include <widgets/LineEdit.h>
 
 #include "labels/Pesos.h"
+#include "module/LanguageDispatcher.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -178,22 +179,37 @@ private slots:
     // The scale goes away with a load swinging on it: the simulator stops (a cable pulled: silence, no
     // error) or ends (the port or the connection drops). The station makes no box, its lamps go dark, its
     // weights grey, F5 confirms nothing, and it says it calls the scale again. When the scale is back the
-    // station says so and weighing resumes: the load and the next one are labelled.
+    // station says so, in the session's language, and weighing resumes: the load and the next one are
+    // labelled.
     void balancaParadaNoMeioDaCarga_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<Canal>("canal");
         QTest::addColumn<bool>("termina"); // the simulator ends and a new one starts at the same place
-        QTest::newRow("generica pty para") << "GENERICA" << Canal::Pty << false;
-        QTest::newRow("generica tcp termina") << "GENERICA" << Canal::Tcp << true;
-        QTest::newRow("toledo tcp para") << "TOLEDO" << Canal::Tcp << false;
-        QTest::newRow("lider pty termina") << "LIDER" << Canal::Pty << true;
-        QTest::newRow("libratek tcp termina") << "LIBRATEK" << Canal::Tcp << true;
-        QTest::newRow("digitron pty para") << "DIGITRON" << Canal::Pty << false;
+        QTest::addColumn<int>("idioma");   // of the session: 1 Portuguese, 2 Spanish
+        QTest::addColumn<QString>("perdida");
+        QTest::addColumn<QString>("devolta");
+        const QString perdida = QStringLiteral("Balança sem comunicação. Reconectando...");
+        const QString devolta = QStringLiteral("Balança reconectada.");
+        QTest::newRow("generica pty para") << "GENERICA" << Canal::Pty << false << 1 << perdida << devolta;
+        QTest::newRow("generica tcp termina") << "GENERICA" << Canal::Tcp << true << 1 << perdida << devolta;
+        QTest::newRow("toledo tcp para") << "TOLEDO" << Canal::Tcp << false << 1 << perdida << devolta;
+        QTest::newRow("lider pty termina") << "LIDER" << Canal::Pty << true << 1 << perdida << devolta;
+        QTest::newRow("libratek tcp termina") << "LIBRATEK" << Canal::Tcp << true << 1 << perdida << devolta;
+        QTest::newRow("digitron pty para") << "DIGITRON" << Canal::Pty << false << 1 << perdida << devolta;
+        QTest::newRow("generica pty termina, sessao em espanhol")
+            << "GENERICA" << Canal::Pty << true << 2
+            << QStringLiteral("Balanza sin comunicación. Reconectando...")
+            << QStringLiteral("Balanza reconectada.");
     }
     void balancaParadaNoMeioDaCarga() {
         QFETCH(QString, modelo);
         QFETCH(Canal, canal);
         QFETCH(bool, termina);
+        QFETCH(int, idioma);
+        QFETCH(QString, perdida);
+        QFETCH(QString, devolta);
+        TLanguageDispatcher sessao;
+        sessao.setActiveLanguage(idioma);
         const QString resto = QStringLiteral("stable 20.85 5; zero 3; hold; box 19.45; hold");
         CenarioOperador c(modelo, canal);
         c.ligaBalanca(QStringLiteral("zero 3; hold; osc 20.85 0.05 3; unstable 20.80 2; hold; ") + resto);
@@ -212,7 +228,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!f.StatusBalanca->ligada(), 10000);
             aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
             QVERIFY(aviso && aviso->isVisible());
-            QCOMPARE(aviso->text(), QStringLiteral("Balança sem comunicação. Reconectando..."));
+            QCOMPARE(aviso->text(), perdida);
             QVERIFY(f.lblPesoBruto->property("pesoPerdido").toBool());
             QVERIFY(!f.LedConfirma->ligada());
             QVERIFY(!f.BitBtn3->isEnabled());
@@ -226,7 +242,7 @@ private slots:
             else
                 c.balanca().continuar();
             QTRY_VERIFY_WITH_TIMEOUT(f.StatusBalanca->ligada(), 15000);
-            QCOMPARE(aviso->text(), QStringLiteral("Balança reconectada."));
+            QCOMPARE(aviso->text(), devolta);
             QVERIFY(!f.lblPesoBruto->property("pesoPerdido").toBool());
             c.balanca().liberar();
             QVERIFY2(aguardaBalancaVazia(c, f, 1), qPrintable(c.mensagens().join(u'|')));
