@@ -1177,6 +1177,11 @@ Enter the product to be produced.</translation>
         <source>Balança reconectada.</source>
         <translation>Scale reconnected.</translation>
     </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLeitores.cpp" line="520"/>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error in the Generic Weighing Routine. Error:</translation>
+    </message>
 </context>
 <context>
     <name>korva::TF_ImpressaoEtiquetasAlteraLote</name>

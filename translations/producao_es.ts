@@ -1177,6 +1177,11 @@ Informe el producto que será producido.</translation>
         <source>Balança reconectada.</source>
         <translation>Balanza reconectada.</translation>
     </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLeitores.cpp" line="520"/>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérico. Error:</translation>
+    </message>
 </context>
 <context>
     <name>korva::TF_ImpressaoEtiquetasAlteraLote</name>
