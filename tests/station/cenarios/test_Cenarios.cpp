@@ -55,6 +55,25 @@ bool aguardaBalancaVazia(CenarioOperador& c, TF_ImpressaoEtiquetas& f, int etiqu
            QTest::qWaitFor([&f] { return LePeso(f.lblPesoBruto->text()) == 0; }, 20000);
 }
 
+// Whether the scale's notice covered the weights at a moment the station offered a weight for confirmation.
+class VigiaAviso : public QObject {
+public:
+    explicit VigiaAviso(TF_ImpressaoEtiquetas& f) : m_f(f) { f.BitBtn3->installEventFilter(this); }
+    bool cobriu = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::EnabledChange && static_cast<QWidget*>(objeto)->isEnabled()) {
+            const auto* aviso = m_f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+            cobriu = cobriu || (aviso && aviso->isVisible());
+        }
+        return false;
+    }
+
+private:
+    TF_ImpressaoEtiquetas& m_f;
+};
+
 } // namespace
 
 // The station as an operator works it, on every scale model, over a pseudo-terminal and over TCP: the
@@ -244,8 +263,11 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(f.StatusBalanca->ligada(), 15000);
             QCOMPARE(aviso->text(), devolta);
             QVERIFY(!f.lblPesoBruto->property("pesoPerdido").toBool());
+            // The notice gives way to the weight the station offers for confirmation.
+            const VigiaAviso vigia(f);
             c.balanca().liberar();
             QVERIFY2(aguardaBalancaVazia(c, f, 1), qPrintable(c.mensagens().join(u'|')));
+            QVERIFY(!vigia.cobriu);
             c.balanca().liberar();
             QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
         });
