@@ -62,7 +62,7 @@
 <context>
     <name>TBalancaEstacao</name>
     <message>
-        <location filename="../src/devices/U_BalancaEstacao.cpp" line="282"/>
+        <location filename="../src/devices/U_BalancaEstacao.cpp" line="325"/>
         <source>Aguardando pesagem...</source>
         <translation>Esperando el pesaje...</translation>
     </message>
@@ -73,6 +73,29 @@
         <location filename="../src/devices/ClienteSocketBalanca.cpp" line="33"/>
         <source>Endereço da balança não informado.</source>
         <translation>Dirección de la balanza no informada.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LinhaProducao</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="160"/>
+        <source>ordens de produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="161"/>
+        <source>paradas de produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="163"/>
+        <source>períodos de contingência da integração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="164"/>
+        <source>ordens de compra de gado</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -104,22 +127,22 @@
 <context>
     <name>korva::RastreabilidadePecas</name>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Produzidas</source>
         <translation>Producidas</translation>
     </message>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Produzidas Grupo</source>
         <translation>Producidas Grupo</translation>
     </message>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Peças Totais</source>
         <translation>Piezas Totales</translation>
     </message>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Restante</source>
         <translation>Restante</translation>
     </message>
@@ -153,12 +176,12 @@
 <context>
     <name>korva::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="374"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="385"/>
         <source>A gravação falhou e a transação não pôde ser desfeita: %1</source>
         <translation>La grabación falló y la transacción no pudo deshacerse: %1</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="377"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="388"/>
         <source>Erro da gravação: %1</source>
         <translation>Error de la grabación: %1</translation>
     </message>
@@ -211,18 +234,18 @@
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="310"/>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="391"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="319"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="402"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="311"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="320"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Datos modificados. ¿Desea guardar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="391"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="402"/>
         <source>Deseja excluir registro?</source>
         <translation>¿Desea eliminar el registro?</translation>
     </message>
@@ -422,27 +445,27 @@
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="114"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="113"/>
         <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!<byte value="xd"/>Este parâmetro está definido na guia Etiquetas.</source>
         <translation>¡La cantidad máxima de etiquetas múltiples no puede exceder el valor de %1!<byte value="xd"/>Este parámetro está definido en la pestaña Etiquetas.</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="125"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="124"/>
         <source>Processo em andamento !!!<byte value="xd"/><byte value="xd"/>Aguarde o encerramento</source>
         <translation>¡¡¡Proceso en curso !!!<byte value="xd"/><byte value="xd"/>Espere a que termine</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="129"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="128"/>
         <source>Informe a quantidade de Etiquetas!</source>
         <translation>¡Informe la cantidad de Etiquetas!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="132"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="131"/>
         <source>Processando Impressão de Etiquetas...</source>
         <translation>Procesando la Impresión de Etiquetas...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="144"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="143"/>
         <source>Processo Cancelado</source>
         <translation>Proceso Cancelado</translation>
     </message>
@@ -503,66 +526,73 @@
         <translation>Realizado</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="154"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="159"/>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="162"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="167"/>
         <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
         <translation>Es necesario confirmar los Lotes &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="174"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="179"/>
         <source>Item já concluído!</source>
         <translation>¡Ítem ya concluido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="180"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="184"/>
         <source>Ordem de Produção inválida!
 Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
         <translation>¡Orden de Producción inválida!
 Verifique que la OP exista y haya sido iniciada por el control de Producción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="195"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="200"/>
         <source>Peso Líquido inválido!
 Verifique o peso para não ser negativo</source>
         <translation>¡Peso Neto inválido!
 Verifique que el peso no sea negativo</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="199"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="206"/>
+        <source>Peso inválido!
+Peso 0(zerado)!</source>
+        <translation>¡Peso inválido!
+Peso 0 (cero)!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="210"/>
         <source>É Necessário ler a Pré-Etiqueta!</source>
         <translation>¡Es Necesario leer la Pre-Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="266"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="277"/>
         <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
         <translation>Es necesario configurar &quot;Días Límite de Producción&quot; en el registro de parámetros de producción, pestaña Pesaje Deshuese</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="281"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="292"/>
         <source>Data de Impressão não permitida! 
 São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
         <translation>¡Fecha de Impresión no permitida! 
 Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado en los parámetros de producción, pestaña Pesaje Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="299"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="309"/>
         <source>Peso Líquido Inválido
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Peso Neto Inválido
 ¡Debe estar entre %1 Kg y %2 Kg !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="350"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="684"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="363"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="682"/>
         <source>Aguardando pesagem...</source>
         <translation>Esperando el pesaje...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="479"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="491"/>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>¡El Layout (%1) está Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
     </message>
@@ -603,63 +633,63 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>F1-Embutidos</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="73"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="72"/>
         <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
         <translation>¡Lote no registrado en los lotes de producción para este tipo de operación o usuario sin permiso para el mismo!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="96"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="95"/>
         <source>Lote inválido!</source>
         <translation>¡Lote inválido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="114"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="113"/>
         <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="382"/>
         <source>&lt;Alt+F9&gt;&amp;Lote</source>
         <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="150"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="149"/>
         <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
         <translation>¡El Lote no puede ser definitivo porque aún no se encontró la Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="159"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="158"/>
         <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
         <translation>¡Lote inexistente o no permitido para el usuario! ¡Verifique que esté registrado en los lotes de producción o que el usuario tenga permiso para el mismo!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="172"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="171"/>
         <source>&lt;Alt+F9&gt;&amp;Voltar Lote</source>
         <translation>&lt;Alt+F9&gt;&amp;Volver Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="187"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="186"/>
         <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
         <translation>¡El usuario &quot;%1&quot; no tiene permiso para cambiar el lote!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="37"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="40"/>
         <source>Lote Abate</source>
         <translation>Lote Faena</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="37"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="40"/>
         <source>Peças</source>
         <translation>Piezas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="129"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="133"/>
         <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
         <translation>¡Lote de Faena %1 no informado en la Materia Prima de la OP!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="135"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="139"/>
         <source>É necessário Informar a Quantidade de Peças!</source>
         <translation>¡Es necesario Informar la Cantidad de Piezas!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="196"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="207"/>
         <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
         <translation>¡Es necesario Informar el Lote de Faena y la Cantidad de Piezas!</translation>
     </message>
@@ -679,7 +709,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>¡Producto concluido y no existente en otra Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="300"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="301"/>
         <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
         <translation>¡No existe Layout de Pallet Homogéneo configurado en los parámetros de producción o el mismo está Inactivo!</translation>
     </message>
@@ -700,7 +730,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="134"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="135"/>
         <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
         <source>Minha Estação</source>
         <translation>Mi Estación</translation>
@@ -712,42 +742,42 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
         <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
         <source>Código Produto</source>
         <translation>Código Producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
         <source>Mais Produzido</source>
         <translation>Más Producido</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="80"/>
         <source>Classificar por</source>
         <translation>Ordenar por</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
         <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
         <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
         <source>Produzido</source>
         <translation>Producido</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="262"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="263"/>
         <source>Etiqueta pertence ao produto (%1), diferente do produto da produção!</source>
         <translation>¡La etiqueta pertenece al producto (%1), distinto del producto de la producción!</translation>
     </message>
@@ -762,13 +792,13 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
         <source>Código de Barra</source>
         <translation>Código de Barras</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="375"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="374"/>
         <source>Prioridade Produção</source>
         <translation>Prioridad Producción</translation>
     </message>
@@ -778,76 +808,76 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="487"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="486"/>
         <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
         <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="501"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="500"/>
         <source>Código de Barras de Porcionados inválido!</source>
         <translation>¡Código de Barras de Porcionados inválido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="515"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="513"/>
         <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
         <translation>¡No existe OP activa o el usuario no tiene permiso en el turno de la línea de producción ! ¡Por Favor verifique!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="567"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="565"/>
         <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
         <translation>¡Es necesario configurar el código EAN en el Registro de Producto!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="572"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="570"/>
         <source>O Produto informado está bloqueado. Verifique!</source>
         <translation>El Producto informado está bloqueado. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="586"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="584"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>Esta terminal está configurada para no usar puerto serial. ¡¡¡Es necesario informar un producto que permita peso estándar!!!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="599"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="597"/>
         <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
         <translation>¡Este producto no tiene embalaje! ¡Por favor revise el registro!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="615"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="612"/>
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="649"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="646"/>
         <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
         <translation>¡Producto Inexistente en esta Orden de Producción! ¿Desea sustituirla?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="673"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="670"/>
         <source>Parametro Lote Inválido!
 Verifique se a Descrição esta informada no Lote: %1</source>
         <translation>¡Parámetro de Lote Inválido!
 Verifique que la Descripción esté informada en el Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="131"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="130"/>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>¡El valor de la tara no puede ser menor que cero! ¡Verifique en el registro del producto los pesos de los embalajes y taras registrados!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="391"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="390"/>
         <source>Operação não permitida!
 Informe o produto que será produzido.</source>
         <translation>¡Operación no permitida!
 Informe el producto que será producido.</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="416"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="415"/>
         <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
         <translation>¡La cantidad de piezas informada está fuera del intervalo configurado en Programación de Producción - Detalles Programación de Producción - Pestaña - Productos a Producir (%1 a %2) !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="542"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="541"/>
         <source> Data Não Pode Ser Maior Que A Atual !</source>
         <translation> ¡La Fecha No Puede Ser Posterior a la Actual !</translation>
     </message>
@@ -1137,6 +1167,21 @@ Informe el producto que será producido.</translation>
         <source>Últimas Caixas</source>
         <translation>Últimas Cajas</translation>
     </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="79"/>
+        <source>Balança sem comunicação. Reconectando...</source>
+        <translation>Balanza sin comunicación. Reconectando...</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="81"/>
+        <source>Balança reconectada.</source>
+        <translation>Balanza reconectada.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasLeitores.cpp" line="520"/>
+        <source>Erro na Rotina de Pesagem Genérica. Erro:</source>
+        <translation>Error en la Rutina de Pesaje Genérico. Error:</translation>
+    </message>
 </context>
 <context>
     <name>korva::TF_ImpressaoEtiquetasAlteraLote</name>
@@ -1161,17 +1206,17 @@ Informe el producto que será producido.</translation>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="99"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="98"/>
         <source>Lote inválido ou não permitido para o usuário!</source>
         <translation>¡Lote inválido o no permitido para el usuario!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="129"/>
         <source>Número do Lote</source>
         <translation>Número del Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="129"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
@@ -1209,26 +1254,26 @@ Informe el producto que será producido.</translation>
         <translation>Puerto Impresora</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="310"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="311"/>
         <source>Não é possível iniciar a pesagem! 
 Não existe Ordem de Produção ativa  para a linha %1 - %2 !</source>
         <translation>¡No es posible iniciar el pesaje! 
 No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="335"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="336"/>
         <source>Nenhhum &quot;Local de Produção&quot; cadastrado para o usuário %1.
  Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.
  ¡Informe el Local de Producción en los Parámetros para continuar !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="350"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="351"/>
         <source>Senha e usuário não combinam !</source>
         <translation>¡Contraseña y usuario no coinciden !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="367"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="368"/>
         <source>O Usuário sem permissão para esta operação ! </source>
         <translation>¡Usuario sin permiso para esta operación ! </translation>
     </message>
@@ -1254,102 +1299,122 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_LinhaProducao</name>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="212"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="238"/>
         <source>Linha de Produção</source>
         <translation>Línea de Producción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="273"/>
         <source>Ativos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="273"/>
         <source>Inativos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="259"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="285"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="260"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="286"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="261"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="287"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="321"/>
-        <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="325"/>
+        <source>A linha de produção não pode ser excluída, pois possui: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="324"/>
-        <source>É Necessário informar o Código Fábrica!</source>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="335"/>
+        <source>A linha de produção não pode ser excluída, pois outros registros do sistema a utilizam.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="326"/>
-        <source>É Necessário informar os Dias de duração da Produção!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="328"/>
-        <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="330"/>
-        <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="333"/>
-        <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="338"/>
-        <source>É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="347"/>
-        <source>Atenção! Caso Marcado o campo &quot;Permite Localizar O.P na Saída da Produção com Código de Barras&quot;, é Obrigatório informar o Layout de Etiqueta!</source>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="351"/>
+        <source>É Necessário informar a Empresa!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lines/U_LinhaProducao.cpp" line="355"/>
-        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar o Número do Lote. Por favor verifique.</source>
+        <source>Empresa não cadastrada ou não permitida para o usuário.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="365"/>
-        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="369"/>
+        <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="368"/>
-        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar a Procedência. Por favor verifique.</source>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="372"/>
+        <source>É Necessário informar o Código Fábrica!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lines/U_LinhaProducao.cpp" line="374"/>
+        <source>É Necessário informar os Dias de duração da Produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="376"/>
+        <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="378"/>
+        <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="381"/>
+        <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="386"/>
+        <source>É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="395"/>
+        <source>Atenção! Caso Marcado o campo &quot;Permite Localizar O.P na Saída da Produção com Código de Barras&quot;, é Obrigatório informar o Layout de Etiqueta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="403"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar o Número do Lote. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="413"/>
+        <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="416"/>
+        <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar a Procedência. Por favor verifique.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="422"/>
         <source>ATENÇÃO! Procedencia não localizada. Por favor verfique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="380"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="428"/>
         <source>ATENÇÃO! Informe a Data Início da Produção Conjunta.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="387"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="435"/>
         <source>ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,853 +1422,858 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_LinhaProducaoDetalhe</name>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="62"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="84"/>
         <source>Detalhes Linha de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="153"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="180"/>
         <source>Pesquisa (F3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="224"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="251"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="226"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="253"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="228"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="625"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="627"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="629"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="255"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="652"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="654"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="656"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="230"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="257"/>
         <source>Objeto de Custo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="233"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="260"/>
         <source>Tipo Processo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
         <source>Desossa</source>
         <translation>Deshuese</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
         <source>Abate/Miúdos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
         <source>Tendal</source>
         <translation>Riel de Canales</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
         <source>Industrializado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="235"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="262"/>
         <source>Beneficiamento Externo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="239"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="266"/>
         <source>Ativa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="244"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="271"/>
         <source>Tipo Abate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="245"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="272"/>
         <source>Bovinos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="245"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="272"/>
         <source>Suínos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
         <source>Utiliza Plano de Armazenagem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="259"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="286"/>
         <source>Geral</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="266"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
         <source>Almoxarifado Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="271"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="298"/>
         <source>Endereço Almoxarifado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="301"/>
         <source>S.I.F.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="275"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="302"/>
         <source>Dias de duração da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="277"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="304"/>
         <source>Limite Dias Reabertura Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="280"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="307"/>
         <source>Local de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="282"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="309"/>
         <source>Código Fábrica (uso código barras)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="283"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="310"/>
         <source>Limite Dias Futuro para Data Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="286"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="313"/>
         <source>Data Encerramento Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
         <source>Igual Data Última Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
         <source>Maior ou Igual Data Última Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="292"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="319"/>
         <source>Identif. Produto (Saída Produção)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="320"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
         <source>Manual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="320"/>
         <source>Código de Barras EAN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="296"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="323"/>
         <source>Executa Operação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="298"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="325"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="299"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="326"/>
         <source>Reprocessamento</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="300"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="327"/>
         <source>Reclassificação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="308"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="335"/>
         <source>Desativar Controle de Peças Produzidas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="309"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="336"/>
         <source>Permite Selecionar OP na Saída da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="310"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="337"/>
         <source>Data de Produção Igual a Data de Programação da O.P.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="311"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="338"/>
         <source>Informar quantidade de peças na Pesagem Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="312"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="339"/>
         <source>Possui Etapas de Fabricação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="313"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="340"/>
         <source>Utiliza Turno de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="314"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="341"/>
         <source>Permite manipular Data Impressão na Saída da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="342"/>
         <source>Ativar o controle de quantidade de etiquetas internas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="316"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="343"/>
         <source>Permite informar dias de validade nos itens a produzir na Ordem de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="318"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="345"/>
         <source>Informar Lote Abate no Lançamento de Condenações</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="319"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="346"/>
         <source>Obrigatório Recebimento da Produção - Checagem de caixas produzidas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="321"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="348"/>
         <source>Utiliza Mix Corte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="322"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="349"/>
         <source>Permite Alterar &quot;Modificar Tara&quot; nos Itens a Produduzir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="323"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="350"/>
         <source>Permite Localizar O.P na Saída da Produção com Código de Barras</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="329"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="356"/>
         <source>LayOut Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="337"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="364"/>
         <source>Matéria-Prima/Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="347"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="374"/>
         <source>Utiliza Retorno de Matéria-Prima ao Estoque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="351"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="378"/>
         <source>Tipo de Movimento Entrada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="361"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="388"/>
         <source>Forma Entrada Padrão</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
         <source>Balança</source>
         <translation>Balanza</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
         <source>Leitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
         <source>Leitor e Balança</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="367"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="606"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="394"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="633"/>
         <source>Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="371"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="398"/>
         <source>Tipo Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="375"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="402"/>
         <source>Conta Contabil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="379"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="465"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="406"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="492"/>
         <source>Almoxarifado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="382"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="409"/>
         <source>Caso a Conta Contábil não seja informada aqui o sistema utilizará as definições de contabilização dentro do grupo do material</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="418"/>
         <source>Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="395"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="422"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="399"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="426"/>
         <source>Procedência</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="412"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="439"/>
         <source>Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="421"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="448"/>
         <source>Data Início</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="424"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="451"/>
         <source>Ativar controle de Consumo de Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="425"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="452"/>
         <source>Gerar Requisição Automática no Fechamento da OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="426"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="453"/>
         <source>Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="427"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="454"/>
         <source>Utiliza Unidade de Medida do Insumo Consumido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="428"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="455"/>
         <source>Exibir quantidade Programada na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="429"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="456"/>
         <source>Permitir Substituir Matéria Prima na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="430"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="457"/>
         <source>Bloqueia Matéria-Prima vencida na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="431"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="458"/>
         <source>Ativar validação Procedência da Matéria-Prima</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="432"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="459"/>
         <source>Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="436"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="463"/>
         <source>Limite dias Data Abate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="440"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="467"/>
         <source>Local Recebimento de Animais</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="448"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="475"/>
         <source>Processos de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="451"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="478"/>
         <source>Inclui Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="452"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="479"/>
         <source>Altera Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="453"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="480"/>
         <source>Exclui Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="463"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="490"/>
         <source>Sequência</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="464"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="491"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="466"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="479"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="493"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="506"/>
         <source>Entrada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="467"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="480"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="494"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="507"/>
         <source>Saída</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="468"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="495"/>
         <source>Agrupar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="469"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="496"/>
         <source>Imprimir Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="470"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="497"/>
         <source>Análise Resultado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="472"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="499"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="474"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="501"/>
         <source>Ordem Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="475"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="502"/>
         <source>Custeio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="486"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="513"/>
         <source>Cód.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="487"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="514"/>
         <source>Estação Trabalho</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="488"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="515"/>
         <source>Nome Computador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="498"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="500"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="525"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="527"/>
         <source>Controle de Lote Abate na OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="502"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="529"/>
         <source>Ativar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="507"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="534"/>
         <source>Permite usuário controlar a ativação na OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="508"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
         <source>Comportamento Padrão</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="511"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="538"/>
         <source>Ativo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="511"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="538"/>
         <source>Inativo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="514"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="541"/>
         <source>Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="522"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="549"/>
         <source>Usuários</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="525"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="552"/>
         <source>Inclui Usuário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="526"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="553"/>
         <source>Exclui Usuário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="532"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="560"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="533"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="651"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="561"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="678"/>
         <source>Tipo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>1º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>2º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>3º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>4º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="543"/>
-        <source>Tipo: O = Operacional, G = Gerencial. Turnos: 1 marca o turno do usuário.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="550"/>
-        <source>Contabilidade</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="560"/>
-        <source>Mão de Obra (M.O)</source>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
+        <source>Operacional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="571"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="594"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="628"/>
+        <source>Gerencial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <source>1º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <source>2º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <source>3º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <source>4º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="577"/>
+        <source>Contabilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="587"/>
+        <source>Mão de Obra (M.O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="589"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="598"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="621"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="655"/>
         <source>Conta Débito</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="564"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="573"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="584"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="597"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="591"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="600"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="611"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="624"/>
         <source>Conta Crédito</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="566"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="575"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="586"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="600"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="609"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="593"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="602"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="613"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="627"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="636"/>
         <source>Histórico</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="569"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="596"/>
         <source>Custos Indiretos (C.I.F)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="583"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="610"/>
         <source>(Conta Débito parametrizada no Grupo de Família)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="588"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="615"/>
         <source>Produto Acabado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="592"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="619"/>
         <source>Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="603"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="630"/>
         <source>Produção em Elaboração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="613"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="640"/>
         <source>Inclui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="614"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="641"/>
         <source>Altera</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="615"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="642"/>
         <source>Exclui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="624"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="651"/>
         <source>Família</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="626"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="653"/>
         <source>Grupo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="636"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="663"/>
         <source>Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="639"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="666"/>
         <source>Inclui Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="640"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
         <source>Altera Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="641"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="668"/>
         <source>Exclui Indicador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="650"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="677"/>
         <source>Indicador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="657"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
         <source>API Integração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="661"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="688"/>
         <source>Utiliza API de Integração Brivanta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="664"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="691"/>
         <source>API</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="666"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="693"/>
         <source>Modo Operação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="694"/>
         <source>Online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="694"/>
         <source>Offline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="669"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="696"/>
         <source>Gerenciar Integração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="676"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="703"/>
         <source>Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="680"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="707"/>
         <source>Utiliza Esteira Automatizada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="710"/>
         <source>Aplipack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="710"/>
         <source>Asuan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="710"/>
         <source>Conexão Balança/Leitor Serial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="711"/>
         <source>Torfresma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="711"/>
         <source>WR Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="711"/>
         <source>Nenhum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="690"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="717"/>
         <source>Esteira</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="697"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="724"/>
         <source>Host Server Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="704"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="731"/>
         <source>Porta Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="706"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="273"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="733"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="277"/>
         <source>Timeout Pesagem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="713"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="740"/>
         <source>Milisegundos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="722"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="749"/>
         <source>Modelo Pré-Etiqueta Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="725"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="752"/>
         <source>Modelo Pré-Etiqueta Quantidade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="728"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="755"/>
         <source>Modelo Etiqueta de Erro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="732"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="759"/>
         <source>Código Linha</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="739"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="766"/>
         <source>Imprimir Etiqueta de Erro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="740"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="767"/>
         <source>Automatizar Leitura de Pré-Etiqueta na Saída de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="741"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="768"/>
         <source>Utilizar Quantidade de Peças na Pré-Etiquetade Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="742"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="769"/>
         <source>Utilizar Etiqueta de Quantidade de Peças</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="743"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="770"/>
         <source>Utilizar ID Alfanumérico na Pré-Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="744"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="771"/>
         <source>Utilizar Ordem de produção na Pré-Etiqueta de Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="751"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="778"/>
         <source>Controle Formação Lote </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="753"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="780"/>
         <source>Utilizar Peso Líquido do Produto na Pré Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="755"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="782"/>
         <source>Confirmar Quantidade de Peças na Pesagem Secundária</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2278,34 +2348,34 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="142"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="151"/>
         <source>Deseja excluir o Registro?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="176"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="193"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="218"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="185"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="202"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="227"/>
         <source>Deseja excluir registro?</source>
         <translation type="unfinished">¿Desea eliminar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="246"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="270"/>
         <source>Confirmação</source>
         <translation type="unfinished">Confirmación</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="271"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation type="unfinished">Datos modificados. ¿Desea guardar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="306"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="328"/>
         <source>Atenção! Para existir uma pesagem de saída marcada como Automática, é necessário ter um processo seguinte agrupado, cuja a Pesagem de Entrada seja Automática.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="281"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="285"/>
         <source>Timeout Ping</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2524,33 +2594,39 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="151"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="150"/>
         <source>Família não está cadastrada.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="197"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="160"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="202"/>
         <source>Grupo não está cadastrado ou não está ativo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="205"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="218"/>
         <source>É obrigatório informar o grupo! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="207"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="220"/>
         <source>É obrigatório informar a família! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="209"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="222"/>
         <source>É obrigatório informar a conta contábil de débito! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="216"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="229"/>
         <source>Atenção! O grupo informado não está ativo! Por favor verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="243"/>
+        <source>Atenção! Esta família e grupo já estão cadastrados para esta linha de produção! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2799,17 +2875,17 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_MensagemPadrao</name>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="19"/>
+        <location filename="../src/core/U_MensagemPadrao.cpp" line="19"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="33"/>
+        <location filename="../src/core/U_MensagemPadrao.cpp" line="33"/>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="35"/>
+        <location filename="../src/core/U_MensagemPadrao.cpp" line="35"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
@@ -2924,7 +3000,7 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_PortaImpressao.cpp" line="62"/>
+        <location filename="../src/station/U_PortaImpressao.cpp" line="61"/>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>¡El puerto de impresión no fue seleccionado!</translation>
     </message>

@@ -51,6 +51,9 @@ bool ValidacaoEtiqueta::validar() {
             20);
     if (!areaT)
         ordemLoteProduto();
+    // A carcass-rail box skips the order and lot checks, but never goes out without weight.
+    else if (m_valida && arredondarPeso(e.pesoLiquido) == 0)
+        recusar(QStringLiteral("Peso inválido!\rPeso 0(zerado)!"), 30);
 
     // Expiry: never earlier than the server's clock.
     if (m_valida && (!e.dataValidade.isValid() || e.dataValidade < m_agora))

@@ -16,8 +16,9 @@ AvisoBalanca::AvisoBalanca(QWidget* painel) : QLabel(painel) {
     hide();
 }
 
-void AvisoBalanca::mostrar(const QString& texto, int ms) {
+void AvisoBalanca::mostrar(const QString& texto, int ms, bool alerta) {
     m_tempo.stop();
+    m_alerta = alerta;
     setText(texto);
     posicionar();
     show();
@@ -48,14 +49,14 @@ void AvisoBalanca::posicionar() {
     int tamanho = qBound(12, altura / 3, 48);
     for (; tamanho > 10; tamanho -= 2) {
         f.setPixelSize(tamanho);
-        const QRect ocupado =
-            QFontMetrics(f).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
+        const QRect ocupado = QFontMetrics(f).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text());
         if (ocupado.height() <= area.height() && ocupado.width() <= area.width())
             break;
     }
     // The size goes into the style sheet: a widget with a style sheet takes its font from there.
-    setStyleSheet(QStringLiteral("background: #8b1a1a; color: white; font-weight: bold; font-size: %1px; "
+    setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; font-size: %2px; "
                                  "border-radius: 6px; padding: 4px;")
+                      .arg(m_alerta ? QStringLiteral("#8b1a1a") : QStringLiteral("#1e6b34"))
                       .arg(tamanho));
     setGeometry(faixa);
 }

@@ -13,11 +13,11 @@
 #include "U_ImpressaoEtiquetaQuantidade.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
+#include "core/U_KORVA.h"
+#include "core/U_MensagemPadrao.h"
 #include "labels/FormatoNumero.h"
 #include "labels/Pesos.h"
 #include "labels/U_GeraEtiquetaProducao.h"
-#include "core/U_KORVA.h"
-#include "core/U_MensagemPadrao.h"
 
 #include "devices/U_BalancaEstacao.h"
 
@@ -198,6 +198,12 @@ bool TF_ImpressaoEtiquetas::ConfirmacaoRecusada() {
     estado.Peso_Gravar = LePeso(lblPesoLiq->text());
     if (estado.Peso_Gravar < 0) {
         ExibeMensagemPadrao(tr("Peso Líquido inválido!\nVerifique o peso para não ser negativo"), 18, true);
+        return true;
+    }
+    // A box with nothing in it is never labelled, whatever the lot validates (on a carcass rail the empty
+    // trolley and hook weigh exactly the tare).
+    if (arredondarPeso(estado.Peso_Gravar) == 0) {
+        ExibeMensagemPadrao(tr("Peso inválido!\nPeso 0(zerado)!"), 18, true);
         return true;
     }
     if (estado.vUtilizaPrePesagem && estado.vPreEtiquetasID <= 0) {

@@ -517,9 +517,8 @@ void TF_ImpressaoEtiquetas::processaLeituraGenerica(const QString& mensagem) {
     } catch (const platform::Abort&) {
         throw;
     } catch (const std::exception& e) {
-        platform::UiSeam::critical(windowTitle(),
-                                   QStringLiteral("Erro na Rotina de Pesagem Genérica. Erro:") +
-                                       QString::fromUtf8(e.what()));
+        platform::UiSeam::critical(windowTitle(), tr("Erro na Rotina de Pesagem Genérica. Erro:") +
+                                                      QString::fromUtf8(e.what()));
     }
 }
 

@@ -6,10 +6,13 @@
 #include "OrdemProducaoSQL.h"
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "core/U_MensagemPadrao.h"
+#include "devices/U_BalancaEstacao.h"
 
 #include <db/Query.h>
+#include <serial/SerialConnection.h>
 #include <widgets/LineEdit.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -172,11 +175,18 @@ void TF_ImpressaoEtiquetas::PreparaGradeLoteAbate() {
     BitBtn3->setEnabled(false);
 }
 
+// Weighing goes on. A weight from the scale is offered again only by the scale's next accepted reading:
+// the weight shown while the lots were typed (or an empty scale) is never confirmed. The standard weight
+// and a polled scale, which F5 asks for its weight, are offered at once.
 void TF_ImpressaoEtiquetas::DesbloqueiaPesagemLoteAbate() {
     if (QWidget* pesos = areaPesos(this))
         pesos->setEnabled(true);
     estado.pesagemAtiva = true;
-    BitBtn3->setEnabled(true);
+    const bool consultada = balanca && balanca->parametroPeriferico.protocoloBalancaPrix == 1;
+    if (CheckBox5->isChecked() || consultada)
+        BitBtn3->setEnabled(true);
+    else
+        mostrarConfirmacao(false);
     b_confirmaLote->setEnabled(false);
 }
 
@@ -199,7 +209,11 @@ void TF_ImpressaoEtiquetas::ConfirmaLotesAbate() {
     }
     VemticSpinEdit1->setValue(grdLoteAbate->somaPecas());
     DesbloqueiaPesagemLoteAbate();
-    BitBtn3->setFocus(Qt::OtherFocusReason);
+    // The focus leaves the grid, so nothing typed (a code reader's digits) changes the lots confirmed.
+    if (BitBtn3->isEnabled())
+        BitBtn3->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 void TF_ImpressaoEtiquetas::MoveFocoGradeLote(bool) {

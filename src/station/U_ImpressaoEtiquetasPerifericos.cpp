@@ -37,6 +37,9 @@ void TF_ImpressaoEtiquetas::mostrarConfirmacao(bool habilitada) {
     // Nothing is offered for confirmation while the scale the weight comes from is lost.
     if (habilitada && balanca && balanca->balancaPerdida() && pesoDaBalanca())
         habilitada = false;
+    // A weight offered for confirmation is seen whole: the notice that the scale is back gives way.
+    if (habilitada && m_avisoBalanca)
+        m_avisoBalanca->esconder();
     BitBtn3->setEnabled(habilitada);
     LedConfirma->setLigada(habilitada);
 }
@@ -78,7 +81,7 @@ void TF_ImpressaoEtiquetas::mostrarBalancaPerdida(bool perdida) {
             filaLeituraGenerica->limpar();
         m_avisoBalanca->mostrar(tr("Balança sem comunicação. Reconectando..."));
     } else {
-        m_avisoBalanca->mostrar(tr("Balança reconectada."), 3000);
+        m_avisoBalanca->mostrar(tr("Balança reconectada."), 3000, false);
     }
 }
 

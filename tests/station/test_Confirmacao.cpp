@@ -278,7 +278,7 @@ private slots:
             break;
         }
         f.estado.pesagemAtiva = false;
-        f.BitBtn3Click();
+        QTest::keyClick(&f, Qt::Key_F5);
         QVERIFY(!f.v_gera_etiqueta);
         const auto mensagens = c.mensagens();
         QCOMPARE(mensagens.size(), 1);
@@ -359,7 +359,7 @@ private slots:
             QSKIP(qPrintable("ZPL render test skipped: " + impressora.rendererStatus()));
         CenarioConfirmacao c;
         c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(impressora.port()));
-        c.form().BitBtn3Click();
+        QTest::keyClick(&c.form(), Qt::Key_F5);
         QVERIFY(c.aguardaGerador());
         QCOMPARE(c.caixas(), 1);
         const QString linha = impressora.waitForLine("job 1: rendered", 60000);
@@ -403,7 +403,7 @@ private slots:
                           {{"p", padrao}});
         f.cbPesoPadraoVariavel->setChecked(true);
         c.pesagem(liquido + 0.5, 0.5, liquido);
-        f.BitBtn3Click();
+        QTest::keyClick(&f, Qt::Key_F5);
         QVERIFY(c.aguardaGerador());
         QVERIFY(c.mensagens().isEmpty());
         QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(),
@@ -449,7 +449,7 @@ private slots:
                 QVERIFY(f.v_gera_etiqueta && f.v_gera_etiqueta->aguardarTermino(30000));
             }
         };
-        f.BitBtn3Click();
+        QTest::keyClick(&f, Qt::Key_F5);
         QVERIFY(c.impressora().aguardarTrabalhos(3));
         QCOMPARE(c.caixas(), 3);
         QCOMPARE(c.ambiente()
@@ -537,14 +537,14 @@ private slots:
         CenarioConfirmacao c;
         auto& f = c.form();
         c.mapearLpt1("tcp://127.0.0.1:1");
-        f.BitBtn3Click();
+        QTest::keyClick(&f, Qt::Key_F5);
         QVERIFY(c.aguardaGerador());
         QCOMPARE(c.caixas(), 0);
         QVERIFY(!c.mensagens().isEmpty());
 
         c.mapearLpt1(QStringLiteral("tcp://127.0.0.1:%1").arg(c.impressora().porta()));
         c.pesagem(21.5, 0.5, 21.0);
-        f.BitBtn3Click();
+        QTest::keyClick(&f, Qt::Key_F5);
         QVERIFY(c.aguardaGerador());
         QVERIFY(c.impressora().aguardarTrabalhos(1));
         QCOMPARE(c.caixas(), 1);

@@ -755,9 +755,14 @@ private slots:
         QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(f.VemticSpinEdit1->value(), 3);
 
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        g->setFocus();
         f.ConfirmaLotesAbate(); // F5
         QVERIFY(!f.b_confirmaLote->isEnabled());
-        QVERIFY(f.BitBtn3->isEnabled());
+        // The weight waits for the scale's next accepted reading; the focus leaves the grid.
+        QVERIFY(!f.BitBtn3->isEnabled());
+        QVERIFY(!g->hasFocus());
         QVERIFY(f.estado.pesagemAtiva);
         QCOMPARE(f.VemticSpinEdit1->value(), 3);
         const QList<LoteAbateCaixa> caixa = f.LotesAbateCaixa();
@@ -765,11 +770,9 @@ private slots:
         QCOMPARE(caixa.first().id_lote_abate.toInt(), 501);
         QCOMPARE(caixa.first().quantidade_peca, 3);
         QCOMPARE(mostrado(script).size(), 1);
-        // A reading that takes the confirmation back (an unsettled weight) leaves the lots closed: the
-        // focus the confirm button loses does not fall into the grid and open it again.
-        f.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-        QTRY_VERIFY(f.BitBtn3->hasFocus());
+        // Readings that offer the weight and take it back (an unsettled weight) leave the lots closed.
+        f.mostrarConfirmacao(true);
+        QVERIFY(f.BitBtn3->isEnabled());
         f.mostrarConfirmacao(false);
         QVERIFY(!f.b_confirmaLote->isEnabled());
         QVERIFY(f.estado.pesagemAtiva);

@@ -74,12 +74,15 @@ class TestProduto : public QObject {
         e->form->show();
         if (!QTest::qWaitForWindowActive(e->form.get()))
             qWarning("the station did not become active");
-        e->form->B_ProducaoClick();
+        QTest::keyClick(e->form.get(), Qt::Key_F1);
         return e;
     }
+    // The operator types the code (or a reader sends it) and presses Enter.
     static void entra(TF_ImpressaoEtiquetas& f, const QString& codigo) {
-        f.Edit2->setText(codigo);
-        f.EntradaProduto();
+        f.Edit2->setFocus();
+        f.Edit2->clear();
+        QTest::keyClicks(f.Edit2, codigo);
+        QTest::keyClick(f.Edit2, Qt::Key_Return);
     }
     static QStringList mensagens(const UiSeam::Script& script) {
         QStringList t;
@@ -173,7 +176,7 @@ private slots:
         if (rota == QLatin1String("codigo")) {
             entra(f, entrada);
         } else if (rota == QLatin1String("pesquisa")) {
-            f.SpeedButton1Click();
+            QTest::mouseClick(f.SpeedButton1, Qt::LeftButton);
         } else if (rota == QLatin1String("gtin")) {
             f.localizarCodigoEAN13(entrada);
             QCOMPARE(f.estado.codigoEAN13LidoOld, entrada);
@@ -384,7 +387,7 @@ private slots:
         UiSeam::ScriptGuard guard(script);
         auto e = produzindo();
         EstacaoProduto& f = *e->form;
-        f.VemticSpinEdit1Enter();
+        QTest::keyClick(&f, Qt::Key_F3); // the pieces
         QCOMPARE(mensagens(script),
                  QStringList{"Operação não permitida!\nInforme o produto que será produzido."});
         f.close();

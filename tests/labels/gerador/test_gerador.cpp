@@ -69,6 +69,7 @@ void TestGerador::recusas_data() {
     QTest::newRow("pecas") << 4 << "Informe a Quantidade de Peças!" << 35;
     QTest::newRow("tara") << 5 << "Tara inválida, não pode ser negativa!" << 30;
     QTest::newRow("peso zero") << 6 << "Peso inválido!\rPeso 0(zerado)!" << 30;
+    QTest::newRow("peso zero no trilho") << 20 << "Peso inválido!\rPeso 0(zerado)!" << 30;
     QTest::newRow("pausa") << 9 << "Item em Pausa!" << 35;
     QTest::newRow("concluido") << 10 << "Item já concluído!" << 35;
     QTest::newRow("manual")
@@ -197,6 +198,12 @@ void TestGerador::recusas() {
         db.exec("UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzir = 20");
         db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso, id_tabela_pcp, "
                 "id_item_tabela_pcp, producao) VALUES (9001, 1, 10, 50, 60, 1)");
+        break;
+    case 20:
+        // A carcass rail skips the order and lot checks, and its lot does not validate weights.
+        e.origemProcessoLinha = "T";
+        e.validaPeso = false;
+        e.pesoLiquido = 0;
         break;
     }
     const int antes = c.caixas();

@@ -7,6 +7,7 @@
 
 #include <db/Connections.h>
 #include <hostdb/Demo.h>
+#include <widgets/DBLookupComboBox.h>
 #include <widgets/LineEdit.h>
 
 #include <QApplication>
@@ -101,33 +102,35 @@ CenarioOperador::CenarioOperador(const QString& modelo, Canal canal, bool polled
     m_db->exec("DELETE FROM korva_pcp.parametro_balanca_item WHERE id_parametro_balanca_item <> 1");
     const AjusteModelo a = ajuste(modelo, canal == Canal::Tcp);
     m_portaBalanca = canal == Canal::Tcp ? portaLivre() : 0;
-    m_db->exec("UPDATE korva_pcp.parametro_balanca_item SET id_balanca = :id, comunicacao = :comunicacao, "
-               "porta = :porta, ip = :ip, ip_porta = :ip_porta, inicio_string = 2, fim_string = :fim, "
-               "tamanho_buffer = :tamanho, posicoes_estab = :pos_estab, caracter_estab = :estavel, "
-               "caracter_zerada = 'I', posicoes_peso = :pos_peso, tamanho_string = :tamanho_peso, "
-               "numero_decimais = :decimais, utiliza_estabilizacao_balanca = 1, detectar_porta_serial = 0, "
-               "protocolo_captura_peso = :protocolo, comando_leitura_balanca = :comando "
-               "WHERE id_parametro_balanca_item = 1",
-               {{QStringLiteral("id"), a.idBalanca},
-                {QStringLiteral("comunicacao"), canal == Canal::Tcp ? QStringLiteral("I") : QStringLiteral("S")},
-                {QStringLiteral("porta"),
-                 canal == Canal::Pty ? QVariant(m_tmp.filePath("balanca.tty")) : QVariant(QMetaType(QMetaType::QString))},
-                {QStringLiteral("ip"),
-                 canal == Canal::Tcp ? QVariant(QStringLiteral("127.0.0.1")) : QVariant(QMetaType(QMetaType::QString))},
-                {QStringLiteral("ip_porta"),
-                 canal == Canal::Tcp ? QVariant(int(m_portaBalanca)) : QVariant(QMetaType(QMetaType::Int))},
-                {QStringLiteral("fim"), a.fim},
-                {QStringLiteral("tamanho"), a.tamanhoBuffer.isValid() ? a.tamanhoBuffer : QVariant(QMetaType(QMetaType::Int))},
-                {QStringLiteral("pos_estab"), a.posicaoEstab},
-                {QStringLiteral("estavel"), QString::fromLatin1(a.estavel)},
-                {QStringLiteral("pos_peso"), a.posicaoPeso},
-                {QStringLiteral("tamanho_peso"), a.tamanhoPeso},
-                {QStringLiteral("decimais"), a.decimais},
-                {QStringLiteral("protocolo"), polled ? 1 : 0},
-                {QStringLiteral("comando"), polled ? QVariant(5) : QVariant(QMetaType(QMetaType::Int))}});
+    m_db->exec(
+        "UPDATE korva_pcp.parametro_balanca_item SET id_balanca = :id, comunicacao = :comunicacao, "
+        "porta = :porta, ip = :ip, ip_porta = :ip_porta, inicio_string = 2, fim_string = :fim, "
+        "tamanho_buffer = :tamanho, posicoes_estab = :pos_estab, caracter_estab = :estavel, "
+        "caracter_zerada = 'I', posicoes_peso = :pos_peso, tamanho_string = :tamanho_peso, "
+        "numero_decimais = :decimais, utiliza_estabilizacao_balanca = 1, detectar_porta_serial = 0, "
+        "protocolo_captura_peso = :protocolo, comando_leitura_balanca = :comando "
+        "WHERE id_parametro_balanca_item = 1",
+        {{QStringLiteral("id"), a.idBalanca},
+         {QStringLiteral("comunicacao"), canal == Canal::Tcp ? QStringLiteral("I") : QStringLiteral("S")},
+         {QStringLiteral("porta"), canal == Canal::Pty ? QVariant(m_tmp.filePath("balanca.tty"))
+                                                       : QVariant(QMetaType(QMetaType::QString))},
+         {QStringLiteral("ip"), canal == Canal::Tcp ? QVariant(QStringLiteral("127.0.0.1"))
+                                                    : QVariant(QMetaType(QMetaType::QString))},
+         {QStringLiteral("ip_porta"),
+          canal == Canal::Tcp ? QVariant(int(m_portaBalanca)) : QVariant(QMetaType(QMetaType::Int))},
+         {QStringLiteral("fim"), a.fim},
+         {QStringLiteral("tamanho"),
+          a.tamanhoBuffer.isValid() ? a.tamanhoBuffer : QVariant(QMetaType(QMetaType::Int))},
+         {QStringLiteral("pos_estab"), a.posicaoEstab},
+         {QStringLiteral("estavel"), QString::fromLatin1(a.estavel)},
+         {QStringLiteral("pos_peso"), a.posicaoPeso},
+         {QStringLiteral("tamanho_peso"), a.tamanhoPeso},
+         {QStringLiteral("decimais"), a.decimais},
+         {QStringLiteral("protocolo"), polled ? 1 : 0},
+         {QStringLiteral("comando"), polled ? QVariant(5) : QVariant(QMetaType(QMetaType::Int))}});
 
-    m_caixaAnterior = m_db->scalar("SELECT COALESCE(MAX(id_lote_entrada), 0) FROM korva_pcp.lote_entrada")
-                          .toLongLong();
+    m_caixaAnterior =
+        m_db->scalar("SELECT COALESCE(MAX(id_lote_entrada), 0) FROM korva_pcp.lote_entrada").toLongLong();
     m_guarda = std::make_unique<platform::UiSeam::ScriptGuard>(m_script);
 }
 
@@ -154,13 +157,15 @@ void CenarioOperador::ligaBalanca(const QString& roteiro, int intervalo) {
     QStringList argumentos = ondeBalanca() + ajuste(m_modelo, m_canal == Canal::Tcp).forma;
     if (m_polled)
         argumentos << QStringLiteral("--poll") << QStringLiteral("5");
-    argumentos << QStringLiteral("--rate") << QString::number(intervalo) << QStringLiteral("--script") << roteiro;
+    argumentos << QStringLiteral("--rate") << QString::number(intervalo) << QStringLiteral("--script")
+               << roteiro;
     m_balanca = std::make_unique<ProcessoSimulador>(QStringLiteral(BALANCA_SIM_PATH), argumentos);
     if (m_balanca->onde.isEmpty())
         qWarning("balanca-sim did not start");
 }
 
-void CenarioOperador::opera(const std::function<void(TF_ImpressaoEtiquetas&)>& turno, bool automatica) {
+void CenarioOperador::opera(const std::function<void(TF_ImpressaoEtiquetas&)>& turno, bool automatica,
+                            int linha, const QString& produto) {
     TF_ImpressaoEtiquetasLogin login;
     bool aberta = false;
     login.aoAbrirEstacao = [&](TF_ImpressaoEtiquetas& f) {
@@ -171,7 +176,7 @@ void CenarioOperador::opera(const std::function<void(TF_ImpressaoEtiquetas&)>& t
         if (!QTest::qWaitForWindowActive(&f))
             qWarning("the station did not become active");
         QTest::keyClick(&f, Qt::Key_F1);
-        QTest::keyClicks(f.Edit2, QStringLiteral("1001"));
+        QTest::keyClicks(f.Edit2, produto);
         QTest::keyClick(f.Edit2, Qt::Key_Return);
         if (f.CheckBox2->isChecked() != automatica)
             QTest::mouseClick(f.CheckBox2, Qt::LeftButton);
@@ -190,12 +195,22 @@ void CenarioOperador::opera(const std::function<void(TF_ImpressaoEtiquetas&)>& t
     login.show();
     if (!QTest::qWaitForWindowActive(&login))
         qWarning("the login did not become active");
+    const auto naLinha = [&login, linha] {
+        return login.linha(QStringLiteral("ID_LINHA_PRODUCAO")).toInt() == linha;
+    };
+    login.DBLookupComboBox2->setFocus();
+    for (int i = 0; i < login.DBLookupComboBox2->count() && !naLinha(); ++i)
+        QTest::keyClick(login.DBLookupComboBox2, Qt::Key_Up);
+    for (int i = 0; i < login.DBLookupComboBox2->count() && !naLinha(); ++i)
+        QTest::keyClick(login.DBLookupComboBox2, Qt::Key_Down);
+    if (!naLinha())
+        qWarning("line %d is not in the login's list", linha);
     login.Edit2->setFocus();
     QTest::keyClicks(login.Edit2, QString::fromLatin1(kSenha));
     QTest::keyClick(login.Edit2, Qt::Key_Return);
     if (!aberta)
-        QTest::qFail(qPrintable(QStringLiteral("the station did not open: ") + mensagens().join(u'|')), __FILE__,
-                     __LINE__);
+        QTest::qFail(qPrintable(QStringLiteral("the station did not open: ") + mensagens().join(u'|')),
+                     __FILE__, __LINE__);
 }
 
 QList<double> CenarioOperador::pesosImpressos() const {
@@ -213,17 +228,19 @@ QList<double> CenarioOperador::pesosGravados() const {
     QList<double> pesos;
     const int n = caixas();
     for (int i = 0; i < n; ++i)
-        pesos << m_db->scalar(QStringLiteral("SELECT peso FROM korva_pcp.lote_entrada WHERE id_lote_entrada > :id "
-                                             "ORDER BY id_lote_entrada LIMIT 1 OFFSET %1")
-                                  .arg(i),
-                              {{QStringLiteral("id"), m_caixaAnterior}})
+        pesos << m_db->scalar(
+                         QStringLiteral("SELECT peso FROM korva_pcp.lote_entrada WHERE id_lote_entrada > :id "
+                                        "ORDER BY id_lote_entrada LIMIT 1 OFFSET %1")
+                             .arg(i),
+                         {{QStringLiteral("id"), m_caixaAnterior}})
                      .toDouble();
     return pesos;
 }
 
 int CenarioOperador::caixas() const {
-    return m_db->scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE id_lote_entrada > :id",
-                        {{QStringLiteral("id"), m_caixaAnterior}})
+    return m_db
+        ->scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE id_lote_entrada > :id",
+                 {{QStringLiteral("id"), m_caixaAnterior}})
         .toInt();
 }
 

@@ -17,7 +17,8 @@ class TF_ImpressaoEtiquetas;
 namespace korva::test {
 
 // A weighing station as an operator meets it: the demo plant in the test database (deboning line 1 with
-// today's order, product 1001 "Picanha" on its item 1, lot 101 without weight validation), this
+// today's order, product 1001 "Picanha" on its item 1, lot 101 without weight validation; the other demo
+// lines, such as the carcass rail 3), this
 // workstation with one scale of the given model, reached over a pseudo-terminal or a TCP port where
 // balanca-sim plays a weight script, and its printer port LPT1 mapped to a TCP label printer inside the
 // test. The operator is a database user of the test's own with a password.
@@ -39,9 +40,11 @@ public:
     ProcessoSimulador& balanca() { return *m_balanca; }
     void desligaBalanca() { m_balanca.reset(); }
 
-    // The operator logs in and starts production of product 1001 with automatic weighing ticked or not;
-    // then `turno` runs with the station open, which is closed after it.
-    void opera(const std::function<void(TF_ImpressaoEtiquetas&)>& turno, bool automatica = true);
+    // The operator logs in on a line of the demo plant (chosen in the login's line list with the arrow
+    // keys) and starts production of a product of its order with automatic weighing ticked or not; then
+    // `turno` runs with the station open, which is closed after it.
+    void opera(const std::function<void(TF_ImpressaoEtiquetas&)>& turno, bool automatica = true,
+               int linha = 1, const QString& produto = QStringLiteral("1001"));
 
     ImpressoraTeste& impressora() { return *m_impressora; }
     // The net weights on the labels printed so far, and those of the boxes recorded, in their order.

@@ -1,18 +1,21 @@
 #include "CenarioOperador.h"
 #include "TestRegistry.h"
 
+#include "devices/U_BalancaEstacao.h"
+#include "station/GradeLoteAbate.h"
 #include "station/Lampada.h"
 #include "station/U_ImpressaoEtiquetas.h"
-#include "devices/U_BalancaEstacao.h"
-#include <widgets/LineEdit.h>
-#include <serial/SerialConnection.h>
 #include <QCheckBox>
+#include <serial/SerialConnection.h>
+#include <widgets/LineEdit.h>
 
 #include "labels/Pesos.h"
+#include "module/LanguageDispatcher.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace korva;
 using korva::test::CenarioOperador;
@@ -51,6 +54,25 @@ bool aguardaBalancaVazia(CenarioOperador& c, TF_ImpressaoEtiquetas& f, int etiqu
     return c.impressora().aguardarTrabalhos(etiquetas, 20000) &&
            QTest::qWaitFor([&f] { return LePeso(f.lblPesoBruto->text()) == 0; }, 20000);
 }
+
+// Whether the scale's notice covered the weights at a moment the station offered a weight for confirmation.
+class VigiaAviso : public QObject {
+public:
+    explicit VigiaAviso(TF_ImpressaoEtiquetas& f) : m_f(f) { f.BitBtn3->installEventFilter(this); }
+    bool cobriu = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::EnabledChange && static_cast<QWidget*>(objeto)->isEnabled()) {
+            const auto* aviso = m_f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+            cobriu = cobriu || (aviso && aviso->isVisible());
+        }
+        return false;
+    }
+
+private:
+    TF_ImpressaoEtiquetas& m_f;
+};
 
 } // namespace
 
@@ -124,8 +146,9 @@ private slots:
             QCOMPARE(impressos.at(i), ciclo.at((inicio + i) % ciclo.size()));
     }
 
-    // A load lighter than the product's limit, labelled once, then swinging and settling again on the
-    // scale: no second label. Once the scale is emptied, the next load is labelled.
+    // A load lighter than the product's limit, labelled once, then swinging for a long while and settling
+    // again on the scale: no second label, and the scale is never taken for lost. Once the scale is
+    // emptied, the next load is labelled.
     void cargaLeveOscilandoUmaEtiqueta_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<Canal>("canal");
@@ -142,13 +165,23 @@ private slots:
         const double seguinte = 19.45;
         QVERIFY(leve < CenarioOperador::kLimite);
         CenarioOperador c(modelo, canal);
-        c.ligaBalanca(QStringLiteral("zero 3; hold; osc %1 0.05 3; stable %1 5; osc %1 0.08 4; stable %1 3; "
-                                     "unstable 12.30 2; stable %1 4; zero 3; hold; box %2; hold")
-                          .arg(numero(leve), numero(seguinte)));
+        // The second swing lasts 3 s, longer than the silence that loses a scale: the swinging readings
+        // keep the scale alive.
+        c.ligaBalanca(
+            QStringLiteral("zero 3; hold; osc %1 0.05 3; stable %1 5; osc %1 0.08 150; stable %1 3; "
+                           "unstable 12.30 2; stable %1 4; zero 3; hold; box %2; hold")
+                .arg(numero(leve), numero(seguinte)));
         QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
         double t = -1;
+        bool perdida = false;
         c.opera([&](TF_ImpressaoEtiquetas& f) {
             t = tara(f);
+            QTimer vigia;
+            connect(&vigia, &QTimer::timeout, [&] {
+                const auto* aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
+                perdida = perdida || !f.StatusBalanca->ligada() || (aviso && aviso->isVisible());
+            });
+            vigia.start(20);
             c.balanca().liberar();
             // The light load swings and settles; then the scale is emptied and the next box put on it.
             QVERIFY2(aguardaBalancaVazia(c, f, 1), qPrintable(c.mensagens().join(u'|')));
@@ -156,6 +189,7 @@ private slots:
             QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
             QTest::qWait(400);
         });
+        QVERIFY(!perdida);
         QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
         QCOMPARE(c.pesosImpressos(), liquidos({leve, seguinte}, t));
         QCOMPARE(c.pesosGravados(), liquidos({leve, seguinte}, t));
@@ -164,22 +198,37 @@ private slots:
     // The scale goes away with a load swinging on it: the simulator stops (a cable pulled: silence, no
     // error) or ends (the port or the connection drops). The station makes no box, its lamps go dark, its
     // weights grey, F5 confirms nothing, and it says it calls the scale again. When the scale is back the
-    // station says so and weighing resumes: the load and the next one are labelled.
+    // station says so, in the session's language, and weighing resumes: the load and the next one are
+    // labelled.
     void balancaParadaNoMeioDaCarga_data() {
         QTest::addColumn<QString>("modelo");
         QTest::addColumn<Canal>("canal");
         QTest::addColumn<bool>("termina"); // the simulator ends and a new one starts at the same place
-        QTest::newRow("generica pty para") << "GENERICA" << Canal::Pty << false;
-        QTest::newRow("generica tcp termina") << "GENERICA" << Canal::Tcp << true;
-        QTest::newRow("toledo tcp para") << "TOLEDO" << Canal::Tcp << false;
-        QTest::newRow("lider pty termina") << "LIDER" << Canal::Pty << true;
-        QTest::newRow("libratek tcp termina") << "LIBRATEK" << Canal::Tcp << true;
-        QTest::newRow("digitron pty para") << "DIGITRON" << Canal::Pty << false;
+        QTest::addColumn<int>("idioma");   // of the session: 1 Portuguese, 2 Spanish
+        QTest::addColumn<QString>("perdida");
+        QTest::addColumn<QString>("devolta");
+        const QString perdida = QStringLiteral("Balança sem comunicação. Reconectando...");
+        const QString devolta = QStringLiteral("Balança reconectada.");
+        QTest::newRow("generica pty para") << "GENERICA" << Canal::Pty << false << 1 << perdida << devolta;
+        QTest::newRow("generica tcp termina") << "GENERICA" << Canal::Tcp << true << 1 << perdida << devolta;
+        QTest::newRow("toledo tcp para") << "TOLEDO" << Canal::Tcp << false << 1 << perdida << devolta;
+        QTest::newRow("lider pty termina") << "LIDER" << Canal::Pty << true << 1 << perdida << devolta;
+        QTest::newRow("libratek tcp termina") << "LIBRATEK" << Canal::Tcp << true << 1 << perdida << devolta;
+        QTest::newRow("digitron pty para") << "DIGITRON" << Canal::Pty << false << 1 << perdida << devolta;
+        QTest::newRow("generica pty termina, sessao em espanhol")
+            << "GENERICA" << Canal::Pty << true << 2
+            << QStringLiteral("Balanza sin comunicación. Reconectando...")
+            << QStringLiteral("Balanza reconectada.");
     }
     void balancaParadaNoMeioDaCarga() {
         QFETCH(QString, modelo);
         QFETCH(Canal, canal);
         QFETCH(bool, termina);
+        QFETCH(int, idioma);
+        QFETCH(QString, perdida);
+        QFETCH(QString, devolta);
+        TLanguageDispatcher sessao;
+        sessao.setActiveLanguage(idioma);
         const QString resto = QStringLiteral("stable 20.85 5; zero 3; hold; box 19.45; hold");
         CenarioOperador c(modelo, canal);
         c.ligaBalanca(QStringLiteral("zero 3; hold; osc 20.85 0.05 3; unstable 20.80 2; hold; ") + resto);
@@ -198,7 +247,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!f.StatusBalanca->ligada(), 10000);
             aviso = f.findChild<QLabel*>(QStringLiteral("lblSituacaoBalanca"));
             QVERIFY(aviso && aviso->isVisible());
-            QCOMPARE(aviso->text(), QStringLiteral("Balança sem comunicação. Reconectando..."));
+            QCOMPARE(aviso->text(), perdida);
             QVERIFY(f.lblPesoBruto->property("pesoPerdido").toBool());
             QVERIFY(!f.LedConfirma->ligada());
             QVERIFY(!f.BitBtn3->isEnabled());
@@ -212,16 +261,79 @@ private slots:
             else
                 c.balanca().continuar();
             QTRY_VERIFY_WITH_TIMEOUT(f.StatusBalanca->ligada(), 15000);
-            QCOMPARE(aviso->text(), QStringLiteral("Balança reconectada."));
+            QCOMPARE(aviso->text(), devolta);
             QVERIFY(!f.lblPesoBruto->property("pesoPerdido").toBool());
+            // The notice gives way to the weight the station offers for confirmation.
+            const VigiaAviso vigia(f);
             c.balanca().liberar();
             QVERIFY2(aguardaBalancaVazia(c, f, 1), qPrintable(c.mensagens().join(u'|')));
+            QVERIFY(!vigia.cobriu);
             c.balanca().liberar();
             QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
         });
         QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
         QCOMPARE(c.pesosImpressos(), liquidos({20.85, 19.45}, t));
         QCOMPARE(c.pesosGravados(), liquidos({20.85, 19.45}, t));
+    }
+
+    // On the carcass rail (line 3) the operator types the box's slaughter lots (F3, the lot, Enter, its
+    // pieces, Enter, F5) and presses F5 again at once, on the empty scale: nothing is confirmed. The empty
+    // trolley and hook on the scale weigh exactly the tare: F5 on its net of 0 kg is refused with a message
+    // and records nothing. The quarter hung next is labelled with its net weight.
+    void trilhoSemPesoNaoEtiqueta_data() {
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<Canal>("canal");
+        QTest::newRow("generica pty") << "GENERICA" << Canal::Pty;
+        QTest::newRow("toledo tcp") << "TOLEDO" << Canal::Tcp;
+    }
+    void trilhoSemPesoNaoEtiqueta() {
+        QFETCH(QString, modelo);
+        QFETCH(Canal, canal);
+        const double gancho = 2.5; // the trolley's and the hook's tare of the demo plant
+        const double quarto = 72.4;
+        CenarioOperador c(modelo, canal);
+        c.ligaBalanca(QStringLiteral("zero 3; hold; stable %1 3; hold; osc %2 0.05 3; stable %2 3; hold")
+                          .arg(numero(gancho), numero(quarto)));
+        QVERIFY2(!c.balanca().onde.isEmpty(), "the scale simulator did not start");
+        const QString zerado = QStringLiteral("F_MensagemPadrao: Peso inválido!\nPeso 0(zerado)!");
+        double t = -1;
+        c.opera(
+            [&](TF_ImpressaoEtiquetas& f) {
+                t = tara(f);
+                QTest::keyClick(&f, Qt::Key_F3);
+                QTRY_VERIFY(f.b_confirmaLote->isEnabled() && f.grdLoteAbate->hasFocus());
+                for (const char* tecla : {"1", "1"}) {
+                    QTest::keyClicks(f.grdLoteAbate, QLatin1String(tecla));
+                    QTest::keyClick(f.grdLoteAbate, Qt::Key_Return);
+                }
+                QTest::keyClick(&f, Qt::Key_F5);
+                QVERIFY(!f.b_confirmaLote->isEnabled());
+                QTest::keyClick(&f, Qt::Key_F5);
+                QTest::qWait(300);
+                QCOMPARE(c.caixas(), 0);
+                QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+
+                c.balanca().liberar();
+                QTRY_VERIFY_WITH_TIMEOUT(f.BitBtn3->isEnabled() && LePeso(f.lblPesoBruto->text()) == gancho,
+                                         10000);
+                QCOMPARE(LePeso(f.lblPesoLiq->text()), 0.0);
+                QTest::keyClick(&f, Qt::Key_F5);
+                QTRY_COMPARE(c.mensagens(), QStringList{zerado});
+                QTest::qWait(300);
+                QCOMPARE(c.caixas(), 0);
+                QCOMPARE(c.impressora().trabalhos().size(), 0);
+
+                c.balanca().liberar();
+                QTRY_VERIFY_WITH_TIMEOUT(f.BitBtn3->isEnabled() && LePeso(f.lblPesoBruto->text()) == quarto,
+                                         10000);
+                QTest::keyClick(&f, Qt::Key_F5);
+                QVERIFY2(c.impressora().aguardarTrabalhos(1, 20000), qPrintable(c.mensagens().join(u'|')));
+            },
+            false, 3, QStringLiteral("3002"));
+        QCOMPARE(t, gancho);
+        QCOMPARE(c.mensagens(), QStringList{zerado});
+        QCOMPARE(c.pesosGravados(), liquidos({quarto}, t));
+        QCOMPARE(c.pesosImpressos(), liquidos({quarto}, t));
     }
 
     // A polled scale speaks only when F5 asks it. An answer the station refuses (the scale empty) makes
