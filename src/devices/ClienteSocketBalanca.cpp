@@ -97,7 +97,7 @@ void TClienteSocketBalanca::perdida() {
         return;
     m_perdida = true;
     m_reconexao.start();
-    emit conexaoPerdida();
+    emit ligacaoPerdida();
 }
 
 void TClienteSocketBalanca::conectado() {

@@ -7,7 +7,7 @@
 // The station's client of a network scale (ssClientBalanca), non-blocking. Opening keeps the pauses of the
 // original station as timers: the client closes, opens 250 ms later, and its connection is confirmed
 // 2 x 300 ms after that (confirmacao()). A scale that drops the connection is reported once
-// (conexaoPerdida()) and called again on a timer until it answers (reconectado()). Socket errors are
+// (ligacaoPerdida()) and called again on a timer until it answers (reconectado()). Socket errors are
 // silent, as at the station.
 class TClienteSocketBalanca : public QObject {
     Q_OBJECT
@@ -33,7 +33,7 @@ public:
     void fechar();
     // The scale went silent on a connection that still looks open (a cable pulled, a scale restarted):
     // the connection is dropped and called again on the timer until the scale answers (reconectado()),
-    // without a second conexaoPerdida().
+    // without a second ligacaoPerdida().
     void reconectar();
     // Connected, or connecting, to this address.
     bool enderecoAtual(const QString& host, quint16 porta) const {
@@ -43,7 +43,7 @@ public:
 
 signals:
     void confirmacao(bool ativo);
-    void conexaoPerdida();
+    void ligacaoPerdida();
     void reconectado();
 
 private:

@@ -85,7 +85,7 @@ TBalancaEstacao::TBalancaEstacao(IEstacaoBalanca& form, const QString& nomeEstac
     connect(&m_timer1, &QTimer::timeout, this, [this] { EventGuard::run([this] { Timer1Timer(); }); });
     connect(&m_timer2, &QTimer::timeout, this, [this] { EventGuard::run([this] { m_form.Timer2Timer(); }); });
     connect(&m_cliente.socket(), &QTcpSocket::readyRead, this, guarded([this] { ssClientBalancaRead(); }));
-    connect(&m_cliente, &TClienteSocketBalanca::conexaoPerdida, this, guarded([this] { conexaoPerdida(); }));
+    connect(&m_cliente, &TClienteSocketBalanca::ligacaoPerdida, this, guarded([this] { conexaoPerdida(); }));
     connect(&m_cliente, &TClienteSocketBalanca::reconectado, this,
             guarded([this] { conexaoRestabelecida(); }));
     connect(&m_cliente, &TClienteSocketBalanca::confirmacao, this,

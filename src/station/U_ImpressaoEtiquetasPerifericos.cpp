@@ -6,9 +6,11 @@
 #include "FilaMensagensBalanca.h"
 #include "Lampada.h"
 #include "U_ImpressaoEtiquetasLogin.h"
+#include "U_ImpressaoEtiquetasMensagem.h"
 
 #include "devices/U_BalancaEstacao.h"
 
+#include <db/Query.h>
 #include <serial/SerialConnection.h>
 #include <widgets/LineEdit.h>
 
@@ -135,6 +137,37 @@ void TF_ImpressaoEtiquetas::limparLeituraTeclado() {
     estado.codigo_produto_old.clear();
     estado.codigoEAN13LidoOld.clear();
     Edit2->clear();
+}
+
+// A code the reader read as a GTIN-13 code: its product, or the operator is told none has it.
+void TF_ImpressaoEtiquetas::localizarCodigoEAN13(const QString& codigo) {
+    estado.codigo_produto_old.clear();
+    Query q;
+    q.setSql(
+        QStringLiteral("SELECT /*PRG# 4902*/ p.codigo_produto\n"
+                       "  FROM korva_ven.produto p\n"
+                       "  JOIN korva_ven.produto_ean pre ON pre.sequencial_produto = p.sequencial_produto\n"
+                       " WHERE pre.codigo_empresa = :codigo_empresa AND pre.padrao = '13'\n"
+                       "   AND pre.codigo_ean = :codigo_ean"));
+    q.bind(QStringLiteral("codigo_empresa"), empresaLinha());
+    q.bind(QStringLiteral("codigo_ean"), codigo.trimmed());
+    q.exec();
+    if (q.next()) {
+        estado.codigoEAN13Lido = codigo.trimmed();
+        Edit2->setText(q.value("codigo_produto").toString());
+        EntradaProduto();
+        estado.codigoEAN13LidoOld = codigo.trimmed();
+        return;
+    }
+    Edit2->clear();
+    b_Liga->setChecked(false);
+    TF_ImpressaoEtiquetasMensagem::mostra(tr("Produto não localizado. Verifique o código GTIN-13 informado."),
+                                          QColor(Qt::red), false, 15);
+    Label22->clear();
+    Label16->clear();
+    EntradaProduto();
+    if (Edit2->isEnabled())
+        Edit2->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace korva
