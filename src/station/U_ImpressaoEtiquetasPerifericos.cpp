@@ -23,6 +23,8 @@
 
 namespace korva {
 
+using platform::Query;
+
 QWidget* TF_ImpressaoEtiquetas::rotuloBalanca() {
     return lblBalanca;
 }
