@@ -410,17 +410,28 @@ private slots:
     }
 
     // A file that changed after a database applied it stops the upgrade before anything changes, naming
-    // the file.
+    // the file; so does a file the program does not have, which a newer program applied.
+    void aChangedAppliedFileIsRefused_data() {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("arquivo"); // named by the refusal
+        QTest::newRow("applied file changed") << "UPDATE korva.versao_esquema SET soma_verificacao = 'f00d' "
+                                                 "WHERE arquivo = '45_boxes_pallets.sql'"
+                                              << "45_boxes_pallets.sql";
+        QTest::newRow("file of a newer program") << "INSERT INTO korva.versao_esquema (arquivo, "
+                                                    "soma_verificacao) VALUES ('98_mais_nova.sql', 'f00d')"
+                                                 << "98_mais_nova.sql";
+    }
     void aChangedAppliedFileIsRefused() {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, arquivo);
         TestDatabase old(QStringLiteral("korva_test_alterado"), QStringLiteral("90_routines.sql"));
-        old.exec(QStringLiteral("UPDATE korva.versao_esquema SET soma_verificacao = 'f00d' WHERE arquivo = "
-                                "'45_boxes_pallets.sql'"));
+        old.exec(mudanca);
         const int versions = old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt();
         try {
             hostdb::install(old.db());
             QFAIL("a database whose applied file changed was upgraded");
         } catch (const DbError& e) {
-            QVERIFY2(e.message().contains(QStringLiteral("45_boxes_pallets.sql")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(arquivo), qPrintable(e.message()));
         }
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt(), versions);
         old.exec(QStringLiteral(
