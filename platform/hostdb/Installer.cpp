@@ -242,17 +242,25 @@ QString schemaChecksum(const QString& text) {
 
 QStringList install(const QSqlDatabase& db, const QString& lastFile) {
     const Engine engine = Connections::engine(db);
-    QStringList files = schemaFiles();
+    const QStringList known = schemaFiles();
+    QStringList files = known;
     if (!lastFile.isEmpty())
         files.removeIf([&](const QString& f) { return f > lastFile; });
     QMap<QString, QString> checksums;
     for (const QString& file : std::as_const(files))
         checksums.insert(file, schemaChecksum(resourceText(kSchemaFolder + file)));
 
-    // Nothing changes in a database whose applied files differ from the program's.
+    // Nothing changes in a database whose applied files differ from the program's, nor in one that a newer
+    // program has upgraded (this one would put its older SQL functions back).
     const QMap<QString, QString> recorded = appliedFiles(db);
     QStringList withoutChecksum;
     for (auto it = recorded.cbegin(); it != recorded.cend(); ++it) {
+        if (!known.contains(it.key()))
+            throw DbError(
+                QStringLiteral("O banco de dados tem o arquivo de esquema %1, que este programa não conhece: "
+                               "ele foi atualizado por uma versão mais nova do programa. O banco não foi "
+                               "alterado.")
+                    .arg(it.key()));
         if (!checksums.contains(it.key()))
             continue;
         if (it.value().isEmpty())

@@ -9,7 +9,8 @@ namespace korva::platform::hostdb {
 // Installs the host's schema from the one DDL source: every file of schema/ in name order, each applied
 // once and recorded in korva.versao_esquema with its checksum, so that a later file can migrate an existing
 // database. A file once applied never changes (a change goes into a new file): a database whose applied
-// file differs from the program's is refused before anything changes, naming the file. A database that
+// file differs from the program's, or that has applied a file the program does not have (a newer program
+// upgraded it), is refused before anything changes, naming the file. A database that
 // recorded no checksums (installed before they were kept) gets those of the program's files. Returns the
 // files applied by this call. With lastFile, only the files up to it (by name) are applied: that is how an
 // older version of the schema is installed, to test the upgrade from it.

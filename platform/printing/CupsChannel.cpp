@@ -33,7 +33,16 @@ CupsChannel::Queues queuesOf(http_t* http) {
     return result;
 }
 
+CupsChannel::AfterSubmit& afterSubmit() {
+    static CupsChannel::AfterSubmit hook;
+    return hook;
+}
+
 } // namespace
+
+void CupsChannel::setAfterSubmit(AfterSubmit hook) {
+    afterSubmit() = std::move(hook);
+}
 
 CupsChannel::CupsChannel(Select select, const QString& name, Format format, int timeoutMs,
                          const QString& charset)
@@ -138,15 +147,31 @@ void CupsChannel::close() {
         printed = cupsFinishDocument(m_http, queue.constData()) == IPP_STATUS_OK;
     }
     QString error = printed ? QString() : lastError();
-    // A stopped queue keeps the job: its label would come out whenever the queue is started again, long
-    // after the box was given up. Such a job is no print, and it is cancelled.
-    if (printed && queueStopped()) {
-        printed = false;
-        error = QStringLiteral("queue stopped");
-    }
-    if (printed && !jobWillPrint()) {
-        printed = false;
-        error = QStringLiteral("job %1 cancelled, aborted or held").arg(m_job);
+    if (printed && afterSubmit())
+        afterSubmit()(m_queue, m_job);
+    if (printed) {
+        // The job's own state decides when the scheduler tells it: a completed job printed, whatever
+        // became of its queue afterwards. A job still waiting comes out only of a running queue: a stopped
+        // queue keeps it, and its label would come out whenever the queue is started again, long after the
+        // box was given up. Such a job is no print, and it is cancelled.
+        switch (jobFate()) {
+        case JobFate::Printed:
+            break;
+        case JobFate::Waiting:
+            if (queueStopped()) {
+                printed = false;
+                error = QStringLiteral("queue stopped");
+            }
+            break;
+        case JobFate::WillNotPrint:
+            printed = false;
+            error = QStringLiteral("job %1 cancelled, aborted or held").arg(m_job);
+            break;
+        case JobFate::Unknown:
+            printed = false;
+            error = QStringLiteral("job %1: no state from the scheduler").arg(m_job);
+            break;
+        }
     }
     if (!printed) {
         release();
@@ -156,9 +181,9 @@ void CupsChannel::close() {
     release();
 }
 
-bool CupsChannel::jobWillPrint() {
-    if (m_job == 0)
-        return true;
+CupsChannel::JobFate CupsChannel::jobFate() {
+    if (m_job == 0) // the scheduler named no job: only its queue can tell
+        return JobFate::Waiting;
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", ippPort(),
                      "/jobs/%d", m_job);
@@ -168,14 +193,30 @@ bool CupsChannel::jobWillPrint() {
     static const char* const wanted[] = {"job-state"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
     ipp_t* response = cupsDoRequest(m_http, request, "/");
-    bool prints = false;
+    // No answer is no proof that the job will print.
+    JobFate fate = JobFate::Unknown;
     if (response && cupsLastError() <= IPP_STATUS_OK_CONFLICTING) {
         ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-        const int s = state ? ippGetInteger(state, 0) : 0;
-        prints = s == IPP_JSTATE_PENDING || s == IPP_JSTATE_PROCESSING || s == IPP_JSTATE_COMPLETED;
+        switch (state ? ippGetInteger(state, 0) : 0) {
+        case IPP_JSTATE_COMPLETED:
+            fate = JobFate::Printed;
+            break;
+        case IPP_JSTATE_PENDING:
+        case IPP_JSTATE_PROCESSING:
+            fate = JobFate::Waiting;
+            break;
+        case IPP_JSTATE_HELD:
+        case IPP_JSTATE_STOPPED:
+        case IPP_JSTATE_CANCELED:
+        case IPP_JSTATE_ABORTED:
+            fate = JobFate::WillNotPrint;
+            break;
+        default:
+            break;
+        }
     }
     ippDelete(response);
-    return prints;
+    return fate;
 }
 
 bool CupsChannel::queueStopped() {

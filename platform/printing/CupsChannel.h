@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 typedef struct _http_s http_t;
 
 namespace korva::platform {
@@ -40,14 +42,20 @@ public:
     // The first queue whose upper-cased name contains the upper-cased part, else the default queue.
     static QString chooseQueue(const Queues& queues, const QString& namePart);
 
+    // Test seam: runs in close() once the scheduler has the whole job, before its fate is read (the queue
+    // and the job id), so a test can change the queue at that moment. Empty: nothing runs.
+    using AfterSubmit = std::function<void(const QString& queue, int job)>;
+    static void setAfterSubmit(AfterSubmit hook);
+
 private:
     void connect();
     void startTextJob(const QByteArray& queue);
     void release();
     // Whether the queue is stopped (or does not say): a job left in it is not printed.
     bool queueStopped();
-    // Whether the job just finished is still on its way (pending, processing or completed).
-    bool jobWillPrint();
+    // What became of the job just finished: whether it printed or will print, when the scheduler says so.
+    enum class JobFate { Printed, Waiting, WillNotPrint, Unknown };
+    JobFate jobFate();
 
     Select m_select;
     QString m_name;

@@ -62,7 +62,7 @@ Declared declaredFor(Engine engine) {
 }
 
 // What a database holds, as sorted lines: every column (type, not null, default, key), every index (its
-// table, columns, uniqueness, condition) and every trigger of the host's schemas.
+// table, columns, uniqueness, condition), every trigger and every key and reference of the host's schemas.
 QStringList structureOf(const TestDatabase& db) {
     QStringList lines;
     auto rows = [&](const QString& sql, const QVariantMap& params = {}) {
@@ -101,6 +101,13 @@ QStringList structureOf(const TestDatabase& db) {
                                  "information_schema.triggers WHERE event_object_schema IN (%1)")
                       .arg(schemas)))
             lines << QStringLiteral("trigger ") + r.join(QLatin1Char(' '));
+        for (const QStringList& r :
+             rows(QStringLiteral(
+                      "SELECT c.conrelid::regclass::text, pg_catalog.pg_get_constraintdef(c.oid) FROM "
+                      "pg_catalog.pg_constraint c JOIN pg_catalog.pg_namespace n ON n.oid = "
+                      "c.connamespace WHERE n.nspname IN (%1)")
+                      .arg(schemas)))
+            lines << QStringLiteral("constraint ") + r.join(QLatin1Char(' '));
     } else {
         static const QRegularExpression condition(QStringLiteral("\\bWHERE\\b(.*)$"),
                                                   QRegularExpression::CaseInsensitiveOption |
@@ -117,6 +124,11 @@ QStringList structureOf(const TestDatabase& db) {
                                              "pragma_table_info(:t, :s)"),
                               {{"t", t[0]}, {"s", schema}}))
                         lines << QStringLiteral("column %1.%2").arg(name, c.join(QLatin1Char(' ')));
+                    for (const QStringList& f :
+                         rows(QStringLiteral("SELECT \"from\", \"table\", \"to\", on_update, on_delete FROM "
+                                             "pragma_foreign_key_list(:t, :s)"),
+                              {{"t", t[0]}, {"s", schema}}))
+                        lines << QStringLiteral("foreign key %1.%2").arg(name, f.join(QLatin1Char(' ')));
                 } else if (t[1] == QLatin1String("index")) {
                     QStringList columns;
                     for (const QStringList& c :
@@ -410,17 +422,28 @@ private slots:
     }
 
     // A file that changed after a database applied it stops the upgrade before anything changes, naming
-    // the file.
+    // the file; so does a file the program does not have, which a newer program applied.
+    void aChangedAppliedFileIsRefused_data() {
+        QTest::addColumn<QString>("mudanca");
+        QTest::addColumn<QString>("arquivo"); // named by the refusal
+        QTest::newRow("applied file changed") << "UPDATE korva.versao_esquema SET soma_verificacao = 'f00d' "
+                                                 "WHERE arquivo = '45_boxes_pallets.sql'"
+                                              << "45_boxes_pallets.sql";
+        QTest::newRow("file of a newer program") << "INSERT INTO korva.versao_esquema (arquivo, "
+                                                    "soma_verificacao) VALUES ('98_mais_nova.sql', 'f00d')"
+                                                 << "98_mais_nova.sql";
+    }
     void aChangedAppliedFileIsRefused() {
+        QFETCH(QString, mudanca);
+        QFETCH(QString, arquivo);
         TestDatabase old(QStringLiteral("korva_test_alterado"), QStringLiteral("90_routines.sql"));
-        old.exec(QStringLiteral("UPDATE korva.versao_esquema SET soma_verificacao = 'f00d' WHERE arquivo = "
-                                "'45_boxes_pallets.sql'"));
+        old.exec(mudanca);
         const int versions = old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt();
         try {
             hostdb::install(old.db());
             QFAIL("a database whose applied file changed was upgraded");
         } catch (const DbError& e) {
-            QVERIFY2(e.message().contains(QStringLiteral("45_boxes_pallets.sql")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(arquivo), qPrintable(e.message()));
         }
         QCOMPARE(old.scalar(QStringLiteral("SELECT COUNT(*) FROM korva.versao_esquema")).toInt(), versions);
         old.exec(QStringLiteral(

@@ -6,6 +6,7 @@
 #include "PlantaDemo.h"
 #include "TestRegistry.h"
 
+#include "labels/GravacaoCaixa.h"
 #include "labels/SaldosProducao.h"
 #include "station/OrdemProducaoSQL.h"
 #include "station/ResumoCaixas.h"
@@ -257,8 +258,8 @@ class TestQueryPlans : public QObject {
 
     // The statements the station's builders make for the paths the labelling above does not take (the
     // order selector, the lot change, the products-per-process grid ...), run with the plant's values and
-    // undone; and the balances the label checks read under piece traceability, raw-material return and
-    // traced receipts.
+    // undone; the label generator's lookups of a box by its number; and the balances the label checks read
+    // under piece traceability, raw-material return and traced receipts.
     void statementsOfTheBuilders() {
         const QVariantMap valores = valoresDaPlanta(m_planta->operador());
         const QStringList textos{OrdemProducaoSQL::Q_OrdemProducaoDefault(),
@@ -294,6 +295,8 @@ class TestQueryPlans : public QObject {
             }
             q.exec();
         }
+        caixaDoNumero(db, QStringLiteral("000000001101"));
+        marcarSegundaVia(db, QStringLiteral("000000001101"), 1);
         quantidadePcRestante(db, 1, QStringLiteral("1001"));
         saldoRetorno(db, 1, 1);
         consultarSaldoRecepcao(db, 1);

@@ -83,9 +83,10 @@ private slots:
     void boxLabel_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<int>("produto");
+        QTest::addColumn<QString>("gravado"); // the box's number as its row keeps it
         QTest::addColumn<QStringList>("textos");
         QTest::newRow("chilled cut, ZPL template")
-            << 1 << 1
+            << 1 << 1 << "000000042101"
             << QStringList{"^BCN,150,Y,N,N^FD000000042101^FS",
                            "Picanha Bovina",
                            "18,420 kg",
@@ -94,13 +95,20 @@ private slots:
                            "Lote: 101",
                            QDate::currentDate().toString("dd/MM/yyyy")};
         QTest::newRow("frozen offal, field layout")
-            << 2 << 14
+            << 2 << 14 << "000000042101"
+            << QStringList{"^BCN,150,Y,N,N^FD000000042101^FS", "gado Bovino Congelado", "18,420 kg^FS",
+                           QDate::currentDate().addDays(365).toString("dd/MM/yyyy")};
+        // The field layout reads its box by the number scanned from the label, also a box stored while
+        // numbers were whole numbers (its row keeps the digits); the label prints the number as scanned.
+        QTest::newRow("frozen offal, field layout, box stored as a whole number")
+            << 2 << 14 << "42101"
             << QStringList{"^BCN,150,Y,N,N^FD000000042101^FS", "gado Bovino Congelado", "18,420 kg^FS",
                            QDate::currentDate().addDays(365).toString("dd/MM/yyyy")};
     }
     void boxLabel() {
         QFETCH(int, layout);
         QFETCH(int, produto);
+        QFETCH(QString, gravado);
         QFETCH(QStringList, textos);
         const QDate hoje = QDate::currentDate();
         // The generator has written the box row before it prints (the field layout reads it).
@@ -108,9 +116,9 @@ private slots:
         m_db->exec(
             "INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
             "quantidade, "
-            "data_producao, data_validade) VALUES (1, '000000042101', :produto, 18.42, 2, :producao, "
-            ":validade)",
-            {{"produto", produto},
+            "data_producao, data_validade) VALUES (1, :numero, :produto, 18.42, 2, :producao, :validade)",
+            {{"numero", gravado},
+             {"produto", produto},
              {"producao", hoje.startOfDay()},
              {"validade", hoje.addDays(365).startOfDay()}});
         TEtiqueta e;

@@ -7,6 +7,7 @@
 #include <printing/Windows1252.h>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <cups/cups.h>
 
@@ -50,6 +51,18 @@ bool administrarFila(ipp_op_t operacao, const QString& queue) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
     ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
     return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
+}
+
+// Whether a job of a queue has completed.
+bool jobCompleted(const QString& queue, int job) {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_COMPLETED);
+    bool completed = false;
+    for (int i = 0; i < count; ++i)
+        completed = completed || (jobs[i].id == job && jobs[i].state == IPP_JSTATE_COMPLETED);
+    cupsFreeJobs(count, jobs);
+    return completed;
 }
 
 // Jobs of a queue that are still to print.
@@ -164,40 +177,65 @@ private slots:
         }
     }
 
-    // A job the scheduler took but will not print is no print, and it does not stay in the queue: the queue
-    // stopped after the job was created, or the job gone before its document ended.
-    void jobFailingAtItsLastStep_data() {
+    // What became of a job at its last step decides whether it printed. A job the scheduler took but will
+    // not print is no print, and it does not stay in the queue: the queue stopped after the job was created,
+    // or the job gone before its document ended. A job that already came out printed, whatever becomes of
+    // its queue afterwards.
+    void jobAtItsLastStep_data() {
         QTest::addColumn<bool>("texto");
-        QTest::addColumn<bool>("cancelada");
-        QTest::newRow("raw job, queue stopped after the job was created") << false << false;
-        QTest::newRow("text job, queue stopped after the job was sent") << true << false;
-        QTest::newRow("raw job cancelled before its document ended") << false << true;
+        QTest::addColumn<QString>("quando"); // what happens to the queue or the job, and when
+        QTest::addColumn<bool>("impressa");
+        QTest::newRow("raw job, queue stopped after the job was created") << false << "fila parada" << false;
+        QTest::newRow("text job, queue stopped after the job was sent") << true << "fila parada" << false;
+        QTest::newRow("raw job cancelled before its document ended") << false << "cancelada" << false;
+        QTest::newRow("raw job came out, then its queue stopped") << false << "saiu, fila parada" << true;
+        QTest::newRow("text job came out, then its queue stopped") << true << "saiu, fila parada" << true;
     }
-    void jobFailingAtItsLastStep() {
+    void jobAtItsLastStep() {
         QFETCH(bool, texto);
-        QFETCH(bool, cancelada);
+        QFETCH(QString, quando);
+        QFETCH(bool, impressa);
         const QString fila = "Etiquetas_Interrompidas";
+        const QByteArray trabalho = "^XA^FDinterrompida^FS^XZ\r\n";
+        QFile::remove(m_cups.outputFile(fila));
+        // A row that fails halfway leaves the queue running for the next one.
+        auto retomada = qScopeGuard([&] { administrarFila(IPP_OP_RESUME_PRINTER, fila); });
         CupsChannel canal(CupsChannel::Select::Exact, fila,
                           texto ? CupsChannel::Format::Text : CupsChannel::Format::Raw, 10000);
         canal.open();
-        if (cancelada)
+        if (quando == QLatin1String("cancelada"))
             QVERIFY(cupsCancelJob2(CUPS_HTTP_DEFAULT, fila.toUtf8().constData(), canal.jobId(), 0) ==
                     IPP_STATUS_OK);
-        else
+        else if (quando == QLatin1String("fila parada"))
             QVERIFY(administrarFila(IPP_OP_PAUSE_PRINTER, fila));
-        canal.write("^XA^FDinterrompida^FS^XZ\r\n");
+        bool parou = false;
+        if (quando == QLatin1String("saiu, fila parada"))
+            CupsChannel::setAfterSubmit([&](const QString& q, int job) {
+                // The label is out and its job completed before the queue is stopped.
+                parou = m_cups.waitForOutput(q, trabalho.size()) == trabalho &&
+                        QTest::qWaitFor([&] { return jobCompleted(q, job); }, 20000) &&
+                        administrarFila(IPP_OP_PAUSE_PRINTER, q);
+            });
+        auto semGancho = qScopeGuard([] { CupsChannel::setAfterSubmit({}); });
+        canal.write(trabalho);
         try {
             canal.close();
-            QFAIL("a job that will not print counted as printed");
+            QVERIFY2(impressa, "a job that will not print counted as printed");
         } catch (const PrinterError& e) {
+            QVERIFY2(!impressa, qPrintable("a printed job counted as not printed: " + e.detail()));
             QCOMPARE(e.stage(), PrinterError::Stage::Close);
         }
-        if (!cancelada)
+        if (quando != QLatin1String("cancelada"))
             QVERIFY(administrarFila(IPP_OP_RESUME_PRINTER, fila));
-        // Nothing waits in the queue to come out later.
+        if (quando == QLatin1String("saiu, fila parada"))
+            QVERIFY(parou);
+        // Nothing waits in the queue to come out later, and a label that came out came out once.
         QCOMPARE(pendingJobs(fila), 0);
         QTest::qWait(500);
-        QVERIFY(!QFile::exists(m_cups.outputFile(fila)));
+        if (impressa)
+            QCOMPARE(m_cups.waitForOutput(fila, trabalho.size()), trabalho);
+        else
+            QVERIFY(!QFile::exists(m_cups.outputFile(fila)));
     }
 
     // A server whose queues do not match the name part and that has no default queue.

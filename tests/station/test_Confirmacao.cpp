@@ -383,10 +383,13 @@ private slots:
         QTest::addColumn<double>("padrao");  // the product's net weight
         QTest::addColumn<double>("liquido"); // weighed
         QTest::addColumn<QString>("peso");   // the box's net weight, stored and printed
-        QTest::newRow("dentro da faixa") << 10.0 << 10.3 << "10";
-        QTest::newRow("no limite inferior") << 10.0 << 9.5 << "10";
-        QTest::newRow("no limite superior") << 10.0 << 10.5 << "10";
-        QTest::newRow("padrão com mais de três casas") << 12.3456 << 12.3 << "12.346";
+        QTest::addColumn<double>("real");    // the weighed net the box keeps
+        QTest::newRow("dentro da faixa") << 10.0 << 10.3 << "10" << 10.3;
+        QTest::newRow("no limite inferior") << 10.0 << 9.5 << "10" << 9.5;
+        QTest::newRow("no limite superior") << 10.0 << 10.5 << "10" << 10.5;
+        QTest::newRow("padrão com mais de três casas") << 12.3456 << 12.3 << "12.346" << 12.3;
+        // A scale of four decimals: the weighed net is the 10.500 kg it rounds to, on the limit.
+        QTest::newRow("pesado com mais de três casas, no limite superior") << 10.0 << 10.5004 << "10" << 10.5;
     }
     void pesoPadraoVariavel() {
         QFETCH(double, padrao);
@@ -408,8 +411,8 @@ private slots:
         QVERIFY(c.mensagens().isEmpty());
         QCOMPARE(c.ambiente().db().scalar("SELECT peso FROM korva_pcp.lote_entrada").toDouble(),
                  peso.toDouble());
-        QCOMPARE(c.ambiente().db().scalar("SELECT peso_padrao_real FROM korva_pcp.lote_entrada").toDouble(),
-                 liquido);
+        QTEST(c.ambiente().db().scalar("SELECT peso_padrao_real FROM korva_pcp.lote_entrada").toDouble(),
+              "real");
         QVERIFY(c.impressora().aguardarTrabalhos(1));
         QVERIFY2(c.impressora().trabalhos().first().contains("^FD" + peso.toUtf8() + " kg^FS"),
                  c.impressora().trabalhos().first().constData());

@@ -68,13 +68,18 @@ QString ajusteModelo(const QString& modelo) {
 } // namespace
 
 // The station main form with the box confirmation recorded instead of printed: a confirmation does to the
-// weighing what the print cycle does (the next weighing waits until the load has left the scale).
+// weighing what the print cycle does (the next weighing waits until the load has left the scale). Once
+// `recusa` is set, the station refuses every confirmation, as when one of its checks fails: nothing is
+// printed and the weighing is left as the reader left it.
 class EstacaoLeitores : public TF_ImpressaoEtiquetas {
 public:
     using TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas;
     QStringList operacoes;
+    bool recusa = false;
     void ConfirmaImpressaoEtiqueta() override {
         operacoes << QStringLiteral("Confirma");
+        if (recusa)
+            return;
         if (estado.parametrizado)
             estado.Nova_Pesagem = false;
         mostrarConfirmacao(false);
@@ -138,10 +143,13 @@ class TestLeitores : public QObject {
         return e;
     }
 
-    // A message of the scale, or "F5": the operator confirms.
+    // A message of the scale, "F5": the operator confirms, or "RECUSA": from now on the station refuses
+    // the confirmations.
     static void recebe(EstacaoLeitores& f, const QString& m) {
         if (m == QLatin1String("F5"))
             QTest::keyClick(&f, Qt::Key_F5);
+        else if (m == QLatin1String("RECUSA"))
+            f.recusa = true;
         else
             f.balanca->ComDataPacketBalancaPacket(mensagem(m));
     }
@@ -187,7 +195,7 @@ private slots:
                                 << QString::fromLatin1(bruto) << QString::fromLatin1(liquido) << lampada
                                 << confirmacoes;
         };
-        // "F5" in a sequence: the operator confirms the weighing.
+        // "F5" in a sequence: the operator confirms the weighing; "RECUSA": the station refuses from then on.
 
         // Toledo, two decimals: STX, status, P (stable) or I (oscillating), blank, six digits, CR.
         const QString A = "<STX>0P 012345<CR>"; // 123.45
@@ -206,6 +214,9 @@ private slots:
               "123.450", "123.100", false, 2);
         linha("toledo automática: zero instável rearma", "TOLEDO", false, true, true, {A, A, ZI, A, A}, "123.450",
               "123.100", false, 2);
+        // A confirmation the station refused still took the load: it is not offered again while it stays.
+        linha("toledo automática recusada: a carga que fica não confirma de novo", "TOLEDO", false, true, true,
+              {"RECUSA", A, A, A, A, A}, "123.450", "123.100", false, 1);
         linha("toledo vazia apaga a lâmpada", "TOLEDO", false, false, true, {A, A, Z}, "0.000", "-0.350", false,
               0);
         linha("toledo confirmada: a mesma carga recusa", "TOLEDO", false, false, true, {A, A, "F5", A, A},

@@ -3,6 +3,8 @@
 -- dates, conservation, weights and the box number as a Code 128 barcode), filled from its data select with
 -- the label's parameters. The frozen offal section still prints a field layout (the same label built line
 -- by line from the box row, in the printer's Windows-1252 code page). Pallets get a ZPL template of their own.
+-- A select that finds its box by the number finds it also in the digits a box stored while numbers were
+-- whole numbers kept ("1101" for the label "000000001101").
 
 INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, prefixo, extensao, tipo, id_idioma, sql, ativo, novo_layout,
     layout_etiqueta)
@@ -60,7 +62,7 @@ VALUES (2, 'Etiqueta Caixa Miúdos Congelados (campos)', 'MI', 'txt', 'E', 1,
        le.data_producao AS "DATA_PRODUCAO", le.data_validade AS "DATA_VALIDADE"
   FROM korva_pcp.lote_entrada le
   JOIN korva_ven.produto p ON p.sequencial_produto = le.sequencial_produto
- WHERE le.numero_caixa = :NUMERO_CAIXA', 1, 0);
+ WHERE le.numero_caixa IN (CAST(:NUMERO_CAIXA AS TEXT), LTRIM(CAST(:NUMERO_CAIXA AS TEXT), ''0''))', 1, 0);
 
 -- Its records, one printer line each; tipo 'V' fields take a column of the data select, 'C' fields are text.
 INSERT INTO korva_ven.layout_exp_registro (id_layout_exp_registro, id_layout_exp, ordem, fixo) VALUES (1, 2, 1, 0);

@@ -516,21 +516,29 @@ void TestGerador::prateleiras_data() {
     // The other workstation commits between the reads of this box's choice (on the server; else at once).
     QTest::addColumn<bool>("duranteEscolha");
     QTest::addColumn<int>("esperada"); // position the box goes to
+    // The number stored on a box that exists already, which the request places by the number scanned from
+    // its label ("000000001101") and makes no box; empty: the request makes its box.
+    QTest::addColumn<QString>("existente");
     // Product shelves 1 (corridor 2: positions 11, 12, 13) and 2 (corridor 1: 21, 22, 23); general shelf 3
     // (31, 32).
     QTest::newRow("none occupied: ordem 1, first corridor") << "P"
-                                                            << "" << 0 << false << 21;
+                                                            << "" << 0 << false << 21 << "";
     QTest::newRow("next ordem after the highest occupied") << "P"
-                                                           << "11,12" << 0 << false << 23;
+                                                           << "11,12" << 0 << false << 23 << "";
     QTest::newRow("a full shelf: lowest free of the first shelf") << "P"
-                                                                  << "11,12,13,21" << 0 << false << 22;
+                                                                  << "11,12,13,21" << 0 << false << 22 << "";
     QTest::newRow("general shelves") << "A"
-                                     << "11,12,13,21,22,23" << 0 << false << 31;
+                                     << "11,12,13,21,22,23" << 0 << false << 31 << "";
     QTest::newRow("the chosen position taken by another workstation") << "P"
-                                                                      << "" << 21 << false << 22;
+                                                                      << "" << 21 << false << 22 << "";
     QTest::newRow("a shelf filled by another workstation while this box chooses")
         << "P"
-        << "11,12,21,22" << 23 << true << 13;
+        << "11,12,21,22" << 23 << true << 13 << "";
+    QTest::newRow("a box that exists, placed by its number") << "P"
+                                                             << "11,12" << 0 << false << 23 << "000000001101";
+    QTest::newRow("a box stored while numbers were whole numbers, placed by its number")
+        << "P"
+        << "11,12" << 0 << false << 23 << "1101";
 }
 
 namespace {
@@ -578,6 +586,7 @@ void TestGerador::prateleiras() {
     QFETCH(int, outraEstacao);
     QFETCH(bool, duranteEscolha);
     QFETCH(int, esperada);
+    QFETCH(QString, existente);
     CenarioGerador c;
     TestDatabase& db = c.banco();
     db.exec("INSERT INTO korva_pcp.prateleira (id_prateleira, numero_prateleira, corredor, "
@@ -604,6 +613,13 @@ void TestGerador::prateleiras() {
     TEtiqueta e = c.etiqueta();
     e.atualizaPrateleira = true;
     e.tipoPrateleira = tipo;
+    if (!existente.isEmpty()) {
+        db.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto) "
+                "VALUES (7000, :n, 100)",
+                {{"n", existente}});
+        e.geraLoteEntrada = false;
+        e.numeroCaixa = "000000001101";
+    }
     TEtiqueta final;
     if (outraEstacao == 0) {
         QVERIFY(CenarioGerador::executar(e, &final));
@@ -646,7 +662,7 @@ void TestGerador::prateleiras() {
             8999);
     }
     QCOMPARE(db.scalar("SELECT id_item_prateleira FROM korva_pcp.item_prateleira WHERE id_lote_entrada = :c",
-                       {{"c", final.idLoteEntradaGerado}})
+                       {{"c", existente.isEmpty() ? final.idLoteEntradaGerado : QVariant(7000)}})
                  .toInt(),
              esperada);
 }
