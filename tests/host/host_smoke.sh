@@ -27,4 +27,6 @@ echo "$out"
 grep -q 'open: F_ImpressaoEtiquetasLogin "Login"' <<<"$out" || fail "the station's login did not open"
 out=$("$host" --config "$dir/korva.ini" --password s3nha-teste --modeless --quit-after 200 linhas </dev/null)
 grep -q 'open: F_LinhaProducao "Linha de Produção"' <<<"$out" || fail "the line list did not open"
+out=$("$host" --config "$dir/korva.ini" --password s3nha-teste --modeless --quit-after 200 paradas </dev/null)
+grep -q 'open: F_ResumoParadas "Resumo de Paradas"' <<<"$out" || fail "the stop summary did not open"
 echo OK
