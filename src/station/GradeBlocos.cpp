@@ -70,7 +70,7 @@ GradeBlocos::GradeBlocos(int colunas, int linhasVisiveis, const QString& prefixo
     m_grade->setSpacing(kEspaco);
     m_grade->setAlignment(Qt::AlignTop);
     setWidget(m_conteudo);
-    viewport()->setAutoFillBackground(false);
+    viewport()->setObjectName(prefixo + QStringLiteral("_area"));
     m_destaque = new QTimer(this);
     m_destaque->setSingleShot(true);
     m_destaque->setInterval(kDestaqueMs);
@@ -90,6 +90,7 @@ void GradeBlocos::defineItens(const QList<QPair<int, QString>>& itens) {
     for (int i = 0; i < itens.size(); ++i) {
         auto* b = new BlocoParada(itens[i].first, itens[i].second, m_conteudo);
         b->setObjectName(m_prefixo + QLatin1Char('_') + QString::number(itens[i].first));
+        b->setFont(font());
         m_grade->addWidget(b, i / m_colunas, i % m_colunas);
         connect(b, &QAbstractButton::clicked, this,
                 platform::guarded([this, b = QPointer<BlocoParada>(b)](bool) {
@@ -124,6 +125,19 @@ void GradeBlocos::pressionado(BlocoParada* bloco) {
     m_destaque->start();
     m_escolhido = bloco->id();
     emit escolha(m_escolhido);
+}
+
+void GradeBlocos::setCorFundo(const QColor& cor) {
+    // A style sheet of the screen would paint over a palette: the colour goes in one too.
+    setStyleSheet(QStringLiteral("#%1_area, #%1_conteudo { background: %2; }").arg(m_prefixo, cor.name()));
+}
+
+// The tiles take the grid's font, whatever the screen's style says of buttons.
+void GradeBlocos::changeEvent(QEvent* event) {
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        for (BlocoParada* b : std::as_const(m_blocos))
+            b->setFont(font());
 }
 
 void GradeBlocos::resizeEvent(QResizeEvent* event) {

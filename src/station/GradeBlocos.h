@@ -57,6 +57,9 @@ public:
     QList<BlocoParada*> blocos() const { return m_blocos; }
     BlocoParada* bloco(int id) const;
 
+    // The colour around the tiles.
+    void setCorFundo(const QColor& cor);
+
     // How long a pressed tile shows the workspace colour.
     static constexpr int kDestaqueMs = 150;
 
@@ -65,6 +68,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void pressionado(BlocoParada* bloco);

@@ -169,7 +169,7 @@ void TF_ControleParadaProducao::Dispoe() {
 
     QFrame* parada = painel(body(), "pnlParada", kFundo);
     auto* v = new QVBoxLayout(parada);
-    v->setContentsMargins(24, 12, 24, 0);
+    v->setContentsMargins(24, 12, 24, 12);
     v->setSpacing(6);
     lblTitulo->setAlignment(Qt::AlignCenter);
     v->addWidget(lblTitulo);
@@ -192,6 +192,7 @@ void TF_ControleParadaProducao::Dispoe() {
         c->setSpacing(6);
         c->addWidget(titulo);
         c->addWidget(grade, 1);
+        grade->setCorFundo(kPainel);
         blocos->addWidget(p, peso);
     };
     coluna("pnlCategoria", lblCategoria, grdCategoria, 1);

@@ -97,7 +97,8 @@ private slots:
             QVERIFY2(c.impressora().aguardarTrabalhos(2, 20000), qPrintable(c.mensagens().join(u'|')));
             QTest::qWait(300);
         });
-        QVERIFY2(c.mensagens().isEmpty(), qPrintable(c.mensagens().join(u'|')));
+        // The stop screen was all the operator saw.
+        QCOMPARE(c.mensagens(), QStringList{QStringLiteral("F_ControleParadaProducao: ")});
         QCOMPARE(c.pesosGravados(),
                  (QList<double>{arredondarPeso(18.25 - tara), arredondarPeso(20.20 - tara)}));
     }
