@@ -2,6 +2,7 @@
 #include "FormsTestSupport.h"
 #include "ImpressoraTeste.h"
 #include "PlantaProduto.h"
+#include "PrivateCupsServer.h"
 #include "TestRegistry.h"
 
 #include "core/U_KORVA.h"
@@ -439,6 +440,28 @@ private slots:
         QTest::qWait(100);
         QVERIFY(impressora.trabalhos().isEmpty());
         QCOMPARE(registros().size(), 0);
+    }
+
+    // "PRN" is the default print queue, which gets the file as a raw job, unchanged.
+    void prnIsARawJobOnTheDefaultQueue() {
+        PrivateCupsServer cups;
+        cups.addQueue(QStringLiteral("Zebra_Padrao"), true, PrivateCupsServer::Queue::TextFilter);
+        QString porque;
+        if (!cups.start(&porque))
+            QSKIP(qPrintable(QStringLiteral("no CUPS scheduler: ") + porque));
+        portaDaEstacao(QStringLiteral("PRN"));
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        comArquivos(
+            script,
+            [&](TF_ImpressaoEtiquetaInternaGRF_Enviar& e) {
+                korva::test::clica(&e, "btnEnviar");
+                QCOMPARE(e.mmoLog->toPlainText(), QStringLiteral("SUCESSO: Arquivo LOGO.GRF OK!"));
+                e.close();
+            },
+            {1});
+        QCOMPARE(cups.waitForOutput(QStringLiteral("Zebra_Padrao"), kLogo.toUtf8().size()), kLogo.toUtf8());
+        QCOMPARE(registros().value(0).value("porta_impressao").toString(), QStringLiteral("PRN"));
     }
 
     // Without a port chosen nothing can be sent; a selection without files says so.
