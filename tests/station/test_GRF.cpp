@@ -259,6 +259,33 @@ private slots:
         f.close();
     }
 
+    // A tool bar button the station hides stays hidden when the tool bar lays itself out again: on a line
+    // with stages, "Saldo Produção" (and "Carregar GRF" before an order is known).
+    void hiddenToolBarButtonsStayHidden() {
+        m_amb->exec("UPDATE korva_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = 10");
+        m_amb->exec("INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'DESOSSA')");
+        m_amb->exec("INSERT INTO korva_pcp.linha_producao_processo (id_linha_producao_processo, "
+                    "id_linha_producao, id_processo, sequencia) VALUES (1, 10, 1, 1)");
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guard(script);
+        TF_ImpressaoEtiquetasLogin login;
+        login.FormShow();
+        login.conectou = 1;
+        TF_ImpressaoEtiquetas f(login, &login);
+        login.F_ImpressaoEtiquetas = &f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(f.pnlProcesso->isVisibleTo(&f));
+        for (const int largura : {f.width() - 30, f.width() + 30}) {
+            f.resize(largura, f.height());
+            QTest::qWait(50);
+            QVERIFY(!f.B_SaldoProducao->isVisible());
+            QVERIFY(!f.btnCarregarGRF->isVisible());
+            QVERIFY(f.btnLerPreEtiqueta->isVisible());
+        }
+        f.close();
+    }
+
     // Every ticked file reaches the printer exactly as stored, and every file sent is logged; a file sent
     // is unticked.
     void filesGoOutAsStoredAndAreLogged() {
