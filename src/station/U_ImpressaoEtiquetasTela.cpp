@@ -125,13 +125,12 @@ void TF_ImpressaoEtiquetas::CriaBarraSuperior() {
     MostraBotaoBarra(btnCarregarGRF, false);
 }
 
+// The tool bar shows its widgets by their actions at every layout; the widget follows at once.
 void TF_ImpressaoEtiquetas::MostraBotaoBarra(QToolButton* botao, bool visivel) {
     const QList<QAction*> acoes = ToolBar1->actions();
     for (QAction* a : acoes)
-        if (ToolBar1->widgetForAction(a) == botao) {
+        if (ToolBar1->widgetForAction(a) == botao)
             a->setVisible(visivel);
-            return;
-        }
     botao->setVisible(visivel);
 }
 

@@ -46,18 +46,23 @@ const QString kLogo = QStringLiteral("~DGR:LOGO.GRF,00004,002,FFFF\r\n^XA^FO0,0^
 const QString kSif = QStringLiteral("~DGR:SIF.GRF,00004,002,0FF0\n");
 const QString kBoi = QStringLiteral("~DGR:BOI.GRF,00004,002,C003\r\n");
 
-// A printer that takes some jobs and then refuses every connection until it is switched on again: it stops
-// listening as soon as it accepts its last job's connection, before the next file is sent.
+// A printer that refuses one job: it drops that connection as soon as it gets it, without reading it, and
+// takes every other job whole. Its window is small, so a large job can never be taken before the printer
+// had its say.
 class ImpressoraQueRecusa : public QObject {
 public:
-    explicit ImpressoraQueRecusa(int aceitas) : m_aceitas(aceitas) {
+    explicit ImpressoraQueRecusa(int recusada) : m_recusada(recusada) {
         m_servidor.listen(QHostAddress::LocalHost, 0);
+        const int pequeno = 4096;
+        ::setsockopt(int(m_servidor.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &pequeno, sizeof pequeno);
         m_porta = m_servidor.serverPort();
         connect(&m_servidor, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = m_servidor.nextPendingConnection()) {
                 s->setParent(this);
-                if (++m_conexoes >= m_aceitas)
-                    m_servidor.close();
+                if (++m_conexoes == m_recusada) {
+                    s->abort();
+                    continue;
+                }
                 auto dados = std::make_shared<QByteArray>();
                 connect(s, &QTcpSocket::readyRead, this, [s, dados] { *dados += s->readAll(); });
                 connect(s, &QTcpSocket::disconnected, this, [this, s, dados] {
@@ -70,15 +75,13 @@ public:
     }
     quint16 porta() const { return m_porta; }
     const QList<QByteArray>& trabalhos() const { return m_trabalhos; }
-    void religar() {
-        m_aceitas = 1000;
-        m_servidor.listen(QHostAddress::LocalHost, m_porta);
-    }
+    // Takes every job from now on.
+    void aceitaTodos() { m_recusada = 0; }
 
 private:
     QTcpServer m_servidor;
     QList<QByteArray> m_trabalhos;
-    int m_aceitas;
+    int m_recusada;
     int m_conexoes = 0;
     quint16 m_porta = 0;
 };
@@ -262,7 +265,8 @@ private slots:
     // A tool bar button the station hides stays hidden when the tool bar lays itself out again: on a line
     // with stages, "Saldo Produção" (and "Carregar GRF" before an order is known).
     void hiddenToolBarButtonsStayHidden() {
-        m_amb->exec("UPDATE korva_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = 10");
+        m_amb->exec(
+            "UPDATE korva_pcp.linha_producao SET possui_etapas_producao = 1 WHERE id_linha_producao = 10");
         m_amb->exec("INSERT INTO korva_pcp.processo (id_processo, descricao) VALUES (1, 'DESOSSA')");
         m_amb->exec("INSERT INTO korva_pcp.linha_producao_processo (id_linha_producao_processo, "
                     "id_linha_producao, id_processo, sequencia) VALUES (1, 10, 1, 1)");
@@ -332,39 +336,50 @@ private slots:
         QCOMPARE(r[2].value("nome_arquivo").toString(), QStringLiteral("BOI.GRF"));
     }
 
-    // The printer refuses after the first file: the others stay ticked with their failure, the operator is
-    // told, and the second "&Enviar" sends only them.
+    // The printer refuses the second file: that one stays ticked with its failure, the others go, the
+    // operator is told, and the second "&Enviar" sends only it.
     void failedFilesAreSentAgain() {
-        ImpressoraQueRecusa impressora(1);
+        // Larger than any socket buffer: it cannot slip through before the printer drops it.
+        const QString grande = QStringLiteral("~DGR:SIF.GRF,") + QString(16 * 1024 * 1024, QLatin1Char('F')) +
+                               QStringLiteral("\r\n");
+        m_amb->exec("UPDATE korva_pcp.arquivos_grf SET arquivo = :texto WHERE id_arquivos_grf = 41",
+                    {{"texto", grande}});
+        ImpressoraQueRecusa impressora(2);
         mapa(QStringLiteral("[printers]\nLPT7=\"tcp://127.0.0.1:%1?timeout=5\"\n").arg(impressora.porta()));
         portaDaEstacao(QStringLiteral("LPT7"));
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
         comArquivos(script, [&](TF_ImpressaoEtiquetaInternaGRF_Enviar& e) {
             korva::test::clica(&e, "btnEnviar");
-            QCOMPARE(e.mmoLog->toPlainText(), QStringLiteral("SUCESSO: Arquivo LOGO.GRF OK!\n"
-                                                             "FALHA: Acesso Negado. Arquivo SIF.GRF\n"
-                                                             "FALHA: Acesso Negado. Arquivo BOI.GRF"));
-            QCOMPARE(marcas(*e.grdArquivos), (QList<bool>{false, true, true}));
-            QCOMPARE(coluna(*e.grdArquivos, 3), (QStringList{"Enviado com sucesso!", "Falhou", "Falhou"}));
+            const QStringList linhas = e.mmoLog->toPlainText().split(QLatin1Char('\n'));
+            QCOMPARE(linhas.size(), 3);
+            QCOMPARE(linhas[0], QStringLiteral("SUCESSO: Arquivo LOGO.GRF OK!"));
+            QVERIFY2(linhas[1].startsWith(QStringLiteral("FALHA: A impressora não recebeu o arquivo (")) &&
+                         linhas[1].endsWith(QStringLiteral("). Arquivo SIF.GRF")),
+                     qPrintable(linhas[1]));
+            QCOMPARE(linhas[2], QStringLiteral("SUCESSO: Arquivo BOI.GRF OK!"));
+            QCOMPARE(marcas(*e.grdArquivos), (QList<bool>{false, true, false}));
+            QCOMPARE(coluna(*e.grdArquivos, 3),
+                     (QStringList{"Enviado com sucesso!", "Falhou", "Enviado com sucesso!"}));
             QCOMPARE(AmbienteEstacao::ultimaMensagem(script).kind, QStringLiteral("warning"));
             QCOMPARE(
                 AmbienteEstacao::ultimaMensagem(script).text,
                 QStringLiteral("Procedimento de Envio concluído com falhas, verifique e tente novamente!"));
-            QCOMPARE(registros().size(), 1);
+            QCOMPARE(registros().size(), 2);
 
-            impressora.religar();
+            impressora.aceitaTodos();
             korva::test::clica(&e, "btnEnviar");
-            QCOMPARE(e.mmoLog->toPlainText(), QStringLiteral("SUCESSO: Arquivo SIF.GRF OK!\n"
-                                                             "SUCESSO: Arquivo BOI.GRF OK!"));
+            QCOMPARE(e.mmoLog->toPlainText(), QStringLiteral("SUCESSO: Arquivo SIF.GRF OK!"));
             QCOMPARE(marcas(*e.grdArquivos), (QList<bool>{false, false, false}));
             QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text,
                      QStringLiteral("Procedimento de Envio concluído!"));
             e.close();
         });
         QTRY_COMPARE(impressora.trabalhos().size(), 3);
-        QCOMPARE(impressora.trabalhos(), (QList<QByteArray>{kLogo.toUtf8(), kSif.toUtf8(), kBoi.toUtf8()}));
-        QCOMPARE(registros().size(), 3);
+        QCOMPARE(impressora.trabalhos(), (QList<QByteArray>{kLogo.toUtf8(), kBoi.toUtf8(), grande.toUtf8()}));
+        const QList<QVariantMap> r = registros();
+        QCOMPARE(r.size(), 3);
+        QCOMPARE(r[2].value("nome_arquivo").toString(), QStringLiteral("SIF.GRF"));
     }
 
     // A printer that connects but never takes the file: the file fails within the port's deadline, and the
@@ -424,6 +439,10 @@ private slots:
                                  << "[ports]\nLPT1 = tcp://127.0.0.1:9\n"
                                  << false << "FALHA: Porta inválida! (GENERIC). Arquivo LOGO.GRF"
                                  << QStringList(3, QStringLiteral("Porta inválida! (GENERIC)"));
+        QTest::newRow("impressora desligada")
+            << "LPT1"
+            << "[ports]\nLPT1 = tcp://127.0.0.1:%2\n"
+            << false << "FALHA: Acesso Negado. Arquivo LOGO.GRF" << QStringList();
         QTest::newRow("arquivo vazio") << "LPT1"
                                        << "[ports]\nLPT1 = tcp://127.0.0.1:%1\n"
                                        << true << "FALHA: Arquivo vazio. Arquivo LOGO.GRF" << QStringList();
@@ -435,8 +454,16 @@ private slots:
         QFETCH(QString, falha);
         QFETCH(QStringList, caixas);
         ImpressoraTeste impressora;
+        if (mapa.contains(QLatin1String("%1")))
+            mapa = mapa.arg(impressora.porta());
+        if (mapa.contains(QLatin1String("%2"))) {
+            // A port nobody listens on: the printer is off.
+            QTcpServer desligada;
+            QVERIFY(desligada.listen(QHostAddress::LocalHost));
+            mapa.replace(QLatin1String("%2"), QString::number(desligada.serverPort()));
+        }
         if (!mapa.isEmpty())
-            this->mapa(mapa.contains(QLatin1String("%1")) ? mapa.arg(impressora.porta()) : mapa);
+            this->mapa(mapa);
         if (vazios) {
             m_amb->exec("UPDATE korva_pcp.arquivos_grf SET arquivo = NULL WHERE id_arquivos_grf IN (31, 41)");
             m_amb->exec("UPDATE korva_pcp.arquivos_grf SET arquivo = '' WHERE id_arquivos_grf = 42");
@@ -479,14 +506,13 @@ private slots:
         portaDaEstacao(QStringLiteral("PRN"));
         UiSeam::Script script;
         UiSeam::ScriptGuard guard(script);
-        comArquivos(
-            script,
-            [&](TF_ImpressaoEtiquetaInternaGRF_Enviar& e) {
-                korva::test::clica(&e, "btnEnviar");
-                QCOMPARE(e.mmoLog->toPlainText(), QStringLiteral("SUCESSO: Arquivo LOGO.GRF OK!"));
-                e.close();
-            },
-            {1});
+        comArquivos(script,
+                    [&](TF_ImpressaoEtiquetaInternaGRF_Enviar& e) {
+                        korva::test::clica(&e, "btnEnviar");
+                        QCOMPARE(e.mmoLog->toPlainText(), QStringLiteral("SUCESSO: Arquivo LOGO.GRF OK!"));
+                        e.close();
+                    },
+                    {1});
         QCOMPARE(cups.waitForOutput(QStringLiteral("Zebra_Padrao"), kLogo.toUtf8().size()), kLogo.toUtf8());
         QCOMPARE(registros().value(0).value("porta_impressao").toString(), QStringLiteral("PRN"));
     }
