@@ -364,7 +364,7 @@ public:
     virtual void InformaOrdemControleParadas();
     virtual void AbreListaGRFInterna();
 
-    // ---- Production stops and GRF packages (U_ImpressaoEtiquetasParadas.cpp, U_ImpressaoEtiquetasGRF.cpp) ----
+    // ---- Production stops and GRF packages (U_ImpressaoEtiquetasParadas, U_ImpressaoEtiquetasGRF) ----
     // The stop control and its screen, made when the control starts (null while the company does not use
     // it).
     TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
