@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # ./run demo: a demo database under var/demo, the scale simulator and the virtual printer in the
 # background, then the label station opened through korva-host. ./run demo linhas opens the production
-# line setup as the supervisor instead.
+# line setup as the supervisor instead, ./run demo paradas the supervisor's summary of production stops.
 set -euo pipefail
 BUILD=$1
 VAR=$2
 SCREEN=${3:-estacao}
 case "$SCREEN" in
-    estacao | linhas) ;;
+    estacao | linhas | paradas) ;;
     *)
-        echo "[demo] unknown screen '$SCREEN': use estacao or linhas" >&2
+        echo "[demo] unknown screen '$SCREEN': use estacao, linhas or paradas" >&2
         exit 2
         ;;
 esac
@@ -39,15 +39,15 @@ demo_password() {
     sed -n 's/^users=//p' "$INI" | tr ',' '\n' | sed 's/^ *//' | sed -n "s/^$1://p"
 }
 
-if [ "$SCREEN" = linhas ]; then
+if [ "$SCREEN" = linhas ] || [ "$SCREEN" = paradas ]; then
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
-        echo "[demo] the demo database is ready in $VAR, but there is no display to open the line setup on."
-        echo "         xvfb-run -a ./run demo linhas        (apt-get install xvfb)"
+        echo "[demo] the demo database is ready in $VAR, but there is no display to open the $SCREEN screen on."
+        echo "         xvfb-run -a ./run demo $SCREEN        (apt-get install xvfb)"
         exit 0
     fi
-    echo "[demo] opening the production line setup as SUPERVISOR"
+    echo "[demo] opening the $SCREEN screen as SUPERVISOR"
     KORVA_PASSWORD="$(demo_password SUPERVISOR)" "$HOST" --config "$INI" --user SUPERVISOR --modeless \
-        ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} linhas
+        ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} "$SCREEN"
     exit 0
 fi
 
@@ -96,6 +96,10 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFOR
     exit 0
 fi
 
+# "Carregar GRF" sends the graphic packages to the port kept in PORT.INI of the station's working folder
+# ("&Porta" changes it): the demo's port, which reaches the virtual printer.
+[ -f "$VAR/PORT.INI" ] || printf '[PORTA] %s\n' "$(demo_setting printer_port)" >"$VAR/PORT.INI"
 password=$(sed -n 's/^operator_password=//p' "$INI")
 echo "[demo] opening the label station as OPERADOR"
+cd "$VAR"
 KORVA_PASSWORD="$password" "$HOST" --config "$INI" --modeless --sign-in ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} estacao

@@ -3,6 +3,7 @@
 #include "HostSession.h"
 #include "HostSettings.h"
 #include "PasswordSource.h"
+#include "ResumoParadasHost.h"
 
 #include <db/Connections.h>
 #include <db/Errors.h>
@@ -125,10 +126,11 @@ int main(int argc, char** argv) {
         "                          --caixas N a history of N labelled boxes on the demo plant\n"
         "  linhas                  open the production line setup\n"
         "  estacao                 open the label printing station\n"
+        "  paradas                 open the supervisor's summary of production stops\n"
         "  create-user NAME        create a database user (an operator role on PostgreSQL)"));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"),
-                                 QStringLiteral("init-db | linhas | estacao | create-user"));
+                                 QStringLiteral("init-db | linhas | estacao | paradas | create-user"));
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("INI file with the settings."),
                                     QStringLiteral("file"));
     const QCommandLineOption engine(QStringLiteral("engine"), QStringLiteral("sqlite or postgres."),
@@ -243,6 +245,15 @@ int main(int argc, char** argv) {
             session.quitAfter(parser.value(quitAfter).toInt());
         session.signIn(parser.isSet(signIn));
         return session.openScreen(command, !parser.isSet(modeless));
+    }
+    if (command == QLatin1String("paradas")) {
+        if (settings.database.password.isEmpty())
+            settings.database.password = host::password::prompt("password: ");
+        host::HostSession session(settings);
+        if (!session.open())
+            return 1;
+        return host::abreResumoParadas(host::HostSession::kConnection, !parser.isSet(modeless),
+                                       parser.isSet(quitAfter) ? parser.value(quitAfter).toInt() : -1);
     }
     parser.showHelp(2);
 }

@@ -56,6 +56,8 @@ const KeySequence kKeySequences[] = {
     {"korva_pcp.sq_categoria_parada", "korva_pcp.categoria_parada", "id_categoria_parada"},
     {"korva_pcp.sq_categoria_parada_motivo", "korva_pcp.categoria_parada_motivo",
      "id_categoria_parada_motivo"},
+    {"korva_pcp.sq_pacote_grf", "korva_pcp.pacote_grf", "id_pacote_grf"},
+    {"korva_pcp.sq_arquivos_grf", "korva_pcp.arquivos_grf", "id_arquivos_grf"},
     {"korva_pcp.sq_prateleira", "korva_pcp.prateleira", "id_prateleira"},
     {"korva_pcp.sq_item_prateleira", "korva_pcp.item_prateleira", "id_item_prateleira"},
     {"korva_pcp.sq_motivo_segunda_via", "korva_pcp.motivo_segunda_via", "id_motivo_segunda_via"},

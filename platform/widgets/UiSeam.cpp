@@ -96,4 +96,12 @@ void UiSeam::beep() {
     QApplication::beep();
 }
 
+void UiSeam::quitApplication(int code) {
+    if (g_script) {
+        g_script->shown.append({QStringLiteral("quit"), {}, QString::number(code)});
+        return;
+    }
+    QCoreApplication::exit(code);
+}
+
 } // namespace korva::platform

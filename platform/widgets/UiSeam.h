@@ -16,7 +16,8 @@ namespace korva::platform {
 class UiSeam {
 public:
     struct Shown {
-        QString kind;  // "information", "warning", "critical", "question", a form's objectName, "sound", "beep"
+        QString kind;  // "information", "warning", "critical", "question", a form's objectName, "sound", "beep",
+                       // "quit"
         QString title;
         QString text;
     };
@@ -61,6 +62,10 @@ public:
     // Plays a WAV file; falls back to the system beep when the file is missing or cannot play.
     static void playSound(const QString& file);
     static void beep();
+
+    // Ends the application: every event loop returns and the host goes on to its own ending. A script
+    // records it instead, so a test keeps running.
+    static void quitApplication(int code = 0);
 };
 
 } // namespace korva::platform

@@ -42,6 +42,7 @@ class TF_ImpressaoEtiquetasLogin;
 class TF_ImpressaoEtiquetaSaldoProducao;
 class TF_ImpressaoEtiquetaQuantidade;
 class TF_ImpressaoEtiquetasMensagem;
+class TF_ControleParadaProducao;
 class Lampada;
 class ResumoCaixas;
 struct DadosRequisicao;
@@ -362,6 +363,21 @@ public:
     virtual bool ConferenciaEtiquetaInterna();
     virtual void InformaOrdemControleParadas();
     virtual void AbreListaGRFInterna();
+
+    // ---- Production stops and GRF packages (U_ImpressaoEtiquetasParadas, U_ImpressaoEtiquetasGRF) ----
+    // The stop control and its screen, made when the control starts (null while the company does not use
+    // it).
+    TF_ControleParadaProducao* F_ControleParadaProducao = nullptr;
+    // The stop screen is up: no box is made until the stop is closed.
+    bool ParadaEmAndamento() const;
+    // Logoff from the stop screen: the label under way is finished and recorded, the devices closed, then
+    // the application ends.
+    void LogoffParada();
+    // The items of the current order with the layouts their labels use (Q_GRF).
+    QList<QVariantMap> Q_GRF;
+    // A button of the top tool bar shown or hidden (through its action: the tool bar owns its widgets'
+    // visibility).
+    void MostraBotaoBarra(QToolButton* botao, bool visivel);
     int m_entradasProduto = 0;     // product entries running (the entry itself may move the focus)
     QString m_textoEntradaProduto; // the code of the running entry
 

@@ -103,6 +103,9 @@ void TF_ImpressaoEtiquetas::ConfirmaImpressaoEtiqueta() {
 }
 
 void TF_ImpressaoEtiquetas::BitBtn31Click(QObject* Sender) {
+    // A stopped workstation makes no box, whatever the scale says.
+    if (ParadaEmAndamento())
+        return;
     // The standard weight re-runs the automatic confirmation from inside a confirmation: that press is
     // the one already under way.
     if (m_confirmando)

@@ -113,7 +113,7 @@ void TF_ImpressaoEtiquetas::AjustaPaineisProcesso() {
     const bool etapas = linha(QStringLiteral("POSSUI_ETAPAS_PRODUCAO")).toInt() == 1;
     pnlProcesso->setVisible(etapas);
     pnlProdutosProcessos->setVisible(etapas);
-    B_SaldoProducao->setVisible(!etapas);
+    MostraBotaoBarra(B_SaldoProducao, !etapas);
     pnlEtiqueta->setVisible(linha(QStringLiteral("LOCALIZA_OP_SAID_PROD_CODBARRA")).toInt() == 1);
 }
 
@@ -198,7 +198,7 @@ bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
     pintaCampo(edtEtiqueta, false);
     if (pnlProcesso->isVisible())
         AtualizaGridProdutosProcessos();
-    btnCarregarGRF->setVisible(false);
+    MostraBotaoBarra(btnCarregarGRF, false);
     AtualizaBotaoPreEtiqueta();
     return true;
 }

@@ -101,10 +101,6 @@ void TF_ImpressaoEtiquetas::FechaPallet() {}
 void TF_ImpressaoEtiquetas::ReabrePallet() {}
 void TF_ImpressaoEtiquetas::EtiquetaPallet() {}
 void TF_ImpressaoEtiquetas::LerPreEtiqueta() {}
-void TF_ImpressaoEtiquetas::CarregarGRF() {}
-void TF_ImpressaoEtiquetas::PararProducao() {}
-void TF_ImpressaoEtiquetas::IniciaControleParadas() {}
-void TF_ImpressaoEtiquetas::InformaLinhaControleParadas() {}
 void TF_ImpressaoEtiquetas::AtualizaBotaoPreEtiqueta() {}
 
 } // namespace korva

@@ -308,7 +308,7 @@ void TF_ImpressaoEtiquetas::AposAbrirOrdens() {
 }
 
 void TF_ImpressaoEtiquetas::MostraBotaoPallet() {
-    btnEtqPallet->setVisible(ordemProducao(QStringLiteral("imprime_etiqueta_pallet")).toInt() == 1);
+    MostraBotaoBarra(btnEtqPallet, ordemProducao(QStringLiteral("imprime_etiqueta_pallet")).toInt() == 1);
 }
 
 void TF_ImpressaoEtiquetas::AtivaControlePallet(bool ativo) {

@@ -676,8 +676,6 @@ void TF_ImpressaoEtiquetas::DescartaEtiquetasInternas() {
 bool TF_ImpressaoEtiquetas::ConferenciaEtiquetaInterna() {
     return detalheProduto.inteiro(QStringLiteral("EXIGE_ETIQUETA_INTERNA")) == 1;
 }
-void TF_ImpressaoEtiquetas::InformaOrdemControleParadas() {}
-void TF_ImpressaoEtiquetas::AbreListaGRFInterna() {}
 
 // The product, its pieces and the print date stay locked until an order, lot and process allow them.
 void TF_ImpressaoEtiquetas::bloqueiaEntradaProduto() {

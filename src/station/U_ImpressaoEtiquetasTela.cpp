@@ -121,6 +121,17 @@ void TF_ImpressaoEtiquetas::CriaBarraSuperior() {
     btnCarregarGRF = botao("btnCarregarGRF", tr("&Carregar GRF"));
     btnLerPreEtiqueta = botao("btnLerPreEtiqueta", tr("<F9> &Ler Pré-Etiqueta"));
     B_SaldoProducao->setToolTip(tr("Saldo da ordem de produção do produto"));
+    // Shown once the order's layouts are known.
+    MostraBotaoBarra(btnCarregarGRF, false);
+}
+
+// The tool bar shows its widgets by their actions at every layout; the widget follows at once.
+void TF_ImpressaoEtiquetas::MostraBotaoBarra(QToolButton* botao, bool visivel) {
+    const QList<QAction*> acoes = ToolBar1->actions();
+    for (QAction* a : acoes)
+        if (ToolBar1->widgetForAction(a) == botao)
+            a->setVisible(visivel);
+    botao->setVisible(visivel);
 }
 
 void TF_ImpressaoEtiquetas::CriaSelecao(QWidget* pai) {

@@ -345,6 +345,57 @@ private slots:
         }
     }
 
+    // A database that kept several open stops of one workstation upgrades to one open stop per
+    // workstation: the older ones end when the next of them began, the newest stays open, and a second open
+    // stop is refused from then on.
+    void upgradeLeavesOneOpenStopPerWorkstation() {
+        m_db.reset();
+        TestDatabase old(QStringLiteral("korva_test_upgrade_paradas"),
+                         QStringLiteral("93_box_keys_as_row_ids.sql"));
+        const QString insere = QStringLiteral(
+            "INSERT INTO korva_pcp.controle_parada_producao (id_controle_parada_producao, estacao_trabalho, "
+            "data_hora_inicio, data_hora_final) VALUES (:id, :estacao, :inicio, :fim)");
+        const auto quando = [](const char* t) {
+            return QDateTime::fromString(QString::fromLatin1(t), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        };
+        const QVariant aberta(QMetaType(QMetaType::QDateTime));
+        old.exec(insere,
+                 {{"id", 1}, {"estacao", "E1"}, {"inicio", quando("2026-12-15 08:00:00")}, {"fim", aberta}});
+        old.exec(insere,
+                 {{"id", 2}, {"estacao", "E1"}, {"inicio", quando("2026-12-15 09:00:00")}, {"fim", aberta}});
+        old.exec(insere,
+                 {{"id", 3}, {"estacao", "E1"}, {"inicio", quando("2026-12-15 10:00:00")}, {"fim", aberta}});
+        old.exec(insere,
+                 {{"id", 4}, {"estacao", "E2"}, {"inicio", quando("2026-12-15 08:30:00")}, {"fim", aberta}});
+        old.exec(insere, {{"id", 5},
+                          {"estacao", "E2"},
+                          {"inicio", quando("2026-12-15 07:00:00")},
+                          {"fim", quando("2026-12-15 07:10:00")}});
+
+        QVERIFY(hostdb::install(old.db()).contains(QStringLiteral("94_one_open_stop_per_workstation.sql")));
+
+        const auto fim = [&old](int id) {
+            return toDateTime(
+                old.scalar(QStringLiteral("SELECT data_hora_final FROM korva_pcp.controle_parada_producao "
+                                          "WHERE id_controle_parada_producao = :id"),
+                           {{QStringLiteral("id"), id}}));
+        };
+        QCOMPARE(fim(1), quando("2026-12-15 09:00:00"));
+        QCOMPARE(fim(2), quando("2026-12-15 10:00:00"));
+        QVERIFY(!fim(3).isValid());
+        QVERIFY(!fim(4).isValid());
+        QCOMPARE(fim(5), quando("2026-12-15 07:10:00"));
+        bool recusada = false;
+        try {
+            old.exec(
+                insere,
+                {{"id", 6}, {"estacao", "E2"}, {"inicio", quando("2026-12-15 11:00:00")}, {"fim", aberta}});
+        } catch (const DbError&) {
+            recusada = true;
+        }
+        QVERIFY(recusada);
+    }
+
     // A database of the oldest schema upgrades to exactly what a fresh install makes.
     void upgradeFromTheOldestSchemaEndsAsAFreshInstall() {
         const QStringList fresh = structureOf(*m_db);

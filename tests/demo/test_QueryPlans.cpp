@@ -8,6 +8,8 @@
 
 #include "labels/GravacaoCaixa.h"
 #include "labels/SaldosProducao.h"
+#include "station/ControleParadaSQL.h"
+#include "station/GRFSQL.h"
 #include "station/OrdemProducaoSQL.h"
 #include "station/ResumoCaixas.h"
 #include "station/U_DetalhesProduto.h"
@@ -234,7 +236,10 @@ QVariantMap valoresDaPlanta(const QString& operador) {
             {QStringLiteral("nome_terminal"), QStringLiteral("ESTACAO-DEMO")},
             {QStringLiteral("minha_estacao"), 1},
             {QStringLiteral("id_lote_entrada"), 1},
-            {QStringLiteral("codigo_barra"), QStringLiteral("7894900010015")}};
+            {QStringLiteral("codigo_barra"), QStringLiteral("7894900010015")},
+            {QStringLiteral("estacao_trabalho"), QStringLiteral("ESTACAO-DEMO")},
+            {QStringLiteral("dia_producao"), hoje},
+            {QStringLiteral("dia_seguinte"), hoje.addDays(1)}};
 }
 
 } // namespace
@@ -281,7 +286,12 @@ class TestQueryPlans : public QObject {
                                  OrdemProducaoSQL::HoraInicioDia(),
                                  ResumoCaixas::sql(false),
                                  ResumoCaixas::sql(true),
-                                 TDetalhesProduto::sql()};
+                                 TDetalhesProduto::sql(),
+                                 ControleParadaSQL::Q_ControleParadaProducao(),
+                                 ControleParadaSQL::Q_PesquisaOPAtivaOrdem(),
+                                 ControleParadaSQL::Q_PesquisaOPAtivaDia(),
+                                 GRFSQL::Q_GRF(),
+                                 GRFSQL::Q_CarregaGRF()};
         const QSqlDatabase db = m_planta->db().db();
         Transaction desfeita(db);
         gravando(true);

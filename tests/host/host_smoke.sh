@@ -74,4 +74,6 @@ if KORVA_PASSWORD='nova s3nha' "$host" --config "$dir/korva.ini" --user OPERADOR
 fi
 out=$(KORVA_PASSWORD='nova s3nha' "$host" --config "$dir/korva.ini" --user OPERADOR2 --modeless --quit-after 200 linhas </dev/null)
 grep -q 'open: F_LinhaProducao' <<<"$out" || fail "the new user cannot sign in"
+out=$("$host" --config "$dir/korva.ini" --password-file "$dir/senha" --modeless --quit-after 200 paradas </dev/null)
+grep -q 'open: F_ResumoParadas "Resumo de Paradas"' <<<"$out" || fail "the stop summary did not open"
 echo OK

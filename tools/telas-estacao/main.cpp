@@ -1,12 +1,17 @@
 // telas-estacao [--saida DIR] [--config INI]: installs the demo plant in a temporary SQLite database with
 // its serial scale played by balanca-sim, opens the label station's login as the demo operator, logs in and
 // works the first box as the README tells (F1, the product 1001, Enter; the scale settles on 19.855 kg),
-// saving what the screens look like: login.png, estacao-1366x768.png and estacao-1920x1080.png. Runs
-// offscreen; every message the station would show is answered and printed instead.
+// saving what the screens look like: login.png, estacao-1366x768.png and estacao-1920x1080.png; then the
+// workstation stopped twelve minutes ago, its stop screen with a category and a reason chosen:
+// parada-1366x768.png and parada-1920x1080.png. Runs offscreen; every message the station would show is
+// answered and printed instead.
+#include "station/GradeBlocos.h"
+#include "station/U_ControleParadaProducao.h"
 #include "station/U_ImpressaoEtiquetas.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 
 #include <db/Connections.h>
+#include <db/Query.h>
 #include <hostdb/Demo.h>
 #include <hostdb/HostDatabase.h>
 #include <hostdb/Installer.h>
@@ -25,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <cstdio>
 
 using namespace korva;
@@ -37,6 +43,50 @@ bool salva(QWidget& w, const QString& arquivo) {
     const bool ok = w.grab().save(arquivo);
     std::printf("%s %s\n", ok ? "saved" : "could not save", qPrintable(arquivo));
     return ok;
+}
+
+// The stop left open on this workstation twelve minutes ago, as the next start finds it: the stop screen
+// with the first category and its second reason chosen.
+int telaParada(TF_ImpressaoEtiquetas& estacao, const QSqlDatabase& db, const QDir& pasta) {
+    Query::execute(db,
+                   QStringLiteral("INSERT INTO korva_pcp.controle_parada_producao (id_controle_parada_producao, "
+                                  "id_linha_producao, id_tabela_pcp, estacao_trabalho, data_hora_inicio, operador, "
+                                  "origem_parada) VALUES (nextval('korva_pcp.sq_controle_parada_producao'), 1, 1, "
+                                  ":estacao, :inicio, usuario_sessao(), 1)"),
+                   {{QStringLiteral("estacao"), hostdb::demoWorkstationName()},
+                    {QStringLiteral("inicio"),
+                     toDateTime(Query::scalar(db, QStringLiteral("SELECT sysdate()"))).addSecs(-12 * 60 - 34)}});
+    int falhas = 1;
+    UiSeam::script()->onModal = [&](QDialog& d) {
+        auto* parada = qobject_cast<TF_ControleParadaProducao*>(&d);
+        if (!parada)
+            return;
+        parada->show();
+        if (!QTest::qWaitForWindowExposed(parada))
+            std::printf("the stop screen was not exposed\n");
+        QTest::mouseClick(parada->grdCategoria->blocos().value(0), Qt::LeftButton);
+        QTest::mouseClick(parada->grdMotivo->blocos().value(1), Qt::LeftButton);
+        QTest::qWait(GradeBlocos::kDestaqueMs + 100);
+        falhas = 0;
+        for (const QSize tamanho : {QSize(1366, 768), QSize(1920, 1080)}) {
+            parada->setWindowState(Qt::WindowNoState);
+            parada->resize(tamanho);
+            QTest::qWait(300);
+            falhas += salva(*parada, pasta.filePath(QStringLiteral("parada-%1x%2.png")
+                                                        .arg(tamanho.width())
+                                                        .arg(tamanho.height())))
+                          ? 0
+                          : 1;
+        }
+        QTest::mouseClick(parada->btnVoltar, Qt::LeftButton);
+    };
+    // The station's next start on this workstation would find it: the stop control starts again.
+    estacao.F_ControleParadaProducao->gerenciarParada(TF_ControleParadaProducao::TPrograma::SaidaProducao, 1);
+    QTest::qWait(200);
+    UiSeam::script()->onModal = {};
+    if (falhas)
+        std::printf("the stop screen was not shown\n");
+    return falhas;
 }
 
 } // namespace
@@ -128,6 +178,7 @@ int main(int argc, char** argv) {
                         ? 0
                         : 1;
             }
+            falhas += telaParada(estacao, db, pasta);
             estacao.close();
         };
         // The station runs over the login as exec() runs it: the steps play from its event loop.
