@@ -207,6 +207,8 @@ public:
     virtual void FechaPallet();                       // pallet close
     virtual void ReabrePallet();                      // previous pallet reopened
     virtual void EtiquetaPallet();                    // pallet label
+    // A new label for a closed pallet a reversal took a box off; false when none was printed.
+    virtual bool ImprimeEtiquetaPallet(double idPallet);
     virtual void LerPreEtiqueta();                    // pre-label reading
     virtual void CarregarGRF();                       // GRF graphic packages
     virtual void PararProducao();                     // production stop
