@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QToolButton>
 
 namespace korva {
@@ -52,18 +53,15 @@ QString arquivoSomConfirmacao() {
 
 QLabel* legenda(const QString& texto, QWidget* pai) {
     auto* l = new QLabel(texto, pai);
-    l->setStyleSheet(QStringLiteral("color: #44505c;"));
+    l->setProperty("papel", QStringLiteral("legenda"));
     return l;
 }
 
 QLabel* valor(const char* nome, QWidget* pai) {
     auto* l = new QLabel(pai);
     l->setObjectName(QLatin1String(nome));
+    l->setProperty("papel", QStringLiteral("valor"));
     l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setPointSize(15);
-    f.setBold(true);
-    l->setFont(f);
     l->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return l;
 }
@@ -78,12 +76,9 @@ QToolButton* pesquisa(const char* nome, const QString& dica, QWidget* pai) {
     return b;
 }
 
-LineEdit* campo(const char* nome, int pontos, QWidget* pai) {
+LineEdit* campo(const char* nome, QWidget* pai) {
     auto* e = new LineEdit(pai);
     e->setObjectName(QLatin1String(nome));
-    QFont f = e->font();
-    f.setPointSize(pontos);
-    e->setFont(f);
     e->setMaxLength(60);
     return e;
 }
@@ -111,9 +106,18 @@ void TF_ImpressaoEtiquetasDetalhe::CriaControles() {
     SpeedButton2->setText(tr("<F5> &OK"));
     SpeedButton1->setText(tr("<F4> &Cancela"));
     QWidget* b = body();
-    QFont base = font();
-    base.setPointSize(13);
-    b->setFont(base);
+    // Read at arm's length on the shop floor. The station's own style sheet reaches this dialog, so the
+    // sizes are style sheet rules too (a font set on a widget would lose against it).
+    setStyleSheet(QStringLiteral(R"(
+#F_ImpressaoEtiquetasDetalhe QLabel, #F_ImpressaoEtiquetasDetalhe QCheckBox,
+#F_ImpressaoEtiquetasDetalhe QRadioButton, #F_ImpressaoEtiquetasDetalhe QGroupBox,
+#F_ImpressaoEtiquetasDetalhe QToolButton { font-size: 14pt; }
+#F_ImpressaoEtiquetasDetalhe QRadioButton[focado="true"] { color: red; }
+#F_ImpressaoEtiquetasDetalhe QLabel[papel="legenda"] { color: #3c4650; }
+#F_ImpressaoEtiquetasDetalhe QLabel[papel="valor"] { font-size: 17pt; font-weight: bold; }
+#F_ImpressaoEtiquetasDetalhe QLineEdit { font-size: 18pt; }
+#F_ImpressaoEtiquetasDetalhe QLineEdit#Edit1 { font-size: 26pt; }
+)"));
 
     VemticRadioButton1 = new QRadioButton(tr("Leitor"), b);
     VemticRadioButton1->setObjectName(QStringLiteral("VemticRadioButton1"));
@@ -129,15 +133,15 @@ void TF_ImpressaoEtiquetasDetalhe::CriaControles() {
 
     CheckBox1 = new QCheckBox(tr("Etiqueta"), b);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Edit1 = campo("Edit1", 22, b);
+    Edit1 = campo("Edit1", b);
     pnlPreEtiqueta = new QFrame(b);
     pnlPreEtiqueta->setObjectName(QStringLiteral("pnlPreEtiqueta"));
     CheckBox3 = new QCheckBox(tr("Pré-Etiqueta"), pnlPreEtiqueta);
     CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    Edit4 = campo("Edit4", 18, pnlPreEtiqueta);
+    Edit4 = campo("Edit4", pnlPreEtiqueta);
     CheckBox2 = new QCheckBox(tr("Produto"), b);
     CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    Edit2 = campo("Edit2", 18, b);
+    Edit2 = campo("Edit2", b);
     SpeedButton5 = pesquisa("SpeedButton5", tr("Pesquisa Produto (F3)"), b);
     Label1 = new QLabel(b);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -147,6 +151,7 @@ void TF_ImpressaoEtiquetasDetalhe::CriaControles() {
     gbDetalhes->setObjectName(QStringLiteral("gbDetalhes"));
     lblProduto = valor("lblProduto", gbDetalhes);
     lblProduto->setWordWrap(true);
+    lblSituacao->setWordWrap(true);
     lblLote = valor("lblLote", gbDetalhes);
     lblDataProducao = valor("lblDataProducao", gbDetalhes);
     lblQuantidade = valor("lblQuantidade", gbDetalhes);
@@ -163,13 +168,13 @@ void TF_ImpressaoEtiquetasDetalhe::CriaControles() {
 
     pnlMotivoEstorno = new QGroupBox(tr("Motivo Estorno"), b);
     pnlMotivoEstorno->setObjectName(QStringLiteral("pnlMotivoEstorno"));
-    edtMotivoEstorno = campo("edtMotivoEstorno", 18, pnlMotivoEstorno);
+    edtMotivoEstorno = campo("edtMotivoEstorno", pnlMotivoEstorno);
     edtMotivoEstorno->setMaxLength(9);
     btnMotivoEstorno = pesquisa("btnMotivoEstorno", tr("Pesquisa Motivo (F3)"), pnlMotivoEstorno);
     lblMotivoEstorno = valor("lblMotivoEstorno", pnlMotivoEstorno);
     pnlMotivoSegundaVia = new QGroupBox(tr("Motivo"), b);
     pnlMotivoSegundaVia->setObjectName(QStringLiteral("pnlMotivoSegundaVia"));
-    Edit3 = campo("Edit3", 18, pnlMotivoSegundaVia);
+    Edit3 = campo("Edit3", pnlMotivoSegundaVia);
     Edit3->setMaxLength(9);
     btnMotivoSegundaVia = pesquisa("btnMotivoSegundaVia", tr("Pesquisa Motivo (F3)"), pnlMotivoSegundaVia);
     Label21 = valor("Label21", pnlMotivoSegundaVia);
@@ -203,7 +208,7 @@ void TF_ImpressaoEtiquetasDetalhe::Dispoe() {
     g->addWidget(Label1, 3, 1, 1, 2);
 
     auto* d = new QGridLayout(gbDetalhes);
-    d->setHorizontalSpacing(14);
+    d->setHorizontalSpacing(18);
     d->setColumnStretch(1, 1);
     d->setColumnStretch(3, 1);
     d->setColumnStretch(5, 1);
@@ -253,7 +258,7 @@ void TF_ImpressaoEtiquetasDetalhe::Dispoe() {
     v->addWidget(gbDetalhes);
     v->addWidget(pnlMotivoEstorno);
     v->addWidget(pnlMotivoSegundaVia);
-    setMinimumWidth(860);
+    setMinimumWidth(1024);
 
     // Enter goes from the number straight to the reason: the kinds and radios come after them.
     setTabOrder(Edit1, Edit4);
@@ -313,9 +318,9 @@ bool TF_ImpressaoEtiquetasDetalhe::eventFilter(QObject* watched, QEvent* event) 
     if ((watched == VemticRadioButton1 || watched == VemticRadioButton2) &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         auto* radio = static_cast<QRadioButton*>(watched);
-        QPalette p = radio->palette();
-        p.setColor(QPalette::WindowText, event->type() == QEvent::FocusIn ? QColor(Qt::red) : QColor(Qt::black));
-        radio->setPalette(p);
+        radio->setProperty("focado", event->type() == QEvent::FocusIn);
+        radio->style()->unpolish(radio);
+        radio->style()->polish(radio);
     }
     return TFilter5::eventFilter(watched, event);
 }
@@ -342,7 +347,9 @@ void TF_ImpressaoEtiquetasDetalhe::FormShow() {
                       m_estacao->login().linha(QStringLiteral("UTILIZA_ESTEIRA_AUTOMATIZADA")).toInt() == 1);
     pnlPreEtiqueta->setVisible(preEtiqueta);
     const bool serial = parametroPeriferico.TipoLeitor == QLatin1String("S");
+    // The lamp and the button belong to a serial reader; without one they would only puzzle.
     B_ConfigScanner->setVisible(parametroPeriferico.TerminalSemPortaSerial == 0 && serial);
+    ComLed3->setVisible(serial);
     if (parametroPeriferico.TerminalSemPortaSerial == 0 && serial)
         Rotinas::abrirPortaLeitor(&m_porta, parametroPeriferico, 1);
     ComLed3->setLigada(m_porta.isOpen());

@@ -105,7 +105,7 @@ QStringList PlantaEstorno::retrato() {
         while (q.next()) {
             QStringList valores;
             for (int i = 0; i < q.record().count(); ++i)
-                valores << q.value(i).toString();
+                valores << (q.value(i).isNull() ? QString() : q.value(i).toString());
             linhas << valores.join(QLatin1Char('|'));
         }
         linhas << QStringLiteral("--");
