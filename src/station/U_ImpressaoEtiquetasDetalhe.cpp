@@ -151,7 +151,6 @@ void TF_ImpressaoEtiquetasDetalhe::CriaControles() {
     gbDetalhes->setObjectName(QStringLiteral("gbDetalhes"));
     lblProduto = valor("lblProduto", gbDetalhes);
     lblProduto->setWordWrap(true);
-    lblSituacao->setWordWrap(true);
     lblLote = valor("lblLote", gbDetalhes);
     lblDataProducao = valor("lblDataProducao", gbDetalhes);
     lblQuantidade = valor("lblQuantidade", gbDetalhes);
@@ -161,6 +160,7 @@ void TF_ImpressaoEtiquetasDetalhe::CriaControles() {
     lblPesoLiquido = valor("lblPesoLiquido", gbDetalhes);
     lblUsuario = valor("lblUsuario", gbDetalhes);
     lblSituacao = valor("lblSituacao", gbDetalhes);
+    lblSituacao->setWordWrap(true);
     lblSegundasVias = valor("lblSegundasVias", gbDetalhes);
     pnlIDPreEtiqueta = new QFrame(gbDetalhes);
     pnlIDPreEtiqueta->setObjectName(QStringLiteral("pnlIDPreEtiqueta"));

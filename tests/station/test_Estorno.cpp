@@ -216,6 +216,30 @@ private slots:
         e->form->close();
     }
 
+    // Identified by its product, the box found (the product's newest) is the one reversed.
+    void porProduto() {
+        m_planta->caixa(5001, PlantaEstorno::numero(5001), 3);
+        m_planta->caixa(5002, PlantaEstorno::numero(5002), 2);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guarda(script);
+        auto e = m_planta->abreEstacao();
+        f11(script, *e->form, [](TF_ImpressaoEtiquetasDetalhe& d) {
+            QTest::mouseClick(d.CheckBox2, Qt::LeftButton);
+            QVERIFY(korva::test::foca(d.Edit2));
+            QTest::keyClicks(d.Edit2, QStringLiteral("1001"));
+            QTest::keyClick(d.Edit2, Qt::Key_Return);
+            QCOMPARE(d.lblNumeroSerie->text(), PlantaEstorno::numero(5002));
+            QCOMPARE(d.Edit1->text(), QString());
+            QVERIFY(korva::test::foca(d.edtMotivoEstorno));
+            QTest::keyClicks(d.edtMotivoEstorno, QStringLiteral("2"));
+            QTest::keyClick(&d, Qt::Key_F5);
+        });
+        QCOMPARE(mostrado(script), QStringList{kSucesso});
+        QCOMPARE(estorno(5001), 0);
+        QCOMPARE(estorno(5002), 1);
+        e->form->close();
+    }
+
     // Another station reverses the box between the lookup and OK: this one changes nothing more.
     void estornadaPorOutraEstacao() {
         m_planta->caixaCompleta(5001);

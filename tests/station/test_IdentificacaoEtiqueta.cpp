@@ -233,6 +233,68 @@ private slots:
         });
     }
 
+    // As the second copy opens it ("NORMAL"): a reversed box is refused in the same words, and OK asks for
+    // a second-copy reason that exists (a reason is a number: anything else is not found).
+    void segundaVia_data() {
+        QTest::addColumn<QStringList>("preparo");
+        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QStringList>("mensagens");
+        QTest::addColumn<bool>("confirmado");
+        const QString caixa = PlantaEstorno::numero(5001);
+        QTest::newRow("estornada") << QStringList{"UPDATE korva_pcp.lote_entrada SET estorno = 1, producao = 0"}
+                                   << "1" << QStringList{kJanela + ": A Etiqueta " + caixa + " já passou pelo Estorno!"}
+                                   << false;
+        QTest::newRow("sem motivo") << QStringList{} << ""
+                                    << QStringList{kJanela + ": É necessário informar o motivo!"} << false;
+        QTest::newRow("motivo inexistente")
+            << QStringList{} << "9"
+            << QStringList{kJanela + ": O Motivo de Estorno informado(9) não foi encontrado!"} << false;
+        QTest::newRow("motivo não numérico")
+            << QStringList{} << "1;"
+            << QStringList{kJanela + ": O Motivo de Estorno informado(1;) não foi encontrado!"} << false;
+        QTest::newRow("motivo") << QStringList{} << "1" << QStringList{} << true;
+    }
+    void segundaVia() {
+        QFETCH(QStringList, preparo);
+        QFETCH(QString, motivo);
+        QFETCH(QStringList, mensagens);
+        QFETCH(bool, confirmado);
+        m_planta->exec("INSERT INTO korva_pcp.motivo_segunda_via (id_motivo_segunda_via, descricao) "
+                       "VALUES (1, 'ETIQUETA DANIFICADA')");
+        for (const QString& sql : preparo)
+            m_planta->exec(sql);
+        UiSeam::Script script;
+        UiSeam::ScriptGuard guarda(script);
+        auto e = m_planta->abreEstacao();
+        TF_ImpressaoEtiquetasDetalhe d(e->form.get(), e->form.get());
+        d.setWindowTitle(QStringLiteral("Segunda Via"));
+        d.empresaLinha = 1;
+        script.onModal = [&](QDialog& aberto) {
+            if (&aberto != &d)
+                return; // a message of the station: recorded, answered OK
+            QVERIFY(korva::test::mostra(&d));
+            QVERIFY(d.pnlMotivoSegundaVia->isVisible());
+            QVERIFY(!d.pnlMotivoEstorno->isVisible());
+            QVERIFY(korva::test::foca(d.Edit1));
+            QTest::keyClicks(d.Edit1, PlantaEstorno::numero(5001));
+            QTest::keyClick(d.Edit1, Qt::Key_Return);
+            QTest::keyClicks(d.Edit3, motivo);
+            QTest::keyClick(&d, Qt::Key_F5);
+            if (d.isVisible())
+                QTest::keyClick(&d, Qt::Key_Escape);
+        };
+        script.shown.clear();
+        UiSeam::execModal(d);
+        QCOMPARE(mostrado(script), mensagens);
+        QCOMPARE(d.confirmado(), confirmado);
+        if (confirmado) {
+            QCOMPARE(d.Q_Etiqueta().idLoteEntrada(), qint64(5001));
+            QCOMPARE(d.motivo(), motivo);
+            QCOMPARE(d.Label21->text(), QStringLiteral("ETIQUETA DANIFICADA"));
+        }
+        e->form->close();
+    }
+
     // The workstation's serial reader: the dialog opens on reader entry with its lamp lit; a code a
     // barcode layout reads finds its box with the confirmation sound, a code of another length is
     // ignored without a word, and the box is reversed with the reason typed.
