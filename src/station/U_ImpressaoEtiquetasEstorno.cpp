@@ -14,6 +14,7 @@
 #include "devices/U_LeitorCodigoEstacao.h"
 
 #include <db/CachedDataSet.h>
+#include <common/Abort.h>
 #include <db/Errors.h>
 #include <widgets/EventGuard.h>
 #include <widgets/LineEdit.h>
@@ -117,11 +118,11 @@ void TEstornoEtiqueta::EstornoTotal() {
         return Encerra(Saida::Fecha);
     const bool estornada = *resultado == EstornoCaixa::Resultado::Estornado;
     // The reversal is done whatever becomes of the pallet's new label: the operator is told both.
-    const bool palletImpresso = !estornada || palletNovo.isNull() || m_f.ImprimeEtiquetaPallet(palletNovo.toDouble());
+    QString erroPallet;
+    const bool palletImpresso = !estornada || EtiquetaPallet(palletNovo, erroPallet);
     mensagem(estornada ? tr("Estorno de Etiqueta realizado com sucesso!") : tr("Estorno encaminhado para aprovação!"),
              kAzul);
-    if (!palletImpresso)
-        mensagem(tr("A nova Etiqueta do Pallet %1 não foi impressa!").arg(palletNovo.toLongLong()), kVermelho);
+    AvisaPallet(palletImpresso, palletNovo, erroPallet);
     AtualizaTela();
     Encerra(Saida::Fecha);
 }
@@ -177,8 +178,8 @@ void TEstornoEtiqueta::EstornoUltima() {
     if (!resultado)
         return Encerra(Saida::Fecha);
     const bool estornada = *resultado == EstornoCaixa::Resultado::Estornado;
-    if (estornada && !palletNovo.isNull() && !m_f.ImprimeEtiquetaPallet(palletNovo.toDouble()))
-        mensagem(tr("A nova Etiqueta do Pallet %1 não foi impressa!").arg(palletNovo.toLongLong()), kVermelho);
+    QString erroPallet;
+    AvisaPallet(!estornada || EtiquetaPallet(palletNovo, erroPallet), palletNovo, erroPallet);
     // The box leaves the recent boxes at once; a box only waiting for approval is still there, and says so.
     if (!estornada)
         mensagem(tr("Estorno encaminhado para aprovação!"), kAzul);
@@ -296,6 +297,31 @@ std::optional<EstornoCaixa::Resultado> TEstornoEtiqueta::Executa(const CaixaEsto
         }
         throw;
     }
+}
+
+// Pallet assembly's new label for the pallet the box left (none asked for: nothing to print). A failure
+// there never hides that the reversal itself is done.
+bool TEstornoEtiqueta::EtiquetaPallet(const QVariant& idPallet, QString& erro) {
+    if (idPallet.isNull())
+        return true;
+    try {
+        return m_f.ImprimeEtiquetaPallet(idPallet.toDouble());
+    } catch (const platform::Abort&) {
+        return false; // it told the operator itself
+    } catch (const platform::DbError& e) {
+        erro = e.message();
+    } catch (const std::exception& e) {
+        erro = QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
+void TEstornoEtiqueta::AvisaPallet(bool impresso, const QVariant& idPallet, const QString& erro) {
+    if (impresso)
+        return;
+    mensagem(tr("A nova Etiqueta do Pallet %1 não foi impressa!").arg(idPallet.toLongLong()), kVermelho);
+    if (!erro.isEmpty())
+        platform::EventGuard::report(erro);
 }
 
 void TEstornoEtiqueta::AtualizaTela() {

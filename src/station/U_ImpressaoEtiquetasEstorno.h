@@ -46,6 +46,8 @@ private:
     // Interrompe when the operator says no.
     Saida ConferePallet(const CaixaEstorno& caixa, QVariant& idPallet);
     std::optional<EstornoCaixa::Resultado> Executa(const CaixaEstorno& caixa, const QVariant& idMotivo);
+    bool EtiquetaPallet(const QVariant& idPallet, QString& erro);
+    void AvisaPallet(bool impresso, const QVariant& idPallet, const QString& erro);
     void AtualizaTela();
     QVariant UltimaCaixa();
 

@@ -2,6 +2,7 @@
 
 #include "FormsTestSupport.h"
 
+#include <common/Abort.h>
 #include <db/Query.h>
 
 #include <QSqlRecord>
@@ -9,6 +10,10 @@
 namespace korva::test {
 
 bool EstacaoEstorno::ImprimeEtiquetaPallet(double idPallet) {
+    if (pallet == Pallet::Estacao)
+        return TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(idPallet);
+    if (pallet == Pallet::Recusa)
+        throw platform::Abort();
     const int caixas = platform::Query::scalar(platform::Query().database(),
                                                QStringLiteral("SELECT COUNT(*) FROM korva_pcp.lote_entrada "
                                                               "WHERE id_pallet = :id"),

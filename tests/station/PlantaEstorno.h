@@ -17,6 +17,10 @@ namespace korva::test {
 class EstacaoEstorno : public TF_ImpressaoEtiquetas {
 public:
     using TF_ImpressaoEtiquetas::TF_ImpressaoEtiquetas;
+    // Etiqueta: the label is printed; Estacao: the station's own answer; Recusa: pallet assembly refuses
+    // the label after telling the operator (an abort).
+    enum class Pallet { Etiqueta, Estacao, Recusa };
+    Pallet pallet = Pallet::Etiqueta;
     QList<std::pair<qint64, int>> palletsEtiquetados;
     bool ImprimeEtiquetaPallet(double idPallet) override;
 };

@@ -519,9 +519,15 @@ private slots:
         f.close();
     }
 
-    // Until pallet assembly prints pallet labels, the operator learns that the reversal is done and the new
-    // pallet label is not.
+    // Until pallet assembly prints pallet labels, and whenever it refuses one, the operator learns that the
+    // reversal is done and the new pallet label is not.
+    void palletSemEtiqueta_data() {
+        QTest::addColumn<int>("pallet");
+        QTest::newRow("sem montagem de pallets") << int(EstacaoEstorno::Pallet::Estacao);
+        QTest::newRow("etiqueta recusada") << int(EstacaoEstorno::Pallet::Recusa);
+    }
     void palletSemEtiqueta() {
+        QFETCH(int, pallet);
         m_planta->caixa(5001, PlantaEstorno::numero(5001));
         m_planta->caixa(5002, PlantaEstorno::numero(5002));
         m_planta->exec("UPDATE korva_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1 WHERE id_item_tabela_pcp = 1000");
@@ -530,26 +536,13 @@ private slots:
         m_planta->exec("UPDATE korva_pcp.lote_entrada SET id_pallet = 9");
         UiSeam::Script script;
         UiSeam::ScriptGuard guarda(script);
-        TF_ImpressaoEtiquetasLogin login;
-        login.FormShow();
-        login.conectou = 1;
-        login.AbreDireitosEstorno();
-        TF_ImpressaoEtiquetas f(login, &login);
-        QVERIFY(korva::test::mostra(&f));
-        bool visto = false;
-        script.onModal = [&](QDialog& d) {
-            if (auto* dlg = qobject_cast<TF_ImpressaoEtiquetasDetalhe*>(&d)) {
-                visto = true;
-                QVERIFY(korva::test::mostra(dlg));
-                estorna(*dlg, PlantaEstorno::numero(5001), "2");
-            }
-        };
-        QTest::keyClick(&f, Qt::Key_F11);
-        QVERIFY(visto);
+        auto e = m_planta->abreEstacao();
+        e->form->pallet = EstacaoEstorno::Pallet(pallet);
+        f11(script, *e->form, [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
         QCOMPARE(mostrado(script).mid(1),
                  (QStringList{kSucesso, kJanela + ": A nova Etiqueta do Pallet 9 não foi impressa!"}));
         QCOMPARE(estorno(5001), 1);
-        f.close();
+        e->form->close();
     }
 
     // With the approval workflow the reversal waits: the box stays live and whole, the operator is told so,
