@@ -76,6 +76,113 @@
     </message>
 </context>
 <context>
+    <name>TEstornoEtiqueta</name>
+    <message>
+        <source>pela Desossa!</source>
+        <translation>by Deboning!</translation>
+    </message>
+    <message>
+        <source>pelo Miúdos!</source>
+        <translation>by Offal!</translation>
+    </message>
+    <message>
+        <source>pelo Embutidos!</source>
+        <translation>by Sausages!</translation>
+    </message>
+    <message>
+        <source>pelo Industrializados!</source>
+        <translation>by Processed Goods!</translation>
+    </message>
+    <message>
+        <source>pelo Tendal!</source>
+        <translation>by the Carcass Rail!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente! [%1]</source>
+        <translation>Label Number does not exist! [%1]</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>Label Reversal completed successfully!</translation>
+    </message>
+    <message>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>Reversal sent for approval!</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>Reverse the last weighing?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>ATTENTION: The reversal reason must be set up in the production parameters!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>ATTENTION: No last label was found for this Workstation or this P.O.! </translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>Label Number does not exist!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>Operation not allowed! Last label made from a Pre-Label. Use the &quot;Reversal&quot; button!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATTENTION: The Production Reversal permission must be set up for the user: in Production Module Parameters -&gt; Permissions Tab -&gt; Production Reversal Tab.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 pertence a outra empresa!</source>
+        <translation>Label %1 belongs to another company!</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [%2]</source>
+        <translation>Layout (%1) is Inactive! Change the layout of the Source Product to go on with the copy! [%2]</translation>
+    </message>
+    <message>
+        <source>A Etiqueda informada [%1] encontra-se BLOQUEADA! Não é possível efetuar o estorno!</source>
+        <translation>The Label entered [%1] is BLOCKED! It cannot be reversed!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 não possui área produtora válida e não pode ser estornada!</source>
+        <translation>Label %1 has no valid producing area and cannot be reversed!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada %2</source>
+        <translation>Label %1 must be reversed %2</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já passou pelo Estorno!</source>
+        <translation>Label %1 has already been reversed!</translation>
+    </message>
+    <message>
+        <source>O Estorno da Etiqueta %1 já aguarda aprovação!</source>
+        <translation>The reversal of Label %1 already awaits approval!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já foi Expedida!</source>
+        <translation>Label %1 has already been Shipped!</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa etiqueta pertence ao Pallet %1 já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation>Attention! This label belongs to the already closed Pallet %1; if you confirm, a new Pallet Label will be printed!</translation>
+    </message>
+    <message>
+        <source>A nova Etiqueta do Pallet %1 não foi impressa!</source>
+        <translation>The new Label of Pallet %1 was not printed!</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta</source>
+        <translation>Label Reversal</translation>
+    </message>
+</context>
+<context>
     <name>korva::Lampada</name>
     <message>
         <location filename="../src/station/Lampada.cpp" line="17"/>
@@ -1174,6 +1281,209 @@ Enter the product to be produced.</translation>
         <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
         <source>Descrição</source>
         <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetasDetalhe</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Enter the Label Number....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancela</source>
+        <translation>&lt;F4&gt; &amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Reader</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor conectado</source>
+        <translation>Reader connected</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Set up</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Label</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto (F3)</source>
+        <translation>Search Product (F3)</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Label Details</translation>
+    </message>
+    <message>
+        <source>Motivo Estorno</source>
+        <translation>Reversal Reason</translation>
+    </message>
+    <message>
+        <source>Pesquisa Motivo (F3)</source>
+        <translation>Search Reason (F3)</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Gross Weight</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tare</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Segundas Vias</source>
+        <translation>Second Copies</translation>
+    </message>
+    <message>
+        <source>ID Pré-Etiqueta</source>
+        <translation>Pre-Label ID</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>The pre-label has no related production!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation>Label Number does not exist or was already shipped!</translation>
+    </message>
+    <message>
+        <source>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>If the label was shipped, use the reprint.</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>Label Number does not exist!</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou com caixas já expedidas!</source>
+        <translation>Invalid product or its boxes were already shipped!</translation>
+    </message>
+    <message>
+        <source>Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>If the boxes were shipped, use the reprint.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 pertence a outra empresa!</source>
+        <translation>Label %1 belongs to another company!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já passou pelo Estorno!</source>
+        <translation>Label %1 has already been reversed!</translation>
+    </message>
+    <message>
+        <source>O Estorno da Etiqueta %1 já aguarda aprovação!</source>
+        <translation>The reversal of Label %1 already awaits approval!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.</source>
+        <translation>ATTENTION: The last label produced could not be reversed.</translation>
+    </message>
+    <message>
+        <source>A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção Etiqueta: %2!</source>
+        <translation>It exceeded the limit of %1 seconds set up. Label Production Date: %2!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já foi encerrada.</source>
+        <translation>Production Order %1 has already been closed.</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Estornada</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <source>Estorno aguardando aprovação</source>
+        <translation>Reversal awaiting approval</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>The Label is Cancelled!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>The Reversal reason is required!</translation>
+    </message>
+    <message>
+        <source>O Motivo de Estorno informado(%1) não foi encontrado!</source>
+        <translation>The Reversal Reason entered(%1) was not found!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo!</source>
+        <translation>The reason is required!</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,113 @@
     </message>
 </context>
 <context>
+    <name>TEstornoEtiqueta</name>
+    <message>
+        <source>pela Desossa!</source>
+        <translation>por el Deshuesado!</translation>
+    </message>
+    <message>
+        <source>pelo Miúdos!</source>
+        <translation>por Menudencias!</translation>
+    </message>
+    <message>
+        <source>pelo Embutidos!</source>
+        <translation>por Embutidos!</translation>
+    </message>
+    <message>
+        <source>pelo Industrializados!</source>
+        <translation>por Industrializados!</translation>
+    </message>
+    <message>
+        <source>pelo Tendal!</source>
+        <translation>por el Tendal!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente! [%1]</source>
+        <translation>¡Número de Etiqueta inexistente! [%1]</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta realizado com sucesso!</source>
+        <translation>¡Anulación de Etiqueta realizada con éxito!</translation>
+    </message>
+    <message>
+        <source>Estorno encaminhado para aprovação!</source>
+        <translation>¡Anulación enviada para aprobación!</translation>
+    </message>
+    <message>
+        <source>Deseja estornar a última pesagem?</source>
+        <translation>¿Desea anular el último pesaje?</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!</source>
+        <translation>ATENCIÓN: ¡Es necesario configurar en los parámetros de producción el motivo de la anulación!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de Trabalho ou esta O.P! </source>
+        <translation>ATENCIÓN: ¡No se encontró la última etiqueta para esta Estación de Trabajo o esta O.P! </translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente!</source>
+        <translation>¡Número de Etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Última etiqueta gerada através da Pré-Etiqueta. Utilize o botão &quot;Estorno&quot; !</source>
+        <translation>¡Operación no permitida! Última etiqueta generada a través de la Pre-Etiqueta. ¡Utilice el botón &quot;Anulación&quot;!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o usuário: em Parâmetros Módulo Produção -&gt; Aba Permissões -&gt; Aba Estorno Produção.</source>
+        <translation>ATENCIÓN: Es necesario configurar el permiso de Anulación de Producción para el usuario: en Parámetros Módulo Producción -&gt; Pestaña Permisos -&gt; Pestaña Anulación de Producción.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 pertence a outra empresa!</source>
+        <translation>¡La Etiqueta %1 pertenece a otra empresa!</translation>
+    </message>
+    <message>
+        <source>Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a cópia! [%2]</source>
+        <translation>¡Layout (%1) se encuentra Inactivo! ¡Cambie el layout del Producto Origen para continuar con la copia! [%2]</translation>
+    </message>
+    <message>
+        <source>A Etiqueda informada [%1] encontra-se BLOQUEADA! Não é possível efetuar o estorno!</source>
+        <translation>¡La Etiqueta informada [%1] se encuentra BLOQUEADA! ¡No es posible efectuar la anulación!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 não possui área produtora válida e não pode ser estornada!</source>
+        <translation>¡La Etiqueta %1 no tiene área productora válida y no puede ser anulada!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 deverá ser estornada %2</source>
+        <translation>La Etiqueta %1 deberá ser anulada %2</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já passou pelo Estorno!</source>
+        <translation>¡La Etiqueta %1 ya fue anulada!</translation>
+    </message>
+    <message>
+        <source>O Estorno da Etiqueta %1 já aguarda aprovação!</source>
+        <translation>¡La anulación de la Etiqueta %1 ya espera aprobación!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já foi Expedida!</source>
+        <translation>¡La Etiqueta %1 ya fue Expedida!</translation>
+    </message>
+    <message>
+        <source>Atenção! Essa etiqueta pertence ao Pallet %1 já finalizado, caso confirme a operação uma nova Etiqueta de Pallet será impressa!</source>
+        <translation>¡Atención! Esta etiqueta pertenece al Pallet %1 ya finalizado, si confirma la operación se imprimirá una nueva Etiqueta de Pallet!</translation>
+    </message>
+    <message>
+        <source>A nova Etiqueta do Pallet %1 não foi impressa!</source>
+        <translation>¡La nueva Etiqueta del Pallet %1 no fue impresa!</translation>
+    </message>
+    <message>
+        <source>Estorno de Etiqueta</source>
+        <translation>Anulación de Etiqueta</translation>
+    </message>
+</context>
+<context>
     <name>korva::Lampada</name>
     <message>
         <location filename="../src/station/Lampada.cpp" line="17"/>
@@ -1174,6 +1281,209 @@ Informe el producto que será producido.</translation>
         <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetasDetalhe</name>
+    <message>
+        <source>Informe o Número da Etiqueta....</source>
+        <translation>Informe el Número de la Etiqueta....</translation>
+    </message>
+    <message>
+        <source>&lt;F5&gt; &amp;OK</source>
+        <translation>&lt;F5&gt; &amp;OK</translation>
+    </message>
+    <message>
+        <source>&lt;F4&gt; &amp;Cancela</source>
+        <translation>&lt;F4&gt; &amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Leitor</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Leitor conectado</source>
+        <translation>Lector conectado</translation>
+    </message>
+    <message>
+        <source>&lt;F8&gt; Configurar</source>
+        <translation>&lt;F8&gt; Configurar</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pré-Etiqueta</source>
+        <translation>Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Pesquisa Produto (F3)</source>
+        <translation>Buscar Producto (F3)</translation>
+    </message>
+    <message>
+        <source>Detalhes da Etiqueta</source>
+        <translation>Detalles de la Etiqueta</translation>
+    </message>
+    <message>
+        <source>Motivo Estorno</source>
+        <translation>Motivo de Anulación</translation>
+    </message>
+    <message>
+        <source>Pesquisa Motivo (F3)</source>
+        <translation>Buscar Motivo (F3)</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Número de Série</source>
+        <translation>Número de Serie</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Data de Produção</source>
+        <translation>Fecha de Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Peso Bruto</source>
+        <translation>Peso Bruto</translation>
+    </message>
+    <message>
+        <source>Tara</source>
+        <translation>Tara</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Peso Neto</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Segundas Vias</source>
+        <translation>Segundas Vías</translation>
+    </message>
+    <message>
+        <source>ID Pré-Etiqueta</source>
+        <translation>ID Pre-Etiqueta</translation>
+    </message>
+    <message>
+        <source>Pré-etiqueta não possui produção relacionada.!</source>
+        <translation>¡La pre-etiqueta no tiene producción relacionada!</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente ou já expedida!</source>
+        <translation>¡Número de Etiqueta inexistente o ya expedida!</translation>
+    </message>
+    <message>
+        <source>Caso a etiqueta for expedida, utilize a reimpressão.</source>
+        <translation>Si la etiqueta fue expedida, utilice la reimpresión.</translation>
+    </message>
+    <message>
+        <source>Número de Etiqueta inexistente !</source>
+        <translation>¡Número de Etiqueta inexistente!</translation>
+    </message>
+    <message>
+        <source>Produto inválido ou com caixas já expedidas!</source>
+        <translation>¡Producto inválido o con cajas ya expedidas!</translation>
+    </message>
+    <message>
+        <source>Caso as caixas forem expedidas, utilize a reimpressão.</source>
+        <translation>Si las cajas fueron expedidas, utilice la reimpresión.</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 pertence a outra empresa!</source>
+        <translation>¡La Etiqueta %1 pertenece a otra empresa!</translation>
+    </message>
+    <message>
+        <source>A Etiqueta %1 já passou pelo Estorno!</source>
+        <translation>¡La Etiqueta %1 ya fue anulada!</translation>
+    </message>
+    <message>
+        <source>O Estorno da Etiqueta %1 já aguarda aprovação!</source>
+        <translation>¡La anulación de la Etiqueta %1 ya espera aprobación!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.</source>
+        <translation>ATENCIÓN: No fue posible anular la última etiqueta producida.</translation>
+    </message>
+    <message>
+        <source>A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção Etiqueta: %2!</source>
+        <translation>¡La misma superó el límite de %1 segundos configurados. Fecha de Producción de la Etiqueta: %2!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 já foi encerrada.</source>
+        <translation>La Orden de Producción %1 ya fue cerrada.</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Estornada</source>
+        <translation>Anulada</translation>
+    </message>
+    <message>
+        <source>Estorno aguardando aprovação</source>
+        <translation>Anulación esperando aprobación</translation>
+    </message>
+    <message>
+        <source>Cancelada</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Etiqueta está Cancelada!</source>
+        <translation>¡La Etiqueta está Cancelada!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo do Estorno!</source>
+        <translation>¡Es necesario informar el motivo de la Anulación!</translation>
+    </message>
+    <message>
+        <source>O Motivo de Estorno informado(%1) não foi encontrado!</source>
+        <translation>¡El Motivo de Anulación informado(%1) no fue encontrado!</translation>
+    </message>
+    <message>
+        <source>É necessário informar o motivo!</source>
+        <translation>¡Es necesario informar el motivo!</translation>
     </message>
 </context>
 <context>
