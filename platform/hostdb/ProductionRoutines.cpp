@@ -249,11 +249,11 @@ EstornoLoteEntrada estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntra
             throw DbError(QStringLiteral("Registro de produção %1 não encontrado.").arg(id));
         if (estorno.toInt() != 0)
             throw DbError(QStringLiteral("O registro de produção %1 já foi estornado.").arg(id));
-        const QVariant pendente = Query::scalar(
-            db,
-            QStringLiteral("SELECT 1 FROM korva_pcp.lote_entrada_estorno_pendente "
-                           "WHERE id_lote_entrada = :id_lote_entrada AND situacao = 'P'"),
-            {{QStringLiteral("id_lote_entrada"), id}});
+        const QVariant pendente =
+            Query::scalar(db,
+                          QStringLiteral("SELECT 1 FROM korva_pcp.lote_entrada_estorno_pendente "
+                                         "WHERE id_lote_entrada = :id_lote_entrada AND situacao = 'P'"),
+                          {{QStringLiteral("id_lote_entrada"), id}});
         if (pendente.isValid())
             throw DbError(
                 QStringLiteral("O estorno do registro de produção %1 já aguarda aprovação.").arg(id));
@@ -270,16 +270,16 @@ EstornoLoteEntrada estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntra
         const QVariant estacao = Connections::sessionValue(db, QStringLiteral("estacao"));
         if (utilizaWorkflowProducao(db)) {
             // The workflow decides: the request waits and the box stays as it is, reason aside.
-            execute(db,
-                    QStringLiteral(
-                        "INSERT INTO korva_pcp.lote_entrada_estorno_pendente (id_lote_entrada, "
-                        "id_motivo_estorno, usuario, estacao, data_solicitacao) "
-                        "SELECT l.id_lote_entrada, CAST(:motivo AS INTEGER), usuario_sessao(), "
-                        "COALESCE(CAST(:estacao AS TEXT), l.nome_terminal), sysdate() "
-                        "FROM korva_pcp.lote_entrada l WHERE l.id_lote_entrada = :id_lote_entrada"),
-                    {{QStringLiteral("motivo"), motivo},
-                     {QStringLiteral("estacao"), estacao},
-                     {QStringLiteral("id_lote_entrada"), id}});
+            execute(
+                db,
+                QStringLiteral("INSERT INTO korva_pcp.lote_entrada_estorno_pendente (id_lote_entrada, "
+                               "id_motivo_estorno, usuario, estacao, data_solicitacao) "
+                               "SELECT l.id_lote_entrada, CAST(:motivo AS INTEGER), usuario_sessao(), "
+                               "COALESCE(CAST(:estacao AS TEXT), l.nome_terminal), sysdate() "
+                               "FROM korva_pcp.lote_entrada l WHERE l.id_lote_entrada = :id_lote_entrada"),
+                {{QStringLiteral("motivo"), motivo},
+                 {QStringLiteral("estacao"), estacao},
+                 {QStringLiteral("id_lote_entrada"), id}});
             execute(db,
                     QStringLiteral("UPDATE korva_pcp.lote_entrada SET id_motivo_estorno = :motivo "
                                    "WHERE id_lote_entrada = :id_lote_entrada"),

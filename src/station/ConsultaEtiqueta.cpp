@@ -28,8 +28,9 @@ QDateTime EtiquetaConsultada::dataEtiqueta() const {
 
 NumeracaoCaixa NumeracaoCaixa::daEmpresa(int codigoEmpresa) {
     Query q;
-    q.setSql(QStringLiteral("SELECT /*PRG# 4903*/ formato_numero_caixa, imprime_empresa\n"
-                            "  FROM korva_pcp.parametro_numero_etiqueta WHERE codigo_empresa = :codigo_empresa"));
+    q.setSql(
+        QStringLiteral("SELECT /*PRG# 4903*/ formato_numero_caixa, imprime_empresa\n"
+                       "  FROM korva_pcp.parametro_numero_etiqueta WHERE codigo_empresa = :codigo_empresa"));
     q.bind(QStringLiteral("codigo_empresa"), codigoEmpresa);
     q.exec();
     NumeracaoCaixa n;
@@ -115,14 +116,15 @@ QString sql(Chave chave) {
         s += QStringLiteral("       pa.mensagem_erro, pa.id_pre_etiqueta\n"
                             "  FROM korva_pcp.producao_automatica pa\n"
                             "  JOIN korva_pcp.lote_entrada l ON l.id_lote_entrada = pa.id_lote_entrada\n") +
-             QString::fromUtf8(kJuncoes) +
-             QStringLiteral(" WHERE pa.id_pre_etiqueta = :id_pre_etiqueta\n") + QString::fromUtf8(kEmEstoque);
+             QString::fromUtf8(kJuncoes) + QStringLiteral(" WHERE pa.id_pre_etiqueta = :id_pre_etiqueta\n") +
+             QString::fromUtf8(kEmEstoque);
         break;
     case Chave::Numero:
     case Chave::Id:
     case Chave::Produto:
-        s += QStringLiteral("       CAST(NULL AS TEXT) AS mensagem_erro, CAST(NULL AS INTEGER) AS id_pre_etiqueta\n"
-                            "  FROM korva_pcp.lote_entrada l\n") +
+        s += QStringLiteral(
+                 "       CAST(NULL AS TEXT) AS mensagem_erro, CAST(NULL AS INTEGER) AS id_pre_etiqueta\n"
+                 "  FROM korva_pcp.lote_entrada l\n") +
              QString::fromUtf8(kJuncoes);
         if (chave == Chave::Numero)
             s += QStringLiteral(
@@ -208,8 +210,8 @@ EtiquetaConsultada ultimaDoProduto(const QString& codigoProduto, int codigoEmpre
     const QString t = codigoProduto.trimmed();
     if (!soDigitos().match(t).hasMatch() || t.size() > 9)
         return {};
-    return abre(Chave::Produto,
-                {{QStringLiteral("codigo_produto"), t.toLongLong()}, {QStringLiteral("codigo_empresa"), codigoEmpresa}});
+    return abre(Chave::Produto, {{QStringLiteral("codigo_produto"), t.toLongLong()},
+                                 {QStringLiteral("codigo_empresa"), codigoEmpresa}});
 }
 
 QVariant idMotivo(const QString& texto) {

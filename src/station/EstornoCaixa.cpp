@@ -9,7 +9,8 @@ namespace korva {
 using platform::Query;
 
 bool CaixaEstorno::palletFechadoComOutras() const {
-    return !idPallet.isNull() && itemImprimePallet && situacaoPallet != QLatin1String("I") && caixasPallet > 1;
+    return !idPallet.isNull() && itemImprimePallet && situacaoPallet != QLatin1String("I") &&
+           caixasPallet > 1;
 }
 
 QString CaixaEstorno::sql() {
@@ -18,7 +19,8 @@ QString CaixaEstorno::sql() {
         "       l.id_item_tabela_pcp, l.id_item_pedido_lote, l.id_pallet, l.segunda_via, l.reprocessamento,\n"
         "       COALESCE(i.id_layout_exp, m.id_layout_exp) AS id_layout_exp,\n"
         "       CASE WHEN li.id_layout_exp IS NOT NULL THEN li.ativo ELSE lm.ativo END AS ativo,\n"
-        "       COALESCE(l.bloqueado, 0) AS bloqueado, COALESCE(p.utiliza_pre_pesagem, 0) AS utiliza_pre_pesagem,\n"
+        "       COALESCE(l.bloqueado, 0) AS bloqueado, COALESCE(p.utiliza_pre_pesagem, 0) AS "
+        "utiliza_pre_pesagem,\n"
         "       COALESCE(t.origem, pl.origem) AS origem, COALESCE(l.estorno, 0) AS estorno,\n"
         "       COALESCE(l.expedido, 0) AS expedido,\n"
         "       CASE WHEN EXISTS (SELECT 1 FROM korva_pcp.producao_automatica pa\n"
@@ -30,7 +32,8 @@ QString CaixaEstorno::sql() {
         "       i.id_layout_exp_secundario, i.id_idioma, p.codigo_produto,\n"
         "       i.qtd_minima_pecas AS qtde_min_pecas, i.qtd_maxima_pecas AS qtde_max_pecas,\n"
         "       COALESCE(lp.codigo_empresa, t.codigo_empresa) AS codigo_empresa,\n"
-        "       COALESCE(i.imprime_etiqueta_pallet, 0) AS imprime_etiqueta_pallet, pal.situacao AS situacao_pallet,\n"
+        "       COALESCE(i.imprime_etiqueta_pallet, 0) AS imprime_etiqueta_pallet, pal.situacao AS "
+        "situacao_pallet,\n"
         "       (SELECT COUNT(*) FROM korva_pcp.lote_entrada le WHERE le.id_pallet = l.id_pallet) AS qtde\n"
         "  FROM korva_pcp.lote_entrada l\n"
         "  JOIN korva_ven.produto p ON p.sequencial_produto = l.sequencial_produto\n"
@@ -52,7 +55,9 @@ std::optional<CaixaEstorno> CaixaEstorno::Q_Produto(qint64 idLoteEntrada) {
     q.exec();
     if (!q.next())
         return std::nullopt;
-    const auto inteiro = [&q](const char* coluna) { return qRound(q.value(QLatin1String(coluna)).toDouble()); };
+    const auto inteiro = [&q](const char* coluna) {
+        return qRound(q.value(QLatin1String(coluna)).toDouble());
+    };
     CaixaEstorno c;
     c.idLoteEntrada = q.value(QStringLiteral("id_lote_entrada")).toLongLong();
     c.numeroCaixa = q.value(QStringLiteral("numero_caixa")).toString().trimmed();
@@ -108,10 +113,11 @@ Resultado executa(qint64 idLoteEntrada, const QVariant& idMotivoEstorno) {
     const QVariant descricao =
         idMotivoEstorno.isNull()
             ? QVariant()
-            : Query::scalar(db,
-                            QStringLiteral("SELECT /*PRG# 4902*/ descricao FROM korva_pcp.motivo_estorno_producao "
-                                           "WHERE id_motivo_estorno = :id_motivo_estorno"),
-                            {{QStringLiteral("id_motivo_estorno"), idMotivoEstorno}});
+            : Query::scalar(
+                  db,
+                  QStringLiteral("SELECT /*PRG# 4902*/ descricao FROM korva_pcp.motivo_estorno_producao "
+                                 "WHERE id_motivo_estorno = :id_motivo_estorno"),
+                  {{QStringLiteral("id_motivo_estorno"), idMotivoEstorno}});
     Query::execute(db,
                    QStringLiteral(" UPDATE /*PRG# 4902*/ korva_pcp.producao_automatica "
                                   "    SET id_lote_entrada = null, mensagem_erro = :mensagem "

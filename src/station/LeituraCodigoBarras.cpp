@@ -17,14 +17,14 @@ Leitura numeroCaixa(const QString& codigo, bool imprimeEmpresa) {
         return leitura;
     // Q_ParametoCodigoBarras: the items of the layouts for a code of this length.
     Query q;
-    q.setSql(QStringLiteral(
-        "SELECT /*PRG# 4903*/ i.id_parametro_codigo_barras, upper(i.coluna_relacionada) AS coluna_relacionada,\n"
-        "       i.posicao, i.qtd_digitos\n"
-        "  FROM korva_pcp.item_parametro_codigo_barras i\n"
-        "  JOIN korva_pcp.parametro_codigo_barras p\n"
-        "    ON p.id_parametro_codigo_barras = i.id_parametro_codigo_barras\n"
-        " WHERE p.campo_chave = :tamanho\n"
-        " ORDER BY i.id_parametro_codigo_barras, i.id_item_parametro_codigo_barras"));
+    q.setSql(QStringLiteral("SELECT /*PRG# 4903*/ i.id_parametro_codigo_barras, upper(i.coluna_relacionada) "
+                            "AS coluna_relacionada,\n"
+                            "       i.posicao, i.qtd_digitos\n"
+                            "  FROM korva_pcp.item_parametro_codigo_barras i\n"
+                            "  JOIN korva_pcp.parametro_codigo_barras p\n"
+                            "    ON p.id_parametro_codigo_barras = i.id_parametro_codigo_barras\n"
+                            " WHERE p.campo_chave = :tamanho\n"
+                            " ORDER BY i.id_parametro_codigo_barras, i.id_item_parametro_codigo_barras"));
     q.bind(QStringLiteral("tamanho"), int(codigo.size()));
     q.exec();
     struct Item {

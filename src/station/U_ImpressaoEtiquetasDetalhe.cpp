@@ -273,8 +273,10 @@ void TF_ImpressaoEtiquetasDetalhe::Dispoe() {
 }
 
 void TF_ImpressaoEtiquetasDetalhe::LigaSinais() {
-    connect(VemticRadioButton1, &QRadioButton::clicked, this, guarded([this](bool) { VemticRadioButton1Click(); }));
-    connect(VemticRadioButton2, &QRadioButton::clicked, this, guarded([this](bool) { VemticRadioButton2Click(); }));
+    connect(VemticRadioButton1, &QRadioButton::clicked, this,
+            guarded([this](bool) { VemticRadioButton1Click(); }));
+    connect(VemticRadioButton2, &QRadioButton::clicked, this,
+            guarded([this](bool) { VemticRadioButton2Click(); }));
     // At most one kind is ticked; ticking one unticks the others and runs its action.
     connect(CheckBox1, &QCheckBox::clicked, this, guarded([this](bool) { TipoEtiqueta(); }));
     connect(CheckBox3, &QCheckBox::clicked, this, guarded([this](bool) { TipoPreEtiqueta(); }));
@@ -513,8 +515,8 @@ void TF_ImpressaoEtiquetasDetalhe::TipoProduto() {
 }
 
 void TF_ImpressaoEtiquetasDetalhe::LimpaDetalhes() {
-    for (QLabel* l : {lblProduto, lblLote, lblDataProducao, lblQuantidade, lblNumeroSerie, lblUsuario, lblSituacao,
-                      lblSegundasVias, lblIDPreEtiqueta})
+    for (QLabel* l : {lblProduto, lblLote, lblDataProducao, lblQuantidade, lblNumeroSerie, lblUsuario,
+                      lblSituacao, lblSegundasVias, lblIDPreEtiqueta})
         l->clear();
     for (QLabel* l : {lblPesoBruto, lblTara, lblPesoLiquido})
         l->setText(QStringLiteral("0.0"));
@@ -650,17 +652,20 @@ bool TF_ImpressaoEtiquetasDetalhe::aceita(const EtiquetaConsultada& e) {
         if (!data.isValid() || data.secsTo(DataHoraServidor()) > limiteTempoEstornoEtiqueta) {
             m_etiqueta = {};
             SpeedButton2->setEnabled(false);
-            UiSeam::warning(tr("Atenção"),
-                            tr("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.") + QLatin1Char('\n') +
-                                tr("A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção "
-                                   "Etiqueta: %2!")
-                                    .arg(limiteTempoEstornoEtiqueta)
-                                    .arg(data.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+            UiSeam::warning(
+                tr("Atenção"),
+                tr("ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.") + QLatin1Char('\n') +
+                    tr("A mesma ultrapassou o limite de %1 segundos parametrizados. Data Produção "
+                       "Etiqueta: %2!")
+                        .arg(limiteTempoEstornoEtiqueta)
+                        .arg(data.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
             return false;
         }
     }
-    if (estorno && ConsultaEtiqueta::situacaoOrdem(e.valor(QStringLiteral("id_tabela_pcp"))) != QLatin1String("A"))
-        return recusa(tr("A Ordem de Produção %1 já foi encerrada.").arg(e.texto(QStringLiteral("id_tabela_pcp"))));
+    if (estorno &&
+        ConsultaEtiqueta::situacaoOrdem(e.valor(QStringLiteral("id_tabela_pcp"))) != QLatin1String("A"))
+        return recusa(
+            tr("A Ordem de Produção %1 já foi encerrada.").arg(e.texto(QStringLiteral("id_tabela_pcp"))));
     // The box's label language becomes the station's, as every label read does.
     if (m_estacao)
         m_estacao->estado.idioma_padrao = e.valor(QStringLiteral("id_idioma"));
@@ -672,8 +677,8 @@ bool TF_ImpressaoEtiquetasDetalhe::aceita(const EtiquetaConsultada& e) {
 void TF_ImpressaoEtiquetasDetalhe::mostraDetalhes(const EtiquetaConsultada& e) {
     lblProduto->setText(e.codigoProduto() + QStringLiteral(" - ") + e.texto(QStringLiteral("descricao")));
     lblLote->setText(e.texto(QStringLiteral("numero_lote")));
-    lblDataProducao->setText(
-        platform::toDateTime(e.valor(QStringLiteral("data_producao"))).toString(QStringLiteral("dd/MM/yyyy")));
+    lblDataProducao->setText(platform::toDateTime(e.valor(QStringLiteral("data_producao")))
+                                 .toString(QStringLiteral("dd/MM/yyyy")));
     lblQuantidade->setText(e.texto(QStringLiteral("quantidade")));
     lblNumeroSerie->setText(e.numeroCaixa());
     lblPesoBruto->setText(FormataPeso(e.pesoBruto()));
@@ -723,9 +728,13 @@ void TF_ImpressaoEtiquetasDetalhe::PesquisaMotivo(LineEdit* c, QLabel* descricao
     if (!F_PesquisaGlobal5)
         createSharedLookupDialogs();
     const QString sql =
-        estorno ? QStringLiteral("SELECT id_motivo_estorno AS %1, descricao AS %2 FROM korva_pcp.motivo_estorno_producao")
-                : QStringLiteral("SELECT id_motivo_segunda_via AS %1, descricao AS %2 FROM korva_pcp.motivo_segunda_via");
-    const QVariant escolhido = F_PesquisaGlobal5->Open(sql.arg(NomeColuna(tr("Código")), NomeColuna(tr("Descrição"))), 1);
+        estorno
+            ? QStringLiteral(
+                  "SELECT id_motivo_estorno AS %1, descricao AS %2 FROM korva_pcp.motivo_estorno_producao")
+            : QStringLiteral(
+                  "SELECT id_motivo_segunda_via AS %1, descricao AS %2 FROM korva_pcp.motivo_segunda_via");
+    const QVariant escolhido =
+        F_PesquisaGlobal5->Open(sql.arg(NomeColuna(tr("Código")), NomeColuna(tr("Descrição"))), 1);
     if (escolhido.isNull())
         return;
     c->setText(escolhido.toString());
@@ -769,7 +778,8 @@ void TF_ImpressaoEtiquetasDetalhe::SpeedButton2Click() {
             return;
         }
         if (texto.isEmpty()) {
-            TF_ImpressaoEtiquetasMensagem::mostra(tr("É necessário informar o motivo do Estorno!"), QColor(Qt::red));
+            TF_ImpressaoEtiquetasMensagem::mostra(tr("É necessário informar o motivo do Estorno!"),
+                                                  QColor(Qt::red));
             edtMotivoEstorno->setFocus(Qt::OtherFocusReason);
             return;
         }

@@ -37,10 +37,10 @@ public:
     ~TF_ImpressaoEtiquetasDetalhe() override;
 
     // ---- Set by the caller ----
-    QString origemChamada = QStringLiteral("NORMAL");     // "ESTORNO_PRODUCAO" for a reversal
-    QString v_OrigemEstorno = QStringLiteral("ESTORNO");  // "ULTIMA_ETIQUETA" for the last label
-    int empresaLinha = 0;                                 // the company of the station's line
-    int limiteTempoEstornoEtiqueta = 5;                   // seconds a last label may be reversed in
+    QString origemChamada = QStringLiteral("NORMAL");    // "ESTORNO_PRODUCAO" for a reversal
+    QString v_OrigemEstorno = QStringLiteral("ESTORNO"); // "ULTIMA_ETIQUETA" for the last label
+    int empresaLinha = 0;                                // the company of the station's line
+    int limiteTempoEstornoEtiqueta = 5;                  // seconds a last label may be reversed in
     bool cancelou = false;
     TParametrizacaoPeriferico parametroPeriferico;
     QString DadosEntrada; // the code just received from the reader
@@ -79,7 +79,7 @@ public:
     platform::LineEdit* Edit3 = nullptr;
     QToolButton* btnMotivoSegundaVia = nullptr;
     QLabel* Label21 = nullptr;
-    Lampada* ComLed3 = nullptr;          // the dialog's reader port: green while open
+    Lampada* ComLed3 = nullptr;             // the dialog's reader port: green while open
     QToolButton* B_ConfigScanner = nullptr; // "<F8> Configurar"
 
     // ---- What OK hands over ----

@@ -13,8 +13,8 @@
 #include "devices/U_BalancaEstacao.h"
 #include "devices/U_LeitorCodigoEstacao.h"
 
-#include <db/CachedDataSet.h>
 #include <common/Abort.h>
+#include <db/CachedDataSet.h>
 #include <db/Errors.h>
 #include <widgets/EventGuard.h>
 #include <widgets/LineEdit.h>
@@ -120,7 +120,8 @@ void TEstornoEtiqueta::EstornoTotal() {
     // The reversal is done whatever becomes of the pallet's new label: the operator is told both.
     QString erroPallet;
     const bool palletImpresso = !estornada || EtiquetaPallet(palletNovo, erroPallet);
-    mensagem(estornada ? tr("Estorno de Etiqueta realizado com sucesso!") : tr("Estorno encaminhado para aprovação!"),
+    mensagem(estornada ? tr("Estorno de Etiqueta realizado com sucesso!")
+                       : tr("Estorno encaminhado para aprovação!"),
              kAzul);
     AvisaPallet(palletImpresso, palletNovo, erroPallet);
     AtualizaTela();
@@ -131,7 +132,8 @@ void TEstornoEtiqueta::EstornoTotal() {
 
 void TEstornoEtiqueta::EstornoUltima() {
     if (!m_f.b_EstornaUltimaEtiqueta->isEnabled() ||
-        !TF_ImpressaoEtiquetasMensagem::mostra(tr("Deseja estornar a última pesagem?"), QColor(Qt::black), true)) {
+        !TF_ImpressaoEtiquetasMensagem::mostra(tr("Deseja estornar a última pesagem?"), QColor(Qt::black),
+                                               true)) {
         Finaliza();
         return;
     }
@@ -139,15 +141,17 @@ void TEstornoEtiqueta::EstornoUltima() {
         return;
     const QVariant motivo = m_f.parametros.id_motivo_estorno;
     if (motivo.isNull() || motivo.toString().trimmed().isEmpty() || motivo.toLongLong() == 0) {
-        UiSeam::warning(tr("Atenção"),
-                        tr("ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!"));
+        UiSeam::warning(
+            tr("Atenção"),
+            tr("ATENÇÃO: É necessário configurar nos parâmetros da produção o motivo do estorno!"));
         return;
     }
     Prepara();
     const QVariant id = UltimaCaixa();
     if (id.isNull()) {
-        UiSeam::warning(tr("Atenção"), tr("ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de "
-                                          "Trabalho ou esta O.P! "));
+        UiSeam::warning(tr("Atenção"),
+                        tr("ATENÇÃO: Não foi encontrada a última etiqueta para esta Estação de "
+                           "Trabalho ou esta O.P! "));
         return Encerra(Saida::Interrompe);
     }
     TF_ImpressaoEtiquetasDetalhe& dlg = *m_dialogo;
@@ -214,9 +218,10 @@ QVariant TEstornoEtiqueta::UltimaCaixa() {
 bool TEstornoEtiqueta::PermissaoConfigurada() {
     if (!m_f.login().formaLeituraEstorno().isEmpty())
         return true;
-    UiSeam::warning(tr("Atenção"), tr("ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o "
-                                      "usuário: em Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno "
-                                      "Produção."));
+    UiSeam::warning(tr("Atenção"),
+                    tr("ATENÇÃO: É necessário configurar a permissão de Estorno Produção para o "
+                       "usuário: em Parâmetros Módulo Produção -> Aba Permissões -> Aba Estorno "
+                       "Produção."));
     return false;
 }
 
@@ -228,16 +233,18 @@ TEstornoEtiqueta::Saida TEstornoEtiqueta::ConfereCaixa(const CaixaEstorno& caixa
         return Saida::Fecha;
     }
     if (total && !caixa.ativo.isNull() && caixa.ativo.toInt() == 0) {
-        UiSeam::warning(m_f.windowTitle(),
-                        tr("Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir "
-                           "com a cópia! [%2]")
-                            .arg(caixa.idLayoutExp.toString(), numero));
+        UiSeam::warning(
+            m_f.windowTitle(),
+            tr("Layout (%1) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir "
+               "com a cópia! [%2]")
+                .arg(caixa.idLayoutExp.toString(), numero));
         return Saida::Interrompe;
     }
     if (caixa.bloqueado) {
-        UiSeam::warning(m_f.windowTitle(),
-                        tr("A Etiqueda informada [%1] encontra-se BLOQUEADA! Não é possível efetuar o estorno!")
-                            .arg(numero));
+        UiSeam::warning(
+            m_f.windowTitle(),
+            tr("A Etiqueda informada [%1] encontra-se BLOQUEADA! Não é possível efetuar o estorno!")
+                .arg(numero));
         return Saida::Interrompe;
     }
     const QString area = palavrasArea(caixa.origem);
@@ -284,7 +291,7 @@ TEstornoEtiqueta::Saida TEstornoEtiqueta::ConferePallet(const CaixaEstorno& caix
 // ---- The change ----
 
 std::optional<EstornoCaixa::Resultado> TEstornoEtiqueta::Executa(const CaixaEstorno& caixa,
-                                                                  const QVariant& idMotivo) {
+                                                                 const QVariant& idMotivo) {
     try {
         return EstornoCaixa::executa(caixa.idLoteEntrada, idMotivo);
     } catch (const platform::DbError&) {

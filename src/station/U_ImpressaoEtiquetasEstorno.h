@@ -37,8 +37,8 @@ private:
 
     bool PermissaoConfigurada();
     void Prepara();
-    void Restaura();   // closing steps 1 to 4
-    void Finaliza();   // closing step 5
+    void Restaura(); // closing steps 1 to 4
+    void Finaliza(); // closing step 5
     void Encerra(Saida saida);
     // The checks of a box before anything changes; Continua when it may be reversed.
     Saida ConfereCaixa(const CaixaEstorno& caixa, bool total);

@@ -57,13 +57,16 @@ void PlantaEstorno::direitos(const QString& tipo, const QVariant& formaLeitura) 
 }
 
 void PlantaEstorno::caixa(qint64 id, const QString& numero, int segundos, int ordem, int item) {
-    const QDateTime feita =
-        QDateTime::fromString(QString::fromLatin1(PlantaProducao::kRelogio), QStringLiteral("yyyy-MM-dd HH:mm:ss"))
-            .addSecs(-segundos);
-    exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, tara_total, "
-         "quantidade, data_producao, data_etiqueta, producao, id_parametro_lote, id_tabela_pcp, id_item_tabela_pcp, "
+    const QDateTime feita = QDateTime::fromString(QString::fromLatin1(PlantaProducao::kRelogio),
+                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                .addSecs(-segundos);
+    exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+         "tara_total, "
+         "quantidade, data_producao, data_etiqueta, producao, id_parametro_lote, id_tabela_pcp, "
+         "id_item_tabela_pcp, "
          "id_linha_producao, nome_terminal, usuario_criacao) "
-         "VALUES (:id, :numero, 1, 20.125, 0.5, 12, :hoje, :feita, 1, 1, :ordem, :item, 10, :terminal, 'OPERADOR')",
+         "VALUES (:id, :numero, 1, 20.125, 0.5, 12, :hoje, :feita, 1, 1, :ordem, :item, 10, :terminal, "
+         "'OPERADOR')",
          {{"id", id},
           {"numero", numero},
           {"hoje", PlantaProducao::hoje()},
@@ -75,7 +78,8 @@ void PlantaEstorno::caixa(qint64 id, const QString& numero, int segundos, int or
 
 void PlantaEstorno::caixaCompleta(qint64 id) {
     caixa(id, numero(id));
-    exec("INSERT INTO korva_pcp.prateleira (id_prateleira, codigo_empresa, numero_prateleira) VALUES (1, 1, 1)");
+    exec("INSERT INTO korva_pcp.prateleira (id_prateleira, codigo_empresa, numero_prateleira) VALUES (1, 1, "
+         "1)");
     exec("INSERT INTO korva_pcp.item_prateleira (id_item_prateleira, id_prateleira, ordem, id_lote_entrada) "
          "VALUES (1, 1, 1, :id), (2, 1, 2, NULL)",
          {{"id", id}});
@@ -85,7 +89,8 @@ void PlantaEstorno::caixaCompleta(qint64 id) {
     exec("INSERT INTO korva_pcp.etiqueta_interna (id_etiqueta_interna, codigo_barra, id_lote_entrada) "
          "VALUES (1, '0000100000100100000001', :id)",
          {{"id", id}});
-    exec("INSERT INTO korva_pcp.producao_automatica (id_producao_automatica, id_linha_producao, id_pre_etiqueta, "
+    exec("INSERT INTO korva_pcp.producao_automatica (id_producao_automatica, id_linha_producao, "
+         "id_pre_etiqueta, "
          "id_lote_entrada, id_tabela_pcp) VALUES (1, 10, 777, :id, 100)",
          {{"id", id}});
 }
@@ -95,7 +100,8 @@ QStringList PlantaEstorno::retrato() {
         "SELECT id_lote_entrada, numero_caixa, estorno, producao, id_pallet, id_motivo_estorno, expedido "
         "FROM korva_pcp.lote_entrada ORDER BY id_lote_entrada",
         "SELECT id_item_prateleira, id_lote_entrada FROM korva_pcp.item_prateleira ORDER BY 1",
-        "SELECT id_saida_producao_processos, id_lote_entrada FROM korva_pcp.saida_producao_processos ORDER BY 1",
+        "SELECT id_saida_producao_processos, id_lote_entrada FROM korva_pcp.saida_producao_processos ORDER "
+        "BY 1",
         "SELECT id_etiqueta_interna, id_lote_entrada FROM korva_pcp.etiqueta_interna ORDER BY 1",
         "SELECT id_producao_automatica, id_lote_entrada, mensagem_erro FROM korva_pcp.producao_automatica "
         "ORDER BY 1",

@@ -43,7 +43,9 @@ public:
     AmbienteEstacao& amb() { return *m_amb; }
     PlantaProducao& planta() { return *m_planta; }
     void exec(const QString& sql, const QVariantMap& params = {}) { m_amb->exec(sql, params); }
-    QVariant scalar(const QString& sql, const QVariantMap& params = {}) { return m_amb->db().scalar(sql, params); }
+    QVariant scalar(const QString& sql, const QVariantMap& params = {}) {
+        return m_amb->db().scalar(sql, params);
+    }
 
     // The number the station prints for sequence value `sequencia` (nine digits and the factory code).
     static QString numero(qint64 sequencia);

@@ -125,19 +125,21 @@ private slots:
         auto e = m_planta->abreEstacao();
         EstacaoEstorno& f = *e->form;
         produz(f);
-        QCOMPARE(numerosListados(f.grdResumo), (QStringList{PlantaEstorno::numero(5001), PlantaEstorno::numero(5002)}));
+        QCOMPARE(numerosListados(f.grdResumo),
+                 (QStringList{PlantaEstorno::numero(5001), PlantaEstorno::numero(5002)}));
         script.shown.clear();
         f11(script, f, [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
         QCOMPARE(mostrado(script), QStringList{kSucesso});
 
         QCOMPARE(m_planta->retrato(),
-                 (QStringList{"5001|000005001001|1|0||2|0", "5002|000005002001|0|1|||0", "--", "1|", "2|", "--",
-                              "--", "1|", "--", "1||REGISTRO ESTORNADO - < PESO INCORRETO > ", "--",
+                 (QStringList{"5001|000005001001|1|0||2|0", "5002|000005002001|0|1|||0", "--", "1|", "2|",
+                              "--", "--", "1|", "--", "1||REGISTRO ESTORNADO - < PESO INCORRETO > ", "--",
                               "5001|2|PESO INCORRETO", "--", "--", "--"}));
-        QCOMPARE(m_planta
-                     ->scalar("SELECT estacao FROM korva_pcp.lote_entrada_estornado WHERE id_lote_entrada = 5001")
-                     .toString(),
-                 QStringLiteral("ESTACAO01"));
+        QCOMPARE(
+            m_planta
+                ->scalar("SELECT estacao FROM korva_pcp.lote_entrada_estornado WHERE id_lote_entrada = 5001")
+                .toString(),
+            QStringLiteral("ESTACAO01"));
         // The recent boxes no longer list it.
         QCOMPARE(numerosListados(f.grdResumo), QStringList{PlantaEstorno::numero(5002)});
         f.close();
@@ -148,35 +150,40 @@ private slots:
         QTest::addColumn<QStringList>("preparo");
         QTest::addColumn<QString>("mensagem");
         const QString caixa = PlantaEstorno::numero(5001);
-        QTest::newRow("estornada") << QStringList{"UPDATE korva_pcp.lote_entrada SET estorno = 1, producao = 0"}
-                                   << kJanela + ": A Etiqueta " + caixa + " já passou pelo Estorno!";
+        QTest::newRow("estornada")
+            << QStringList{"UPDATE korva_pcp.lote_entrada SET estorno = 1, producao = 0"}
+            << kJanela + ": A Etiqueta " + caixa + " já passou pelo Estorno!";
         QTest::newRow("expedida") << QStringList{"UPDATE korva_pcp.lote_entrada SET expedido = 1"}
-                                  << kJanela + ": Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta "
-                                               "for expedida, utilize a reimpressão.";
+                                  << kJanela +
+                                         ": Número de Etiqueta inexistente ou já expedida!\rCaso a etiqueta "
+                                         "for expedida, utilize a reimpressão.";
         QTest::newRow("bloqueada") << QStringList{"UPDATE korva_pcp.lote_entrada SET bloqueado = 1"}
                                    << "warning: A Etiqueda informada [" + caixa +
                                           "] encontra-se BLOQUEADA! Não é possível efetuar o estorno!";
-        QTest::newRow("layout inativo")
-            << QStringList{"INSERT INTO korva_ven.layout_exp (id_layout_exp, descricao, ativo) VALUES (8, 'X', 0)",
-                           "UPDATE korva_pcp.item_tabela_pcp SET id_layout_exp = 8 WHERE id_item_tabela_pcp = 1000"}
-            << "warning: Layout (8) encontra-se Inativo! Alterar o layout do Produto Origem para prosseguir com a "
-               "cópia! [" +
-                   caixa + "]";
+        QTest::newRow("layout inativo") << QStringList{"INSERT INTO korva_ven.layout_exp (id_layout_exp, "
+                                                       "descricao, ativo) VALUES (8, 'X', 0)",
+                                                       "UPDATE korva_pcp.item_tabela_pcp SET id_layout_exp = "
+                                                       "8 WHERE id_item_tabela_pcp = 1000"}
+                                        << "warning: Layout (8) encontra-se Inativo! Alterar o layout do "
+                                           "Produto Origem para prosseguir com a "
+                                           "cópia! [" +
+                                               caixa + "]";
         QTest::newRow("ordem encerrada") << QStringList{"UPDATE korva_pcp.tabela_pcp SET situacao = 'C'"}
                                          << kJanela + ": A Ordem de Produção 100 já foi encerrada.";
         QTest::newRow("outra empresa")
             << QStringList{"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'OUTRA')",
-                           "INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, "
+                           "INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa, "
+                           "descricao, "
                            "tipo_processo, ativa) VALUES (20, 2, 'Desossa C', 'D', 1)",
                            "UPDATE korva_pcp.lote_entrada SET id_linha_producao = 20"}
             << kJanela + ": A Etiqueta " + caixa + " pertence a outra empresa!";
-        QTest::newRow("outra área")
-            << QStringList{"UPDATE korva_pcp.tabela_pcp SET origem = 'M'"}
-            << kJanela + ": A Etiqueta " + caixa + " deverá ser estornada pelo Miúdos!";
-        QTest::newRow("sem área")
-            << QStringList{"UPDATE korva_pcp.tabela_pcp SET origem = NULL",
-                           "UPDATE korva_pcp.parametro_lote SET origem = NULL"}
-            << kJanela + ": A Etiqueta " + caixa + " não possui área produtora válida e não pode ser estornada!";
+        QTest::newRow("outra área") << QStringList{"UPDATE korva_pcp.tabela_pcp SET origem = 'M'"}
+                                    << kJanela + ": A Etiqueta " + caixa +
+                                           " deverá ser estornada pelo Miúdos!";
+        QTest::newRow("sem área") << QStringList{"UPDATE korva_pcp.tabela_pcp SET origem = NULL",
+                                                 "UPDATE korva_pcp.parametro_lote SET origem = NULL"}
+                                  << kJanela + ": A Etiqueta " + caixa +
+                                         " não possui área produtora válida e não pode ser estornada!";
     }
     void recusas() {
         QFETCH(QStringList, preparo);
@@ -188,7 +195,8 @@ private slots:
         UiSeam::Script script;
         UiSeam::ScriptGuard guarda(script);
         auto e = m_planta->abreEstacao();
-        f11(script, *e->form, [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
+        f11(script, *e->form,
+            [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
         QCOMPARE(mostrado(script), QStringList{mensagem});
         QCOMPARE(m_planta->retrato(), antes);
         e->form->close();
@@ -253,7 +261,8 @@ private slots:
             QTest::keyClicks(d.edtMotivoEstorno, QStringLiteral("2"));
             QVERIFY(d.SpeedButton2->isEnabled());
             {
-                QSqlDatabase outra = Connections::openLike(m_planta->amb().db().name(), QStringLiteral("outra_estacao"));
+                QSqlDatabase outra =
+                    Connections::openLike(m_planta->amb().db().name(), QStringLiteral("outra_estacao"));
                 hostdb::estornaLoteEntrada(outra, 5001, 1);
             }
             Connections::close(QStringLiteral("outra_estacao"));
@@ -261,13 +270,14 @@ private slots:
             script.shown.clear();
             QTest::keyClick(&d, Qt::Key_F5);
         });
-        QCOMPARE(mostrado(script),
-                 QStringList{kJanela + ": A Etiqueta " + PlantaEstorno::numero(5001) + " já passou pelo Estorno!"});
+        QCOMPARE(mostrado(script), QStringList{kJanela + ": A Etiqueta " + PlantaEstorno::numero(5001) +
+                                               " já passou pelo Estorno!"});
         // The other station's reversal alone: the shelf slot, processes, labels and pre-label row untouched.
         QCOMPARE(m_planta->retrato(), depois);
-        QCOMPARE(m_planta->scalar("SELECT COUNT(*) FROM korva_pcp.item_prateleira WHERE id_lote_entrada = 5001")
-                     .toInt(),
-                 1);
+        QCOMPARE(
+            m_planta->scalar("SELECT COUNT(*) FROM korva_pcp.item_prateleira WHERE id_lote_entrada = 5001")
+                .toInt(),
+            1);
         e->form->close();
     }
 
@@ -284,7 +294,8 @@ private slots:
         produz(*e->form);
         script.shown.clear();
         altF11(*e->form);
-        QCOMPARE(mostrado(script), (QStringList{kPergunta, "critical: Motivo de estorno 99 não cadastrado."}));
+        QCOMPARE(mostrado(script),
+                 (QStringList{kPergunta, "critical: Motivo de estorno 99 não cadastrado."}));
         QCOMPARE(m_planta->retrato(), antes);
         QVERIFY(!e->form->estado.Estorno);
         QVERIFY(e->form->estado.producao);
@@ -314,8 +325,9 @@ private slots:
         script.shown.clear();
         altF11(*e->form);
         QCOMPARE(estorno(5001), estornada ? 1 : 0);
-        const QString feita =
-            QDateTime(PlantaProducao::hoje(), QTime(10, 0)).addSecs(-segundos).toString("dd/MM/yyyy HH:mm:ss");
+        const QString feita = QDateTime(PlantaProducao::hoje(), QTime(10, 0))
+                                  .addSecs(-segundos)
+                                  .toString("dd/MM/yyyy HH:mm:ss");
         QStringList esperado{kPergunta};
         if (!estornada)
             esperado << "warning: ATENÇÃO: Não foi possível estornar a útlima etiqueta produzida.\nA mesma "
@@ -344,9 +356,10 @@ private slots:
         QCOMPARE(estorno(5001), 1);
         QVERIFY(numerosListados(f.grdResumo).isEmpty());
         altF11(f);
-        QCOMPARE(mostrado(script), (QStringList{kPergunta, kPergunta, kPergunta,
-                                                "warning: ATENÇÃO: Não foi encontrada a última etiqueta para esta "
-                                                "Estação de Trabalho ou esta O.P! "}));
+        QCOMPARE(mostrado(script),
+                 (QStringList{kPergunta, kPergunta, kPergunta,
+                              "warning: ATENÇÃO: Não foi encontrada a última etiqueta para esta "
+                              "Estação de Trabalho ou esta O.P! "}));
         // Answering "Não" changes nothing.
         m_planta->caixa(5003, PlantaEstorno::numero(5003), 1);
         script.answers = {QDialog::Rejected};
@@ -365,9 +378,10 @@ private slots:
         produz(*e->form);
         script.shown.clear();
         altF11(*e->form);
-        QCOMPARE(mostrado(script), (QStringList{kPergunta, "F_MensagemPadrao: Operação não permitida! Última etiqueta "
-                                                           "gerada através da Pré-Etiqueta. Utilize o botão "
-                                                           "\"Estorno\" !"}));
+        QCOMPARE(mostrado(script),
+                 (QStringList{kPergunta, "F_MensagemPadrao: Operação não permitida! Última etiqueta "
+                                         "gerada através da Pré-Etiqueta. Utilize o botão "
+                                         "\"Estorno\" !"}));
         QCOMPARE(m_planta->retrato(), antes);
         e->form->close();
     }
@@ -378,9 +392,12 @@ private slots:
         QString operador;
         CenarioConfirmacao c([&](test::AmbienteEstacao& a) {
             operador = a.operador();
-            a.exec("INSERT INTO korva_pcp.motivo_estorno_producao (id_motivo_estorno, descricao) VALUES (1, 'ULTIMA')");
-            a.exec("UPDATE korva_pcp.parametros SET id_motivo_estorno = 1, limite_tempo_estorno_etiqueta = 60");
-            a.exec("INSERT INTO korva_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, "
+            a.exec("INSERT INTO korva_pcp.motivo_estorno_producao (id_motivo_estorno, descricao) VALUES (1, "
+                   "'ULTIMA')");
+            a.exec(
+                "UPDATE korva_pcp.parametros SET id_motivo_estorno = 1, limite_tempo_estorno_etiqueta = 60");
+            a.exec("INSERT INTO korva_pcp.parametro_usuario_estorno (codigo_empresa, usuario, "
+                   "tipo_permissao_estorno, "
                    "forma_leitura) VALUES (1, :op, 'U', 'M')",
                    {{"op", a.operador()}});
         });
@@ -404,14 +421,18 @@ private slots:
         QTest::keyClick(&f, Qt::Key_F11, Qt::AltModifier);
         TGeraEtiquetaTesteira::definirAntesDaGravacao({});
         QCOMPARE(c.caixas(), 2);
+        QCOMPARE(
+            c.ambiente()
+                .db()
+                .scalar(
+                    "SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE estorno = 1 AND numero_caixa <> :n",
+                    {{"n", primeira}})
+                .toInt(),
+            1);
         QCOMPARE(c.ambiente()
                      .db()
-                     .scalar("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE estorno = 1 AND numero_caixa <> :n",
+                     .scalar("SELECT estorno FROM korva_pcp.lote_entrada WHERE numero_caixa = :n",
                              {{"n", primeira}})
-                     .toInt(),
-                 1);
-        QCOMPARE(c.ambiente().db().scalar("SELECT estorno FROM korva_pcp.lote_entrada WHERE numero_caixa = :n",
-                                          {{"n", primeira}})
                      .toInt(),
                  0);
         QCOMPARE(numerosListados(f.grdResumo), QStringList{primeira});
@@ -422,7 +443,8 @@ private slots:
         CenarioConfirmacao c([](test::AmbienteEstacao& a) {
             a.exec("UPDATE korva_pcp.item_tabela_pcp SET quantidade_produzir = 30, tipo_unidade_medida = 'P' "
                    "WHERE id_item_tabela_pcp = 60");
-            a.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, peso, "
+            a.exec("INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, sequencial_produto, "
+                   "peso, "
                    "producao, estorno, id_tabela_pcp, id_item_tabela_pcp, id_linha_producao, nome_terminal) "
                    "VALUES (9001, '000000009001', 100, 20, 0, 1, 100, 60, 10, 'ESTACAO01')");
         });
@@ -467,7 +489,9 @@ private slots:
         QCOMPARE(f.B_Estorno->isEnabled(), f11);
         script.shown.clear();
         bool dialogo = false;
-        script.onModal = [&](QDialog& d) { dialogo = dialogo || qobject_cast<TF_ImpressaoEtiquetasDetalhe*>(&d); };
+        script.onModal = [&](QDialog& d) {
+            dialogo = dialogo || qobject_cast<TF_ImpressaoEtiquetasDetalhe*>(&d);
+        };
         QTest::keyClick(&f, Qt::Key_F11);
         altF11(f);
         QVERIFY(!dialogo);
@@ -490,7 +514,8 @@ private slots:
         QFETCH(int, resposta);
         m_planta->caixa(5001, PlantaEstorno::numero(5001));
         m_planta->caixa(5002, PlantaEstorno::numero(5002));
-        m_planta->exec("UPDATE korva_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1 WHERE id_item_tabela_pcp = 1000");
+        m_planta->exec("UPDATE korva_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1 WHERE "
+                       "id_item_tabela_pcp = 1000");
         m_planta->exec("INSERT INTO korva_pcp.pallet (id_pallet, id_item_tabela_pcp, situacao, origem) "
                        "VALUES (9, 1000, 'C', 'P')");
         m_planta->exec("UPDATE korva_pcp.lote_entrada SET id_pallet = 9 WHERE id_lote_entrada <= :ultima",
@@ -502,8 +527,9 @@ private slots:
         EstacaoEstorno& f = *e->form;
         script.answers = {QDialog::Accepted, resposta};
         f11(script, f, [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
-        const QString pergunta = kJanela + ": Atenção! Essa etiqueta pertence ao Pallet 9 já finalizado, caso "
-                                           "confirme a operação uma nova Etiqueta de Pallet será impressa!";
+        const QString pergunta = kJanela +
+                                 ": Atenção! Essa etiqueta pertence ao Pallet 9 já finalizado, caso "
+                                 "confirme a operação uma nova Etiqueta de Pallet será impressa!";
         if (caixasNoPallet == 1) {
             QCOMPARE(mostrado(script), QStringList{kSucesso});
             QVERIFY(f.palletsEtiquetados.isEmpty());
@@ -530,7 +556,8 @@ private slots:
         QFETCH(int, pallet);
         m_planta->caixa(5001, PlantaEstorno::numero(5001));
         m_planta->caixa(5002, PlantaEstorno::numero(5002));
-        m_planta->exec("UPDATE korva_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1 WHERE id_item_tabela_pcp = 1000");
+        m_planta->exec("UPDATE korva_pcp.item_tabela_pcp SET imprime_etiqueta_pallet = 1 WHERE "
+                       "id_item_tabela_pcp = 1000");
         m_planta->exec("INSERT INTO korva_pcp.pallet (id_pallet, id_item_tabela_pcp, situacao, origem) "
                        "VALUES (9, 1000, 'C', 'P')");
         m_planta->exec("UPDATE korva_pcp.lote_entrada SET id_pallet = 9");
@@ -538,7 +565,8 @@ private slots:
         UiSeam::ScriptGuard guarda(script);
         auto e = m_planta->abreEstacao();
         e->form->pallet = EstacaoEstorno::Pallet(pallet);
-        f11(script, *e->form, [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
+        f11(script, *e->form,
+            [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
         QCOMPARE(mostrado(script).mid(1),
                  (QStringList{kSucesso, kJanela + ": A nova Etiqueta do Pallet 9 não foi impressa!"}));
         QCOMPARE(estorno(5001), 1);
@@ -553,15 +581,17 @@ private slots:
         UiSeam::Script script;
         UiSeam::ScriptGuard guarda(script);
         auto e = m_planta->abreEstacao();
-        f11(script, *e->form, [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
+        f11(script, *e->form,
+            [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
         QCOMPARE(mostrado(script), QStringList{kJanela + ": Estorno encaminhado para aprovação!"});
         QCOMPARE(m_planta->retrato(),
-                 (QStringList{"5001|000005001001|0|1||2|0", "--", "1|5001", "2|", "--", "1|5001", "--", "1|5001",
-                              "--", "1|5001|", "--", "--", "5001|P", "--", "--"}));
+                 (QStringList{"5001|000005001001|0|1||2|0", "--", "1|5001", "2|", "--", "1|5001", "--",
+                              "1|5001", "--", "1|5001|", "--", "--", "5001|P", "--", "--"}));
         script.shown.clear();
-        f11(script, *e->form, [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
-        QCOMPARE(mostrado(script), QStringList{kJanela + ": O Estorno da Etiqueta " + PlantaEstorno::numero(5001) +
-                                               " já aguarda aprovação!"});
+        f11(script, *e->form,
+            [](TF_ImpressaoEtiquetasDetalhe& d) { estorna(d, PlantaEstorno::numero(5001), "2"); });
+        QCOMPARE(mostrado(script), QStringList{kJanela + ": O Estorno da Etiqueta " +
+                                               PlantaEstorno::numero(5001) + " já aguarda aprovação!"});
         e->form->close();
     }
 };

@@ -91,62 +91,95 @@ private slots:
             "origem) VALUES (101, 1, 10, 'C', 'P')";
         const QString naOrdem101 = "UPDATE korva_pcp.lote_entrada SET id_tabela_pcp = 101";
         const QString fechada = kJanela + ": A Ordem de Produção 101 já foi encerrada.";
-        QTest::newRow("existente") << "N" << "" << QStringList{} << caixa << true << "" << caixa << "Ativa";
+        QTest::newRow("existente") << "N"
+                                   << "" << QStringList{} << caixa << true << "" << caixa << "Ativa";
         QTest::newRow("digitada sem os zeros")
-            << "N" << "" << QStringList{} << "5001001" << true << "" << caixa << "Ativa";
+            << "N"
+            << "" << QStringList{} << "5001001" << true << "" << caixa << "Ativa";
         QTest::newRow("gravada antes como número")
-            << "N" << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET numero_caixa = '5001001'"} << caixa
-            << true << "" << "5001001" << "Ativa";
-        QTest::newRow("expedida") << "N" << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET expedido = 1"}
-                                  << caixa << false << kJanela + ": " + kInexistente << "" << "";
+            << "N"
+            << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET numero_caixa = '5001001'"} << caixa
+            << true << ""
+            << "5001001"
+            << "Ativa";
+        QTest::newRow("expedida") << "N"
+                                  << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET expedido = 1"}
+                                  << caixa << false << kJanela + ": " + kInexistente << ""
+                                  << "";
         QTest::newRow("devolução")
-            << "N" << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET id_item_lote_devolucao = 3"} << caixa
-            << false << kJanela + ": " + kInexistente << "" << "";
+            << "N"
+            << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET id_item_lote_devolucao = 3"} << caixa
+            << false << kJanela + ": " + kInexistente << ""
+            << "";
         QTest::newRow("estornada")
-            << "N" << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET estorno = 1, producao = 0"} << caixa
-            << false << kJanela + ": A Etiqueta " + caixa + " já passou pelo Estorno!" << caixa << "Estornada";
-        QTest::newRow("inexistente")
-            << "N" << "" << QStringList{} << "000009999001" << false << kJanela + ": " + kInexistente << "" << "";
+            << "N"
+            << "" << QStringList{"UPDATE korva_pcp.lote_entrada SET estorno = 1, producao = 0"} << caixa
+            << false << kJanela + ": A Etiqueta " + caixa + " já passou pelo Estorno!" << caixa
+            << "Estornada";
+        QTest::newRow("inexistente") << "N"
+                                     << "" << QStringList{} << "000009999001" << false
+                                     << kJanela + ": " + kInexistente << ""
+                                     << "";
         QTest::newRow("não numérica")
-            << "N" << "" << QStringList{} << "5001'--" << false << kJanela + ": " + kInexistente << "" << "";
+            << "N"
+            << "" << QStringList{} << "5001'--" << false << kJanela + ": " + kInexistente << ""
+            << "";
         QTest::newRow("pré-etiqueta")
-            << "P" << ""
+            << "P"
+            << ""
             << QStringList{esteira, "INSERT INTO korva_pcp.producao_automatica (id_producao_automatica, "
                                     "id_pre_etiqueta, id_lote_entrada) VALUES (1, 777, 5001)"}
             << "777" << true << "" << caixa << "Ativa";
         QTest::newRow("pré-etiqueta sem produção")
-            << "P" << ""
+            << "P"
+            << ""
             << QStringList{esteira, "INSERT INTO korva_pcp.producao_automatica (id_producao_automatica, "
                                     "id_pre_etiqueta) VALUES (1, 778)"}
-            << "778" << false << kJanela + ": Pré-etiqueta não possui produção relacionada.!" << "" << "";
+            << "778" << false << kJanela + ": Pré-etiqueta não possui produção relacionada.!"
+            << ""
+            << "";
         QTest::newRow("pré-etiqueta não numérica")
-            << "P" << "" << QStringList{esteira} << "77A" << false
-            << kJanela + ": Pré-etiqueta não possui produção relacionada.!" << "" << "";
+            << "P"
+            << "" << QStringList{esteira} << "77A" << false
+            << kJanela + ": Pré-etiqueta não possui produção relacionada.!"
+            << ""
+            << "";
         QTest::newRow("ordem encerrada digitada")
-            << "N" << "" << QStringList{encerrada, naOrdem101} << caixa << false << fechada << caixa << "Ativa";
+            << "N"
+            << "" << QStringList{encerrada, naOrdem101} << caixa << false << fechada << caixa << "Ativa";
         QTest::newRow("ordem encerrada lida")
-            << "N" << "L" << QStringList{encerrada, naOrdem101} << caixa << false << fechada << caixa << "Ativa";
+            << "N"
+            << "L" << QStringList{encerrada, naOrdem101} << caixa << false << fechada << caixa << "Ativa";
         QTest::newRow("código com os dígitos da fábrica")
-            << "N" << "L" << QStringList{} << "1001" + caixa + "7777" << true << "" << caixa << "Ativa";
+            << "N"
+            << "L" << QStringList{} << "1001" + caixa + "7777" << true << "" << caixa << "Ativa";
         QTest::newRow("código sem os dígitos da fábrica")
-            << "N" << "L"
+            << "N"
+            << "L"
             << QStringList{"UPDATE korva_pcp.parametro_numero_etiqueta SET imprime_empresa = 0",
                            "UPDATE korva_pcp.lote_entrada SET numero_caixa = '000005001'"}
-            << "1001000005001" + QStringLiteral("0017777") << true << "" << "000005001" << "Ativa";
+            << "1001000005001" + QStringLiteral("0017777") << true << ""
+            << "000005001"
+            << "Ativa";
         QTest::newRow("outra empresa")
-            << "N" << ""
+            << "N"
+            << ""
             << QStringList{"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (2, 'OUTRA')",
-                           "INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa, descricao, "
+                           "INSERT INTO korva_pcp.linha_producao (id_linha_producao, codigo_empresa, "
+                           "descricao, "
                            "tipo_processo, ativa) VALUES (20, 2, 'Desossa C', 'D', 1)",
                            "UPDATE korva_pcp.lote_entrada SET id_linha_producao = 20"}
             << caixa << false << kJanela + ": A Etiqueta " + caixa + " pertence a outra empresa!" << caixa
             << "Ativa";
-        QTest::newRow("produto") << "R" << "" << QStringList{} << "1001" << true << "" << caixa << "Ativa";
+        QTest::newRow("produto") << "R"
+                                 << "" << QStringList{} << "1001" << true << "" << caixa << "Ativa";
         QTest::newRow("produto sem caixas")
-            << "R" << "" << QStringList{} << "1003" << false
+            << "R"
+            << "" << QStringList{} << "1003" << false
             << kJanela + ": Produto inválido ou com caixas já expedidas!\rCaso as caixas forem expedidas, "
                          "utilize a reimpressão."
-            << "" << "";
+            << ""
+            << "";
     }
     void consulta() {
         QFETCH(QString, tipo);
@@ -241,9 +274,9 @@ private slots:
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<bool>("confirmado");
         const QString caixa = PlantaEstorno::numero(5001);
-        QTest::newRow("estornada") << QStringList{"UPDATE korva_pcp.lote_entrada SET estorno = 1, producao = 0"}
-                                   << "1" << QStringList{kJanela + ": A Etiqueta " + caixa + " já passou pelo Estorno!"}
-                                   << false;
+        QTest::newRow("estornada")
+            << QStringList{"UPDATE korva_pcp.lote_entrada SET estorno = 1, producao = 0"} << "1"
+            << QStringList{kJanela + ": A Etiqueta " + caixa + " já passou pelo Estorno!"} << false;
         QTest::newRow("sem motivo") << QStringList{} << ""
                                     << QStringList{kJanela + ": É necessário informar o motivo!"} << false;
         QTest::newRow("motivo inexistente")
@@ -301,8 +334,8 @@ private slots:
     void leitorSerial() {
         QTemporaryDir pasta;
         const QString link = pasta.filePath(QStringLiteral("leitor.tty"));
-        ProcessoSimulador sim(LEITOR_SIM_PATH, {"--pty", "--link", link, "--start", "\\x02", "--stop", "\\r",
-                                                "--stdin"});
+        ProcessoSimulador sim(LEITOR_SIM_PATH,
+                              {"--pty", "--link", link, "--start", "\\x02", "--stop", "\\r", "--stdin"});
         QVERIFY2(sim.onde.startsWith("pty "), qPrintable(sim.onde));
         m_planta->direitos(QStringLiteral("T"), QStringLiteral("A"));
         m_planta->exec("UPDATE korva_pcp.parametro_balanca SET tipo_leitor = 'S', porta_leitor = :p, "
@@ -336,7 +369,8 @@ private slots:
         };
         QTest::keyClick(e->form.get(), Qt::Key_F11);
         QVERIFY(visto);
-        QCOMPARE(m_planta->scalar("SELECT estorno FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 5001").toInt(),
+        QCOMPARE(m_planta->scalar("SELECT estorno FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 5001")
+                     .toInt(),
                  1);
         QCOMPARE(mostrado(script), QStringList{kJanela + ": Estorno de Etiqueta realizado com sucesso!"});
         e->form->close();

@@ -20,8 +20,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -45,7 +45,8 @@ bool salva(QWidget& w, const QString& arquivo) {
 
 // The box is confirmed (F5) and its label printed; F11 then opens the label identification dialog of the
 // reversal, where the box's number is typed, Enter finds it and the reason 2 is typed.
-void identificacao(TF_ImpressaoEtiquetas& estacao, UiSeam::Script& script, const QString& arquivo, int& falhas) {
+void identificacao(TF_ImpressaoEtiquetas& estacao, UiSeam::Script& script, const QString& arquivo,
+                   int& falhas) {
     QTest::keyClick(&estacao, Qt::Key_F5);
     if (!estacao.v_gera_etiqueta || !estacao.v_gera_etiqueta->aguardarTermino(30000)) {
         std::printf("the box was not labelled\n");
@@ -61,7 +62,8 @@ void identificacao(TF_ImpressaoEtiquetas& estacao, UiSeam::Script& script, const
         dlg->show();
         dlg->activateWindow();
         dlg->Edit1->setFocus(Qt::OtherFocusReason);
-        if (!QTest::qWaitForWindowActive(dlg) || !QTest::qWaitFor([&] { return dlg->Edit1->hasFocus(); }, 5000))
+        if (!QTest::qWaitForWindowActive(dlg) ||
+            !QTest::qWaitFor([&] { return dlg->Edit1->hasFocus(); }, 5000))
             std::printf("the identification dialog was not shown\n");
         QTest::keyClicks(dlg->Edit1, numero);
         QTest::keyClick(dlg->Edit1, Qt::Key_Return);
@@ -122,8 +124,8 @@ int main(int argc, char** argv) {
     {
         QFile mapa(QDir(banco.path()).filePath(QStringLiteral("estacao.ini")));
         mapa.open(QIODevice::WriteOnly);
-        mapa.write("[printers]\nLPT1=\"file:" + QFile::encodeName(QDir(banco.path()).filePath("etiquetas.zpl")) +
-                   "\"\n");
+        mapa.write("[printers]\nLPT1=\"file:" +
+                   QFile::encodeName(QDir(banco.path()).filePath("etiquetas.zpl")) + "\"\n");
         qputenv("KORVA_WORKSTATION_SETTINGS", QFile::encodeName(mapa.fileName()));
     }
     hostdb::DemoSettings comBalanca = ajustes;
