@@ -228,10 +228,18 @@ void apagarProcessosFabricacao(const QSqlDatabase& db, double idLoteEntrada) {
             {{QStringLiteral("id_lote_entrada"), key(idLoteEntrada)}});
 }
 
-void estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada, const QVariant& idMotivoEstorno) {
+bool utilizaWorkflowProducao(const QSqlDatabase& db) {
+    const QVariant valor =
+        Query::scalar(db, QStringLiteral("SELECT utiliza_wf_producao FROM korva.config_korva "
+                                         "ORDER BY id_config LIMIT 1"));
+    return !valor.isNull() && valor.toString().trimmed().toInt() != 0;
+}
+
+EstornoLoteEntrada estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada,
+                                      const QVariant& idMotivoEstorno) {
     const qlonglong id = key(idLoteEntrada);
     const QVariant motivo = key(idMotivoEstorno);
-    inTransaction(db, [&] {
+    return inTransaction(db, [&] {
         const QVariant estorno =
             Query::scalar(db,
                           QStringLiteral("SELECT COALESCE(estorno, 0) FROM korva_pcp.lote_entrada WHERE "
@@ -241,6 +249,14 @@ void estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada, const QVar
             throw DbError(QStringLiteral("Registro de produção %1 não encontrado.").arg(id));
         if (estorno.toInt() != 0)
             throw DbError(QStringLiteral("O registro de produção %1 já foi estornado.").arg(id));
+        const QVariant pendente =
+            Query::scalar(db,
+                          QStringLiteral("SELECT 1 FROM korva_pcp.lote_entrada_estorno_pendente "
+                                         "WHERE id_lote_entrada = :id_lote_entrada AND situacao = 'P'"),
+                          {{QStringLiteral("id_lote_entrada"), id}});
+        if (pendente.isValid())
+            throw DbError(
+                QStringLiteral("O estorno do registro de produção %1 já aguarda aprovação.").arg(id));
         QVariant descricao;
         if (!motivo.isNull()) {
             descricao =
@@ -250,6 +266,25 @@ void estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada, const QVar
                               {{QStringLiteral("motivo"), motivo}});
             if (!descricao.isValid())
                 throw DbError(QStringLiteral("Motivo de estorno %1 não cadastrado.").arg(motivo.toString()));
+        }
+        const QVariant estacao = Connections::sessionValue(db, QStringLiteral("estacao"));
+        if (utilizaWorkflowProducao(db)) {
+            // The workflow decides: the request waits and the box stays as it is, reason aside.
+            execute(
+                db,
+                QStringLiteral("INSERT INTO korva_pcp.lote_entrada_estorno_pendente (id_lote_entrada, "
+                               "id_motivo_estorno, usuario, estacao, data_solicitacao) "
+                               "SELECT l.id_lote_entrada, CAST(:motivo AS INTEGER), usuario_sessao(), "
+                               "COALESCE(CAST(:estacao AS TEXT), l.nome_terminal), sysdate() "
+                               "FROM korva_pcp.lote_entrada l WHERE l.id_lote_entrada = :id_lote_entrada"),
+                {{QStringLiteral("motivo"), motivo},
+                 {QStringLiteral("estacao"), estacao},
+                 {QStringLiteral("id_lote_entrada"), id}});
+            execute(db,
+                    QStringLiteral("UPDATE korva_pcp.lote_entrada SET id_motivo_estorno = :motivo "
+                                   "WHERE id_lote_entrada = :id_lote_entrada"),
+                    {{QStringLiteral("motivo"), motivo}, {QStringLiteral("id_lote_entrada"), id}});
+            return EstornoLoteEntrada::AguardandoAprovacao;
         }
         // The trace first: it keeps the pallet the box is about to leave.
         execute(db,
@@ -268,7 +303,7 @@ void estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada, const QVar
                     "FROM korva_pcp.lote_entrada l WHERE l.id_lote_entrada = :id_lote_entrada"),
                 {{QStringLiteral("motivo"), motivo},
                  {QStringLiteral("descricao"), descricao},
-                 {QStringLiteral("estacao"), Connections::sessionValue(db, QStringLiteral("estacao"))},
+                 {QStringLiteral("estacao"), estacao},
                  {QStringLiteral("id_lote_entrada"), id}});
         const int reversed = execute(
             db,
@@ -278,6 +313,7 @@ void estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada, const QVar
             {{QStringLiteral("motivo"), motivo}, {QStringLiteral("id_lote_entrada"), id}});
         if (reversed == 0) // another station reversed it in between
             throw DbError(QStringLiteral("O registro de produção %1 já foi estornado.").arg(id));
+        return EstornoLoteEntrada::Estornado;
     });
 }
 

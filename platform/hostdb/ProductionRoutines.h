@@ -62,12 +62,22 @@ bool encerraOrdemProducao(const QSqlDatabase& db, double idTabelaPcp);
 // (korva_pcp.saida_producao_processos) that were labelled as this box.
 void apagarProcessosFabricacao(const QSqlDatabase& db, double idLoteEntrada);
 
+// What korva_pcp.pkg_lote_entrada.estorna_lote_entrada did with a box.
+enum class EstornoLoteEntrada { Estornado, AguardandoAprovacao };
+
 // korva_pcp.pkg_lote_entrada.estorna_lote_entrada: reverses a box. The row stays, marked estorno = 1 with
 // the reason; it no longer counts as production (producao 0) and leaves its pallet (id_pallet null), and
 // the reversal is recorded in korva_pcp.lote_entrada_estornado (reason id and text, user, workstation,
-// time, former pallet). Refuses an unknown box, a box already reversed and an unknown reason; the reason
-// may be null.
-void estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada, const QVariant& idMotivoEstorno);
+// time, former pallet). While the plant's approval workflow is on (utiliza_wf_producao of
+// korva.config_korva set and not 0) the box is not reversed: the request waits in
+// korva_pcp.lote_entrada_estorno_pendente and the box keeps its reason in id_motivo_estorno, live and whole.
+// Refuses an unknown box, a box already reversed or already waiting for approval and an unknown reason;
+// the reason may be null.
+EstornoLoteEntrada estornaLoteEntrada(const QSqlDatabase& db, double idLoteEntrada,
+                                      const QVariant& idMotivoEstorno);
+
+// Whether the plant's approval workflow decides on reversals (utiliza_wf_producao set and not 0).
+bool utilizaWorkflowProducao(const QSqlDatabase& db);
 
 // korva_pcp.pkg_pallet.alocar_pallet: stores a pallet at a storage address: its address, the address's
 // warehouse and the chamber (the given one, else the address's). Refuses an unknown pallet or address.

@@ -186,6 +186,7 @@ void ValidacaoEtiqueta::situacaoItem() {
 void ValidacaoEtiqueta::quantidadeProgramada() {
     const TEtiqueta& e = m_etiqueta;
     try {
+        // A reversed box is no longer part of what the item produced.
         Query q(m_db);
         q.setSql(
             kTag +
@@ -195,7 +196,7 @@ void ValidacaoEtiqueta::quantidadeProgramada() {
                 "COALESCE(i.tolerancia, 0) / 100 AS quantidade_produzir "
                 "FROM korva_pcp.item_tabela_pcp i "
                 "LEFT JOIN korva_pcp.lote_entrada l ON l.id_item_tabela_pcp = i.id_item_tabela_pcp "
-                "AND l.id_tabela_pcp = i.id_tabela_pcp "
+                "AND l.id_tabela_pcp = i.id_tabela_pcp AND COALESCE(l.estorno, 0) = 0 "
                 "WHERE i.id_item_tabela_pcp = :id_item_tabela_pcp "
                 "GROUP BY i.situacao, i.quantidade_produzir, i.tolerancia"));
         q.bind(QStringLiteral("id_item_tabela_pcp"), e.idItemTabelaPcp);

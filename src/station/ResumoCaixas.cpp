@@ -33,7 +33,8 @@ QString ResumoCaixas::sql(bool porProcesso) {
                           "to_char(le.data_etiqueta, 'HH24:MI') AS hora, le.numero_caixa, le.peso "
                           "FROM korva_pcp.lote_entrada le "
                           "JOIN korva_ven.produto p ON p.sequencial_produto = le.sequencial_produto "
-                          "WHERE le.id_tabela_pcp = :id_tabela_pcp AND le.nome_terminal = :nome_terminal ") +
+                          "WHERE le.id_tabela_pcp = :id_tabela_pcp AND le.nome_terminal = :nome_terminal "
+                          "AND COALESCE(le.estorno, 0) = 0 ") +
            (porProcesso ? QStringLiteral("AND le.id_processo = :id_processo ") : QString()) +
            QStringLiteral("ORDER BY le.data_etiqueta DESC, le.id_lote_entrada DESC LIMIT ") +
            QString::number(limite);

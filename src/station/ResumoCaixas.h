@@ -13,7 +13,8 @@ class CachedDataSet;
 namespace korva {
 
 // The station's recent boxes (Q_Resumo): the boxes of the current order made at this workstation (on
-// lines with stages, of the current process only), newest first, shown in the station's grid. The label
+// lines with stages, of the current process only), newest first, shown in the station's grid. A reversed
+// box leaves the list, so the newest box listed is always one that may still be reversed. The label
 // generator reopens the list after each label; the grid follows every opening.
 class ResumoCaixas : public QObject {
     Q_OBJECT

@@ -55,8 +55,9 @@ class FilaMensagensBalanca;
 // The form's code is split by responsibility: the controls and their layout (U_ImpressaoEtiquetasTela),
 // start-up and closing (U_ImpressaoEtiquetas), the company and line parameters
 // (U_ImpressaoEtiquetasParametros), the screen state and the line change (U_ImpressaoEtiquetasEstado), the
-// keyboard (U_ImpressaoEtiquetasTeclas), the scale and reader hooks (U_ImpressaoEtiquetasPerifericos) and
-// the operations behind the buttons (U_ImpressaoEtiquetasOperacoes).
+// keyboard (U_ImpressaoEtiquetasTeclas), the scale and reader hooks (U_ImpressaoEtiquetasPerifericos),
+// the operations behind the buttons (U_ImpressaoEtiquetasOperacoes) and the label reversal
+// (U_ImpressaoEtiquetasEstorno).
 class TF_ImpressaoEtiquetas : public TF_Single_Form5, public IEstacaoBalanca, public IEstacaoLeitor {
     Q_OBJECT
 public:
@@ -223,6 +224,10 @@ public:
     virtual void MoveLinhaGradeLote(bool paraBaixo);  // lot grid: post and move a row
     virtual bool GradeLoteComFoco() const;            // a lot-grid cell has the focus
     virtual bool PiecesCellFocused() const;           // the pieces cell of the lot grid has the focus
+
+    // A new label for a closed pallet a reversal took a box off (pallet assembly prints it); false when
+    // none was printed.
+    virtual bool ImprimeEtiquetaPallet(double idPallet);
 
     // Shown by the label generator for 4 s after a label went out.
     void MostraEtiquetaExpedida();

@@ -177,6 +177,7 @@ bool TF_ImpressaoEtiquetas::DBLookupComboBox2CloseUp() {
 
     ReiniciaEntrada();
     AjustaAreaProdutora(true);
+    m_login.AbreDireitosEstorno();
     AjustaBotoesEstorno();
 
     // Connections belong to the company's scale list: kept for a line of the same company.

@@ -199,10 +199,24 @@ int TF_ImpressaoEtiquetasLogin::empresaLinha() const {
     return linha(QStringLiteral("CODIGO_EMPRESA")).toInt();
 }
 
+void TF_ImpressaoEtiquetasLogin::AbreDireitosEstorno() {
+    Q_DireitosUsuarioEstorno->close();
+    Q_DireitosUsuarioEstorno->setParam(QStringLiteral("codigo_empresa"), empresaLinha());
+    Q_DireitosUsuarioEstorno->open();
+}
+
 QString TF_ImpressaoEtiquetasLogin::tipoPermissaoEstorno() const {
-    if (!Q_DireitosUsuarioEstorno->isActive() || Q_DireitosUsuarioEstorno->isEmpty())
+    // Rights read for another company never reverse this line's boxes.
+    if (!Q_DireitosUsuarioEstorno->isActive() || Q_DireitosUsuarioEstorno->isEmpty() ||
+        Q_DireitosUsuarioEstorno->value(QStringLiteral("codigo_empresa")).toInt() != empresaLinha())
         return {};
     return Q_DireitosUsuarioEstorno->value(QStringLiteral("tipo_permissao_estorno")).toString().trimmed();
+}
+
+QString TF_ImpressaoEtiquetasLogin::formaLeituraEstorno() const {
+    if (tipoPermissaoEstorno().isEmpty())
+        return {};
+    return Q_DireitosUsuarioEstorno->value(QStringLiteral("forma_leitura")).toString().trimmed();
 }
 
 void TF_ImpressaoEtiquetasLogin::FormShow() {
@@ -354,9 +368,7 @@ void TF_ImpressaoEtiquetasLogin::SpeedButton2Click() {
         return;
     }
     Edit2->clear();
-    Q_DireitosUsuarioEstorno->close();
-    Q_DireitosUsuarioEstorno->setParam(QStringLiteral("codigo_empresa"), empresaLinha());
-    Q_DireitosUsuarioEstorno->open();
+    AbreDireitosEstorno();
     conectou = 1;
     current_user = Edit1->text();
     codigo_user = Query::scalar(Query().database(),

@@ -61,8 +61,12 @@ public:
     // The current line's value of a column (null without a line).
     QVariant linha(const QString& coluna) const;
     int empresaLinha() const;
-    // The user's reversal permission on the current line's company: "T", "U" or empty.
+    // The user's reversal rights on the current line's company (Q_DireitosUsuarioEstorno, reopened when
+    // the line's company changes): the permission "T", "U" or empty, and the reading form ("L" reader,
+    // "M" manual, other both; empty: no reversal permission).
+    void AbreDireitosEstorno();
     QString tipoPermissaoEstorno() const;
+    QString formaLeituraEstorno() const;
     // Test seam: the main form is created but not shown modally; the test drives it.
     std::function<void(TF_ImpressaoEtiquetas&)> aoAbrirEstacao;
 

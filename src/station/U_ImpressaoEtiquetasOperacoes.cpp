@@ -92,14 +92,15 @@ void TF_ImpressaoEtiquetas::BitBtn3Click() {
 // ---- Entry points of the operations that are built elsewhere ----
 void TF_ImpressaoEtiquetas::UltimaEtiqueta() {}
 void TF_ImpressaoEtiquetas::SegundaVia() {}
-void TF_ImpressaoEtiquetas::Estorno() {}
-void TF_ImpressaoEtiquetas::EstornaUltimaEtiqueta() {}
 bool TF_ImpressaoEtiquetas::SolicitaEtiquetasInternas() {
     return false;
 }
 void TF_ImpressaoEtiquetas::FechaPallet() {}
 void TF_ImpressaoEtiquetas::ReabrePallet() {}
 void TF_ImpressaoEtiquetas::EtiquetaPallet() {}
+bool TF_ImpressaoEtiquetas::ImprimeEtiquetaPallet(double) {
+    return false; // no pallet label until pallet assembly prints them
+}
 void TF_ImpressaoEtiquetas::LerPreEtiqueta() {}
 void TF_ImpressaoEtiquetas::AtualizaBotaoPreEtiqueta() {}
 

@@ -167,8 +167,8 @@ private slots:
             QCOMPARE(s.value("terminais").toInt(), 1);
     }
 
-    // The operator sees every line (rights per process type, line user, company) and the supervisor may
-    // reverse every label.
+    // The operator sees every line (rights per process type, line user, company) and both may reverse
+    // every label.
     void usersOfTheLines() {
         const auto lines =
             rows(db(), "SELECT l.id_linha_producao FROM korva_pcp.linha_producao l "
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(m_db->scalar("SELECT tipo_permissao_estorno FROM korva_pcp.parametro_usuario_estorno "
                               "WHERE codigo_empresa = 1 AND upper(usuario) = 'OPERADOR'")
                      .toString(),
-                 QStringLiteral("U"));
+                 QStringLiteral("T"));
     }
 
     // The login's active-order check and the station's order query for today (started by the production

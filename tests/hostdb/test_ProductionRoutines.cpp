@@ -348,6 +348,45 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado"), 0);
     }
 
+    // With the approval workflow on, a reversal only waits for approval: the box stays live, on its
+    // pallet, with the reason aside; a second request for it is refused.
+    void estornaLoteEntradaAwaitsApproval() {
+        m_db->exec("INSERT INTO korva_pcp.motivo_estorno_producao (id_motivo_estorno, descricao) VALUES (3, "
+                   "'PESO ERRADO')");
+        m_db->exec("INSERT INTO korva.config_korva (id_config, utiliza_wf_producao) VALUES (1, 1)");
+        addBox(1, 1001, 55);
+        Connections::setSessionValue(m_db->db(), "relogio", QStringLiteral("2026-12-15 10:15:00"));
+        QCOMPARE(hostdb::estornaLoteEntrada(m_db->db(), 1, 3),
+                 hostdb::EstornoLoteEntrada::AguardandoAprovacao);
+        QCOMPARE(
+            count("SELECT COUNT(*) FROM korva_pcp.lote_entrada WHERE id_lote_entrada = 1 AND estorno = 0 "
+                  "AND producao = 1 AND id_pallet = 55 AND id_motivo_estorno = 3"),
+            1);
+        QCOMPARE(count("SELECT COUNT(*) FROM korva_pcp.lote_entrada_estornado"), 0);
+        Query pendente(m_db->db());
+        pendente.setSql("SELECT id_motivo_estorno, usuario, estacao, data_solicitacao, situacao "
+                        "FROM korva_pcp.lote_entrada_estorno_pendente WHERE id_lote_entrada = 1");
+        pendente.exec();
+        QVERIFY(pendente.next());
+        QCOMPARE(pendente.value("id_motivo_estorno").toInt(), 3);
+        QCOMPARE(pendente.value("usuario").toString(), QStringLiteral("TESTE"));
+        QCOMPARE(pendente.value("estacao").toString(), QStringLiteral("BALANCA-01"));
+        QCOMPARE(toDateTime(pendente.value("data_solicitacao")),
+                 QDateTime(QDate(2026, 12, 15), QTime(10, 15)));
+        QCOMPARE(pendente.value("situacao").toString(), QStringLiteral("P"));
+        try {
+            hostdb::estornaLoteEntrada(m_db->db(), 1, 3);
+            QFAIL("the box was sent for approval twice");
+        } catch (const DbError& e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("O estorno do registro de produção 1 já aguarda aprovação."));
+        }
+        // The workflow switched off: the reversal is immediate again.
+        m_db->exec("UPDATE korva.config_korva SET utiliza_wf_producao = 0");
+        addBox(2, 1002);
+        QCOMPARE(hostdb::estornaLoteEntrada(m_db->db(), 2, 3), hostdb::EstornoLoteEntrada::Estornado);
+    }
+
     void apagarProcessosFabricacao() {
         addBox(1, 1001);
         addBox(2, 1002);

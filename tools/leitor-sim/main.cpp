@@ -124,18 +124,27 @@ int main(int argc, char** argv) {
         });
         timer.start(rate);
     }
+    // Standard input is read straight from its descriptor: lines that arrive together (a script writing
+    // several codes at once) are all sent, none left waiting in a stdio buffer the notifier knows nothing of.
+    QByteArray typed;
     if (parser.isSet("stdin")) {
         auto* input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-        QObject::connect(input, &QSocketNotifier::activated, &app, [&] {
-            char line[512];
-            if (!std::fgets(line, sizeof line, stdin)) {
+        QObject::connect(input, &QSocketNotifier::activated, &app, [&, input] {
+            char chunk[512];
+            const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (n <= 0) {
+                input->setEnabled(false);
                 if (codes.isEmpty())
                     app.quit();
                 return;
             }
-            const QString code = QString::fromLocal8Bit(line).trimmed();
-            if (!code.isEmpty())
-                send(code);
+            typed.append(chunk, n);
+            for (qsizetype end = typed.indexOf('\n'); end >= 0; end = typed.indexOf('\n')) {
+                const QString code = QString::fromLocal8Bit(typed.left(end)).trimmed();
+                typed.remove(0, end + 1);
+                if (!code.isEmpty())
+                    send(code);
+            }
         });
     }
     const int status = app.exec();

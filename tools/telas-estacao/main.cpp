@@ -3,11 +3,14 @@
 // works the first box as the README tells (F1, the product 1001, Enter; the scale settles on 19.855 kg),
 // saving what the screens look like: login.png, estacao-1366x768.png and estacao-1920x1080.png; then the
 // workstation stopped twelve minutes ago, its stop screen with a category and a reason chosen:
-// parada-1366x768.png and parada-1920x1080.png. Runs offscreen; every message the station would show is
+// parada-1366x768.png and parada-1920x1080.png; then confirms the box and opens its reversal (F11, the box's
+// number, the reason), estorno-etiqueta.png. Runs offscreen; every message the station would show is
 // answered and printed instead.
+#include "labels/U_GeraEtiquetaProducao.h"
 #include "station/GradeBlocos.h"
 #include "station/U_ControleParadaProducao.h"
 #include "station/U_ImpressaoEtiquetas.h"
+#include "station/U_ImpressaoEtiquetasDetalhe.h"
 #include "station/U_ImpressaoEtiquetasLogin.h"
 
 #include <db/Connections.h>
@@ -23,6 +26,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -89,6 +93,41 @@ int telaParada(TF_ImpressaoEtiquetas& estacao, const QSqlDatabase& db, const QDi
     return falhas;
 }
 
+// The box is confirmed (F5) and its label printed; F11 then opens the label identification dialog of the
+// reversal, where the box's number is typed, Enter finds it and the reason 2 is typed.
+void identificacao(TF_ImpressaoEtiquetas& estacao, UiSeam::Script& script, const QString& arquivo,
+                   int& falhas) {
+    QTest::keyClick(&estacao, Qt::Key_F5);
+    if (!estacao.v_gera_etiqueta || !estacao.v_gera_etiqueta->aguardarTermino(30000)) {
+        std::printf("the box was not labelled\n");
+        ++falhas;
+        return;
+    }
+    const QString numero = estacao.ultimoNumeroCaixa();
+    bool salvo = false;
+    script.onModal = [&](QDialog& d) {
+        auto* dlg = qobject_cast<TF_ImpressaoEtiquetasDetalhe*>(&d);
+        if (!dlg)
+            return;
+        dlg->show();
+        dlg->activateWindow();
+        dlg->Edit1->setFocus(Qt::OtherFocusReason);
+        if (!QTest::qWaitForWindowActive(dlg) ||
+            !QTest::qWaitFor([&] { return dlg->Edit1->hasFocus(); }, 5000))
+            std::printf("the identification dialog was not shown\n");
+        QTest::keyClicks(dlg->Edit1, numero);
+        QTest::keyClick(dlg->Edit1, Qt::Key_Return);
+        QTest::keyClicks(dlg->edtMotivoEstorno, QStringLiteral("2"));
+        QTest::keyClick(dlg->edtMotivoEstorno, Qt::Key_Return);
+        QTest::qWait(300);
+        salvo = salva(*dlg, arquivo);
+        QTest::keyClick(dlg, Qt::Key_Escape);
+    };
+    QTest::keyClick(&estacao, Qt::Key_F11);
+    script.onModal = {};
+    falhas += salvo ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +169,14 @@ int main(int argc, char** argv) {
     if (!balanca.waitForStarted() || !balanca.waitForReadyRead(10000)) {
         std::printf("the scale simulator did not start\n");
         return 1;
+    }
+    // The demo's printer port writes the labels into the temporary folder.
+    {
+        QFile mapa(QDir(banco.path()).filePath(QStringLiteral("estacao.ini")));
+        mapa.open(QIODevice::WriteOnly);
+        mapa.write("[printers]\nLPT1=\"file:" +
+                   QFile::encodeName(QDir(banco.path()).filePath("etiquetas.zpl")) + "\"\n");
+        qputenv("KORVA_WORKSTATION_SETTINGS", QFile::encodeName(mapa.fileName()));
     }
     hostdb::DemoSettings comBalanca = ajustes;
     comBalanca.serialScale = link;
@@ -179,6 +226,7 @@ int main(int argc, char** argv) {
                         : 1;
             }
             falhas += telaParada(estacao, db, pasta);
+            identificacao(estacao, script, pasta.filePath(QStringLiteral("estorno-etiqueta.png")), falhas);
             estacao.close();
         };
         // The station runs over the login as exec() runs it: the steps play from its event loop.

@@ -1,10 +1,10 @@
 -- Demo plant: what the operator and the supervisor may do. The operator labels on every line, may reverse
--- only the last label and may not change the line setup; the supervisor may do everything, change lots and
--- print dates, and reverse any label.
+-- any label (F11, and the last one with Alt+F11) and may not change the line setup; the supervisor may do
+-- everything, change lots and print dates, and reverse any label.
 
 -- Reversal rights: 'T' every reversal, 'U' the last label only; read by the reader or typed ('A').
 INSERT INTO korva_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura)
-VALUES (1, 'OPERADOR', 'U', 'A');
+VALUES (1, 'OPERADOR', 'T', 'A');
 INSERT INTO korva_pcp.parametro_usuario_estorno (codigo_empresa, usuario, tipo_permissao_estorno, forma_leitura)
 VALUES (1, 'SUPERVISOR', 'T', 'A');
 
