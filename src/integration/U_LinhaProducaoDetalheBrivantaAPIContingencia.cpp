@@ -199,11 +199,12 @@ void TF_LinhaProducaoDetalheBrivantaAPIContingencia::ConectaSinais() {
 }
 
 void TF_LinhaProducaoDetalheBrivantaAPIContingencia::showEvent(QShowEvent* event) {
+    // The screen takes its size from its state before it is placed on the screen.
+    if (!m_mostrado) {
+        m_mostrado = true;
+        platform::EventGuard::run([this] { FormShow(); });
+    }
     TF_Single_Form5::showEvent(event);
-    if (m_mostrado)
-        return;
-    m_mostrado = true;
-    platform::EventGuard::run([this] { FormShow(); });
 }
 
 void TF_LinhaProducaoDetalheBrivantaAPIContingencia::FormShow() {
@@ -249,17 +250,19 @@ void TF_LinhaProducaoDetalheBrivantaAPIContingencia::MostraEstado() {
         QLogsContingencia->setParam(QStringLiteral("id_linha_producao"), fIdLinhaProducao);
     }
     DBMMotivoContingencia->setReadOnly(femContingencia);
+    (femContingencia ? static_cast<QWidget*>(bModo) : DBMMotivoContingencia)->setFocus(Qt::OtherFocusReason);
     AbreLogs();
     // Online, the grid shows only when failed calls wait; otherwise the screen is only the period.
     const bool grade = femContingencia || !QLogsContingencia->isEmpty();
     bReexecutarFalhas->setVisible(!femContingencia && grade);
     grpLogs->setVisible(grade);
     prsb_processamentol_logs->setVisible(grade);
-    if (grade)
-        resize(std::max(width(), 980), std::max(height(), 560));
-    else
-        resize(std::max(width(), 560), 0);
-    adjustSize();
+    if (grade) {
+        resize(std::max(width(), 1000), std::max(height(), 580));
+    } else {
+        adjustSize();
+        resize(std::max(width(), 560), sizeHint().height());
+    }
 }
 
 void TF_LinhaProducaoDetalheBrivantaAPIContingencia::AbreLogs() {
