@@ -167,9 +167,10 @@ DemoSettings demoSettingsFrom(QSettings& settings) {
         networkScale(settings, QStringLiteral("portioned_scale"), QStringLiteral("127.0.0.1:9303"));
     demo.printerPort =
         settings.value(QStringLiteral("demo/printer_port"), QStringLiteral("LPT1")).toString().trimmed();
-    demo.integrationUrl = settings.value(QStringLiteral("demo/integration_service"), QStringLiteral("http://127.0.0.1:9310"))
-                              .toString()
-                              .trimmed();
+    demo.integrationUrl =
+        settings.value(QStringLiteral("demo/integration_service"), QStringLiteral("http://127.0.0.1:9310"))
+            .toString()
+            .trimmed();
     demo.integrationUser = settings.value(QStringLiteral("demo/integration_user")).toString().trimmed();
     demo.integrationPassword = settings.value(QStringLiteral("demo/integration_password")).toString();
     return demo;

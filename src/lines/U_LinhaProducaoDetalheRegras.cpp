@@ -2,8 +2,8 @@
 #include "U_CodigoPesquisa.h"
 #include "U_LinhaProducaoDetalhe.h"
 #include "U_LinhaProducaoFilhos.h"
-#include "integration/U_LogIntegracaoLinha.h"
 #include "core/U_KORVA.h"
+#include "integration/U_LogIntegracaoLinha.h"
 
 #include <db/CachedDataSet.h>
 #include <db/DataSource.h>
