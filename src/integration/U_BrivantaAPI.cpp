@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QMutex>
+#include <QSslCertificate>
 #include <QThread>
 #include <atomic>
 
@@ -30,15 +30,6 @@ const QString kFalha = QStringLiteral("Falha na Execução");
 const QString kOffline = QStringLiteral("Offline");
 
 std::atomic<qint64> g_prazoPadraoMs{0}; // 0: the installation's setting, else 120 s
-
-QMutex& mutexSsl() {
-    static QMutex m;
-    return m;
-}
-std::optional<QSslConfiguration>& sslPadrao() {
-    static std::optional<QSslConfiguration> s;
-    return s;
-}
 
 // The operations, under the names the log records.
 const char kEnviarRecebimento[] = "enviarRecebimento (Ordem Compra Gado)";
@@ -79,9 +70,13 @@ private:
 
 tBrivantaApi::tBrivantaApi(const QSqlDatabase& db)
     : FDataBase(db), m_dm(std::make_unique<TDMBrivantaAPI>(db)), m_prazo(prazoPadrao()) {
-    {
-        QMutexLocker lock(&mutexSsl());
-        m_ssl = sslPadrao();
+    // A plant whose service has a certificate of its own authority names that authority's certificates.
+    const QString autoridades =
+        configuracaoInstalacao()->value(QStringLiteral("integracao/certificados")).toString().trimmed();
+    if (!autoridades.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(QSslCertificate::fromPath(autoridades));
+        m_ssl = ssl;
     }
     carregarConfiguracaoApi();
 }
@@ -99,11 +94,6 @@ std::chrono::milliseconds tBrivantaApi::prazoPadrao() {
     const qint64 configurado =
         configuracaoInstalacao()->value(QStringLiteral("integracao/prazo_ms")).toLongLong(&ok);
     return std::chrono::milliseconds(ok && configurado > 0 ? configurado : 120000);
-}
-
-void tBrivantaApi::definirConfiguracaoSslPadrao(const std::optional<QSslConfiguration>& ssl) {
-    QMutexLocker lock(&mutexSsl());
-    sslPadrao() = ssl;
 }
 
 void tBrivantaApi::carregarConfiguracaoApi() {
@@ -204,7 +194,7 @@ TResultado tBrivantaApi::interpretarRetorno(const TResultado& enviado, const QBy
                     status.isObject() ? QJsonDocument(status.toObject()).toJson(QJsonDocument::Compact)
                                       : QJsonDocument(status.toArray()).toJson(QJsonDocument::Compact)));
             else if (!status.isUndefined() && !status.isNull())
-                r.mensagemRetorno = status.toVariant().toString();
+                r.mensagemRetorno = m_sigilo.ocultar(status.toVariant().toString());
         }
     }
     r.situacaoIntegracao = r.result ? (FResolve ? kResolvido : kExecutada) : kFalha;

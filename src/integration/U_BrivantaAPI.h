@@ -41,6 +41,8 @@ struct TResultado {
 // Calls are synchronous on the calling thread, bounded by a total deadline per call (120 s unless the
 // installation's settings, [integracao] prazo_ms, or a test say otherwise). Screens run them on a worker
 // thread; on the user-interface thread the user's input waits (with a busy cursor) while events flow.
+// https certificates are verified against the system's authorities and those of the file the settings
+// name ([integracao] certificados); certificate errors are never ignored.
 class tBrivantaApi {
 public:
     // Reads the service's configuration; a configured address without a port is refused here.
@@ -74,9 +76,6 @@ public:
     // For clients created by screens: the deadline they start with (tests shorten it).
     static void definirPrazoPadrao(std::chrono::milliseconds prazo);
     static std::chrono::milliseconds prazoPadrao();
-    // Certificates to trust for https beyond the system's. Certificate errors are never ignored.
-    void setConfiguracaoSsl(const QSslConfiguration& ssl) { m_ssl = ssl; }
-    static void definirConfiguracaoSslPadrao(const std::optional<QSslConfiguration>& ssl);
 
     tModoOperacao FModoOperacao = tModoOperacao::tonline;
     QVariant FidBrivantaAPIContingencia; // the open contingency period stamped on log entries

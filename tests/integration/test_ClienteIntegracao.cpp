@@ -7,7 +7,7 @@
 #include "integration/U_BrivantaAPI.h"
 
 #include <QJsonDocument>
-#include <QSslCertificate>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -339,7 +339,8 @@ private slots:
         }
     }
 
-    // https: a certificate the client cannot verify is refused (and logged), one it trusts is taken.
+    // https: a certificate the client cannot verify is refused (and logged); one of an authority the
+    // installation's settings name is taken.
     void httpsVerificado() {
         QTemporaryDir pasta;
         const CertificadoTeste cert = CertificadoTeste::criar(pasta.path());
@@ -358,10 +359,16 @@ private slots:
             QVERIFY(r.semResposta);
             QVERIFY(m_sim->requisicoes().isEmpty());
         }
+        // The installation names the service's authority.
+        const QString ini = pasta.filePath(QStringLiteral("korva.ini"));
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("integracao/certificados"), cert.certificado);
+        }
+        const QByteArray anterior = qgetenv("KORVA_CONFIG");
+        qputenv("KORVA_CONFIG", ini.toLocal8Bit());
         tBrivantaApi api(m_db->db());
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificates(QSslCertificate::fromPath(cert.certificado));
-        api.setConfiguracaoSsl(ssl);
+        qputenv("KORVA_CONFIG", anterior);
         TResultado r;
         chama(api, Chamada::EnviaRecebimento, r);
         QVERIFY(r.result);

@@ -259,6 +259,38 @@ private slots:
         t->close();
     }
 
+    // A withdrawal between two sends fails: the later send stays pending behind it, so the next try
+    // withdraws and sends again, in that order, and the service ends with the order's reception.
+    void retiradaFalhaNoMeio() {
+        const QVariant periodo = offlineCom({"envia recebimento", "retira recebimento", "envia recebimento"});
+        m_sim->roteiro({QJsonObject{{"metodo", "POST"}, {"resultado", 0}, {"status", "Ordem em uso"}}});
+        auto t = abre();
+        QTest::mouseClick(t->bModo, Qt::LeftButton);
+        QVERIFY(termina(*t));
+        QCOMPARE(ultima().text,
+                 QStringLiteral("Não foi possível ativar o modo Online, existem 2 logs pendentes"));
+        QCOMPARE(::pedidos(m_sim->requisicoes()),
+                 (QStringList{"PUT /api/recebimento", "POST /api/recebimento"}));
+        // The withdrawal first, then the send kept pending behind it.
+        QCOMPARE(t->QLogsContingencia->recordCount(), 2);
+        t->QLogsContingencia->first();
+        QCOMPARE(t->QLogsContingencia->value("identificador").toString(),
+                 QStringLiteral("excluirRecebimento (Ordem Compra Gado)"));
+        t->QLogsContingencia->last();
+        QCOMPARE(t->QLogsContingencia->value("identificador").toString(),
+                 QStringLiteral("enviarRecebimento (Ordem Compra Gado)"));
+
+        m_sim->limparRequisicoes();
+        QTest::mouseClick(t->bModo, Qt::LeftButton);
+        QVERIFY(termina(*t));
+        QCOMPARE(ultima().text, QStringLiteral("Operação Relizada com Sucesso!"));
+        QCOMPARE(::pedidos(m_sim->requisicoes()),
+                 (QStringList{"POST /api/recebimento", "PUT /api/recebimento"}));
+        QCOMPARE(m_sim->estado().value("Recebimento").toObject().keys(), QStringList{"5010"});
+        QCOMPARE(pendentes(periodo), 0);
+        QCOMPARE(modoDaLinha(), 0);
+    }
+
     // The service is gone: the run stops at its first call, nothing pending is lost, the line stays offline.
     void servicoForaDoAr() {
         const QVariant periodo = offlineCom({"envia recebimento", "envia escala", "envia pesagens"});

@@ -25,6 +25,10 @@ std::optional<Passo> Passo::deJson(const QJsonObject& o, QString* erro) {
     if (!caminho.isUndefined() && !caminho.isString())
         return falha(QStringLiteral("caminho"));
     p.caminho = caminho.toString();
+    const QJsonValue metodo = o.value(QLatin1String("metodo"));
+    if (!metodo.isUndefined() && !metodo.isString())
+        return falha(QStringLiteral("metodo"));
+    p.metodo = metodo.toString().toUpper();
     if (!inteiro("atraso_ms", p.atrasoMs) || p.atrasoMs < 0)
         return falha(QStringLiteral("atraso_ms"));
     if (!inteiro("http", p.http) || (p.http != 0 && (p.http < 100 || p.http > 599)))
@@ -71,10 +75,10 @@ bool Roteiro::acrescentar(const QJsonArray& passos, QString* erro) {
     return true;
 }
 
-std::optional<Passo> Roteiro::proximo(const QString& caminho) {
+std::optional<Passo> Roteiro::proximo(const QString& metodo, const QString& caminho) {
     for (qsizetype i = 0; i < m_passos.size(); ++i) {
         Passo& p = m_passos[i];
-        if (!p.caminho.isEmpty() && p.caminho != caminho)
+        if ((!p.caminho.isEmpty() && p.caminho != caminho) || (!p.metodo.isEmpty() && p.metodo != metodo))
             continue;
         const Passo usado = p;
         if (p.vezes > 0 && --p.vezes == 0)

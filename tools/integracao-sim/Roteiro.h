@@ -8,10 +8,11 @@
 
 namespace korva::integracaosim {
 
-// One scripted answer of the simulated service, used by the next request on its path (any path when it
-// names none). Without a script the service answers as a healthy one would.
+// One scripted answer of the simulated service, used by the next request of its method on its path (any
+// method or path when it names none). Without a script the service answers as a healthy one would.
 struct Passo {
     QString caminho;                 // "caminho": the request path it applies to; empty: any
+    QString metodo;                  // "metodo": the request method it applies to ("PUT", "POST"); empty: any
     int atrasoMs = 0;                // "atraso_ms": wait this long before answering
     int http = 0;                    // "http": the status code; 0 keeps the normal one
     std::optional<int> resultado;    // "resultado": the answer's "result"
@@ -32,8 +33,8 @@ public:
     void limpar() { m_passos.clear(); }
     int tamanho() const { return int(m_passos.size()); }
 
-    // The step for a request on this path, counted as used; nullopt when none fits.
-    std::optional<Passo> proximo(const QString& caminho);
+    // The step for a request of this method on this path, counted as used; nullopt when none fits.
+    std::optional<Passo> proximo(const QString& metodo, const QString& caminho);
 
 private:
     QList<Passo> m_passos;

@@ -87,6 +87,11 @@ QJsonObject resposta(int resultado, const QString& status) {
     return {{QStringLiteral("result"), resultado}, {QStringLiteral("status"), status}};
 }
 
+QString nomeMetodo(QHttpServerRequest::Method metodo) {
+    return QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(metodo)))
+        .toUpper();
+}
+
 QByteArray json(const QJsonObject& o) {
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
@@ -160,7 +165,7 @@ void ServicoSimulado::servico(const QHttpServerRequest& request, QTcpSocket* soc
     Pedido pedido{request.method(), request.url().path(), request.body(),
                   request.value("authorization") == m_autorizacao};
     registrar(request, pedido.autenticado);
-    const std::optional<Passo> passo = m_roteiro.proximo(pedido.caminho);
+    const std::optional<Passo> passo = m_roteiro.proximo(nomeMetodo(pedido.metodo), pedido.caminho);
     const QPointer<QTcpSocket> destino(socket);
     // A delayed answer is worked out when it goes: what the service does waits with it.
     auto responde = [this, destino, pedido, passo] {
@@ -175,9 +180,7 @@ void ServicoSimulado::servico(const QHttpServerRequest& request, QTcpSocket* soc
 
 void ServicoSimulado::atender(const QPointer<QTcpSocket>& destino, const Pedido& pedido,
                               const std::optional<Passo>& passo) {
-    const QString metodo =
-        QString::fromLatin1(QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(pedido.metodo)))
-            .toUpper();
+    const QString metodo = nomeMetodo(pedido.metodo);
     if (passo && passo->derrubar) {
         anota(QStringLiteral("%1 %2 derrubada").arg(metodo, pedido.caminho));
         destino->abort();
@@ -236,15 +239,11 @@ void ServicoSimulado::registrar(const QHttpServerRequest& request, bool autentic
     for (const auto& [nome, valor] : lista)
         if (!credencial(nome))
             cabecalhos.insert(QString::fromLatin1(nome).toLower(), QString::fromUtf8(valor));
-    m_requisicoes.append(
-        QJsonObject{{QStringLiteral("metodo"),
-                     QString::fromLatin1(
-                         QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(int(request.method())))
-                         .toUpper()},
-                    {QStringLiteral("caminho"), request.url().path()},
-                    {QStringLiteral("cabecalhos"), cabecalhos},
-                    {QStringLiteral("autenticado"), autenticado},
-                    {QStringLiteral("corpo"), QString::fromUtf8(request.body())}});
+    m_requisicoes.append(QJsonObject{{QStringLiteral("metodo"), nomeMetodo(request.method())},
+                                     {QStringLiteral("caminho"), request.url().path()},
+                                     {QStringLiteral("cabecalhos"), cabecalhos},
+                                     {QStringLiteral("autenticado"), autenticado},
+                                     {QStringLiteral("corpo"), QString::fromUtf8(request.body())}});
 }
 
 void ServicoSimulado::recusar(int ms) {
