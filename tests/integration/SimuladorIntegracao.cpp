@@ -82,6 +82,11 @@ void SimuladorIntegracao::roteiro(const QJsonArray& passos) {
     comando("POST", QStringLiteral("roteiro"), QJsonDocument(passos).toJson(QJsonDocument::Compact));
 }
 
+void SimuladorIntegracao::recusar(int ms) {
+    comando("POST", QStringLiteral("recusar"),
+            QJsonDocument(QJsonObject{{QStringLiteral("ms"), ms}}).toJson());
+}
+
 QJsonArray SimuladorIntegracao::requisicoes() {
     return QJsonDocument::fromJson(comando("GET", QStringLiteral("requisicoes"))).array();
 }

@@ -34,6 +34,8 @@ public:
     void limparRequisicoes();
     // The service's data: resource -> key -> body.
     QJsonObject estado();
+    // Refuses every connection for a while, as a server being restarted.
+    void recusar(int ms);
     // Ends the service, as a server that went down.
     void parar();
     // What the simulator printed so far.

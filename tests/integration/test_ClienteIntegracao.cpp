@@ -208,32 +208,40 @@ private slots:
         QCOMPARE(m_planta->valor("SELECT mensagem_retorno FROM korva_mat.integracao_log").toString(), erro);
     }
 
-    // Refused credentials and a service that is not there fail the same way, with their own texts.
+    // Refused credentials, a service that is not there and one restarting fail the same way, with their
+    // own texts.
     void servicoInacessivel_data() {
-        QTest::addColumn<bool>("senhaErrada");
+        QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("401")
-            << true
+            << "senha errada"
             << "Erro na requisição/api/recebimento{\"result\":0,\"status\":\"Usuário ou senha "
                "inválidos\"}";
-        QTest::newRow("refused connection")
-            << false << "Erro na requisição/api/recebimentoConnection refused";
+        QTest::newRow("nobody listening") << "porta fechada"
+                                          << "Erro na requisição/api/recebimentoConnection refused";
+        QTest::newRow("service restarting") << "recusando"
+                                            << "Erro na requisição/api/recebimentoConnection refused";
     }
     void servicoInacessivel() {
-        QFETCH(bool, senhaErrada);
+        QFETCH(QString, caso);
         QFETCH(QString, mensagem);
+        const bool senhaErrada = caso == QLatin1String("senha errada");
         quint16 porta = 0;
-        if (senhaErrada) {
-            m_sim = std::make_unique<SimuladorIntegracao>();
-            QVERIFY(m_sim->ativo());
-            porta = m_sim->porta();
-        } else {
+        if (caso == QLatin1String("porta fechada")) {
             QTcpServer livre; // a port nobody listens on once it is closed
             QVERIFY(livre.listen(QHostAddress::LocalHost));
             porta = livre.serverPort();
+        } else {
+            m_sim = std::make_unique<SimuladorIntegracao>();
+            QVERIFY(m_sim->ativo());
+            porta = m_sim->porta();
+            if (!senhaErrada)
+                m_sim->recusar(60000);
         }
         m_planta->api(QStringLiteral("http://127.0.0.1:%1").arg(porta),
-                      QString::fromLatin1(SimuladorIntegracao::kUsuario), QStringLiteral("senha-errada-123"));
+                      QString::fromLatin1(SimuladorIntegracao::kUsuario),
+                      senhaErrada ? QStringLiteral("senha-errada-123")
+                                  : QString::fromLatin1(SimuladorIntegracao::kSenha));
         tBrivantaApi api(m_db->db());
         TResultado r;
         QCOMPARE(falhaDe([&] { chama(api, Chamada::EnviaRecebimento, r); }), mensagem);

@@ -154,9 +154,8 @@ void ServicoSimulado::controle(const QHttpServerRequest& request, QTcpSocket* so
     }
     if (caminho == QLatin1String("recusar") && metodo == M::Post) {
         const int ms = QJsonDocument::fromJson(request.body()).object().value(QLatin1String("ms")).toInt();
-        responder(socket, 200, resposta(1, QStringLiteral("recusando por %1 ms").arg(ms)));
         recusar(ms);
-        return;
+        return responder(socket, 200, resposta(1, QStringLiteral("recusando por %1 ms").arg(ms)));
     }
     responder(socket, 404, resposta(0, QStringLiteral("Comando desconhecido")));
 }
@@ -248,17 +247,15 @@ void ServicoSimulado::registrar(const QHttpServerRequest& request, bool autentic
 
 void ServicoSimulado::recusar(int ms) {
     anota(QStringLiteral("recusando conexões por %1 ms").arg(ms));
-    // After the answer to this command has left.
-    QTimer::singleShot(0, this, [this, ms] {
-        const QList<QTcpServer*> servidores = servers();
+    // Connections already accepted (this command's own) are left alone.
+    const QList<QTcpServer*> servidores = servers();
+    for (QTcpServer* s : servidores)
+        s->close();
+    QTimer::singleShot(std::max(ms, 0), this, [this, servidores] {
         for (QTcpServer* s : servidores)
-            s->close();
-        QTimer::singleShot(std::max(ms, 0), this, [this, servidores] {
-            for (QTcpServer* s : servidores)
-                if (!s->listen(m_endereco, m_porta))
-                    anota(QStringLiteral("não foi possível voltar a escutar: %1").arg(s->errorString()));
-            anota(QStringLiteral("aceitando conexões"));
-        });
+            if (!s->listen(m_endereco, m_porta))
+                anota(QStringLiteral("não foi possível voltar a escutar: %1").arg(s->errorString()));
+        anota(QStringLiteral("aceitando conexões"));
     });
 }
 
