@@ -9,7 +9,38 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <cstring>
+
 namespace korva {
+
+namespace {
+
+// The request's body, readable once. After a dropped connection Qt's HTTP layer sends a request again by
+// itself, whatever its method, after rewinding its body; this body refuses to rewind, so every request that
+// reaches the service is one logged attempt: a dropped call fails, and running it again is the log's
+// business (a withdrawal the service already carried out would be refused the second time).
+class CorpoUnico : public QIODevice {
+public:
+    explicit CorpoUnico(QByteArray dados) : m_dados(std::move(dados)) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return m_dados.size(); }
+    bool reset() override { return pos() == 0 && QIODevice::reset(); }
+    bool seek(qint64 posicao) override { return posicao >= pos() && QIODevice::seek(posicao); }
+
+protected:
+    qint64 readData(char* destino, qint64 maximo) override {
+        const qint64 n = std::min(maximo, qint64(m_dados.size()) - pos());
+        if (n <= 0)
+            return n == 0 ? 0 : -1;
+        std::memcpy(destino, m_dados.constData() + pos(), size_t(n));
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray m_dados;
+};
+
+} // namespace
 
 RespostaHttp executarHttp(const PedidoHttp& pedido) {
     // A manager per request, as the service's calls are few and far between; it lives on this thread.
@@ -27,7 +58,8 @@ RespostaHttp executarHttp(const PedidoHttp& pedido) {
     if (pedido.ssl)
         req.setSslConfiguration(*pedido.ssl);
 
-    QNetworkReply* reply = rede.sendCustomRequest(req, pedido.metodo, pedido.corpo);
+    CorpoUnico corpo(pedido.corpo);
+    QNetworkReply* reply = rede.sendCustomRequest(req, pedido.metodo, &corpo);
 
     QEventLoop espera;
     QTimer prazo;
@@ -54,7 +86,10 @@ RespostaHttp executarHttp(const PedidoHttp& pedido) {
         r.erro = QStringLiteral("Sem resposta do serviço em %1 ms").arg(pedido.prazo.count());
     } else if (reply->error() != QNetworkReply::NoError || r.status < 200 || r.status > 299) {
         r.semResposta = r.status == 0;
-        r.erro = reply->errorString();
+        // The connection closed after the request went out, and the body would not be sent again.
+        r.erro = reply->error() == QNetworkReply::ContentReSendError
+                     ? QStringLiteral("Conexão encerrada pelo serviço sem resposta")
+                     : reply->errorString();
     }
     delete reply;
     return r;

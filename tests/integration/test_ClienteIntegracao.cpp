@@ -165,37 +165,47 @@ private slots:
         QTest::addColumn<QJsonArray>("roteiro");
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<bool>("semResposta");
+        QTest::addColumn<Chamada>("chamada");
+        const Chamada envio = Chamada::EnviaRecebimento;
         QTest::newRow("result 0") << QJsonArray{QJsonObject{{"resultado", 0},
                                                             {"status", "Ordem bloqueada no abate"}}}
-                                  << "Ordem bloqueada no abate" << false;
+                                  << "Ordem bloqueada no abate" << false << envio;
         QTest::newRow("500") << QJsonArray{QJsonObject{{"http", 500}, {"status", "Erro interno"}}}
                              << "Erro na requisição/api/recebimento{\"result\":0,\"status\":\"Erro interno\"}"
-                             << false;
+                             << false << envio;
         QTest::newRow("500 without body") << QJsonArray{QJsonObject{{"http", 503}, {"corpo", ""}}}
-                                          << "Erro na requisição/api/recebimentoHTTP 503" << false;
+                                          << "Erro na requisição/api/recebimentoHTTP 503" << false << envio;
         QTest::newRow("not JSON") << QJsonArray{QJsonObject{{"corpo", "<html>Gateway</html>"}}}
-                                  << "<html>Gateway</html>" << false;
-        QTest::newRow("JSON without result")
-            << QJsonArray{QJsonObject{{"corpo", "{\"status\":\"ok\"}"}}} << "{\"status\":\"ok\"}" << false;
+                                  << "<html>Gateway</html>" << false << envio;
+        QTest::newRow("JSON without result") << QJsonArray{QJsonObject{{"corpo", "{\"status\":\"ok\"}"}}}
+                                             << "{\"status\":\"ok\"}" << false << envio;
         QTest::newRow("empty") << QJsonArray{QJsonObject{{"corpo", ""}}}
-                               << "O serviço de integração não enviou resposta" << false;
-        // The client's HTTP layer sends a PUT once more after a dropped connection: every try is dropped.
-        QTest::newRow("dropped") << QJsonArray{QJsonObject{{"derrubar", true}, {"vezes", -1}}}
-                                 << "Erro na requisição/api/recebimento" << true;
+                               << "O serviço de integração não enviou resposta" << false << envio;
+        // Dropped once: the request is not sent again behind the log's back (the next one would be taken).
+        QTest::newRow("dropped")
+            << QJsonArray{QJsonObject{{"derrubar", true}}}
+            << "Erro na requisição/api/recebimentoConexão encerrada pelo serviço sem resposta" << true
+            << envio;
+        QTest::newRow("withdrawal dropped")
+            << QJsonArray{QJsonObject{{"derrubar", true}}}
+            << "Erro na requisição/api/recebimentoConexão encerrada pelo serviço sem resposta" << true
+            << Chamada::RetiraRecebimento;
         QTest::newRow("slower than the deadline")
             << QJsonArray{QJsonObject{{"atraso_ms", 5000}}}
-            << "Erro na requisição/api/recebimentoSem resposta do serviço em 700 ms" << true;
+            << "Erro na requisição/api/recebimentoSem resposta do serviço em 700 ms" << true << envio;
     }
     void falhasDoServico() {
         QFETCH(QJsonArray, roteiro);
         QFETCH(QString, mensagem);
         QFETCH(bool, semResposta);
+        QFETCH(Chamada, chamada);
+        const Chamada envio = Chamada::EnviaRecebimento;
         comServico();
         m_sim->roteiro(roteiro);
         tBrivantaApi api(m_db->db());
         api.setPrazo(std::chrono::milliseconds(700));
         TResultado r;
-        const QString erro = falhaDe([&] { chama(api, Chamada::EnviaRecebimento, r); });
+        const QString erro = falhaDe([&] { chama(api, chamada, r); });
         if (semResposta)
             QVERIFY2(erro.startsWith(mensagem), qPrintable(erro));
         else
@@ -203,9 +213,13 @@ private slots:
         QVERIFY(!r.result);
         QCOMPARE(r.semResposta, semResposta);
         QCOMPARE(r.situacaoIntegracao, QStringLiteral("Falha na Execução"));
+        const QString identificador =
+            chamada == envio ? QStringLiteral("enviarRecebimento") : QStringLiteral("excluirRecebimento");
         QCOMPARE(m_planta->log(),
-                 QStringList{"Falha na Execução|enviarRecebimento (Ordem Compra Gado)|10|0"});
+                 QStringList{"Falha na Execução|" + identificador + " (Ordem Compra Gado)|10|0"});
         QCOMPARE(m_planta->valor("SELECT mensagem_retorno FROM korva_mat.integracao_log").toString(), erro);
+        // One logged attempt, one request.
+        QCOMPARE(m_sim->requisicoes().size(), 1);
     }
 
     // Refused credentials, a service that is not there and one restarting fail the same way, with their
