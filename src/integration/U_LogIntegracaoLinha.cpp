@@ -62,7 +62,7 @@ TLogIntegracaoLinha::TLogIntegracaoLinha(QWidget* parent) : QGroupBox(tr("Log da
     DBGridLogIntegracao->addColumn(QStringLiteral("identificador"), tr("Identificador"), 240);
     DBGridLogIntegracao->addColumn(QStringLiteral("chave"), tr("Chave"), 80);
     DBGridLogIntegracao->addColumn(QStringLiteral("mensagem_retorno"), tr("Mensagem Retorno"), 240);
-    DBGridLogIntegracao->addColumn(QStringLiteral("id_resolve_integracao"), tr("Resolvido por"), 90);
+    DBGridLogIntegracao->addColumn(QStringLiteral("id_resolve_integracao"), tr("Substituído por"), 100);
     DBGridLogIntegracao->addColumn(QStringLiteral("json_envio"), tr("JSON (Enviado)"), 160);
     DBGridLogIntegracao->addColumn(QStringLiteral("json_retorno"), tr("JSON (Retorno)"), 160);
     memoRetornoLog = new QPlainTextEdit(divisao);
