@@ -3,7 +3,6 @@
 #include "ErroIntegracao.h"
 #include "U_BrivantaAPI.h"
 
-#include <db/Query.h>
 #include <hostdb/ProductionRoutines.h>
 
 namespace korva {
@@ -14,29 +13,26 @@ QString grupo(const EntradaPendente& e) {
     return e.idRecurso.toString() + QLatin1Char('|') + e.chave;
 }
 
-bool aindaPendente(const QSqlDatabase& db, qint64 id) {
-    return platform::Query::scalar(
-               db,
-               QStringLiteral("SELECT COUNT(*) FROM korva_mat.integracao_log\n"
-                              " WHERE id_integracao_log = :id\n"
-                              "   AND (upper(situacao) LIKE '%OFFLINE%' OR upper(situacao) "
-                              "LIKE '%FALHA%')"),
-               {{QStringLiteral("id"), id}})
-               .toInt() > 0;
-}
-
-// A later operation of a group that stopped must stay pending; re-running an earlier entry of the same
-// operation settled it with that one, so it is logged again as still to be done.
-void mantemPendente(const QSqlDatabase& db, const EntradaPendente& e) {
-    platform::hostdb::IntegracaoLogEntrada entrada;
-    entrada.idIntegracaoRecurso = e.idRecurso;
-    entrada.identificador = e.identificador;
-    entrada.chave = e.chave;
-    entrada.situacao = QStringLiteral("Falha na Execução");
-    entrada.jsonEnvio = e.jsonEnvio;
-    entrada.mensagemRetorno = QStringLiteral("Não reexecutada: falhou uma operação anterior da mesma chave");
-    entrada.idBrivantaApiContingencia = e.idContingencia;
-    platform::hostdb::inserirLog(db, entrada);
+// The operations after a failed one of a group wait behind it, in their order: each is logged again after
+// the failed one's new entry and takes the place of its pending entry, so the next run takes them in the
+// same order (left where they were, the older ones would run before the failed one).
+void mantemNaOrdem(const QSqlDatabase& db, const QList<EntradaPendente>& operacoes, qsizetype falhou) {
+    for (qsizetype j = falhou + 1; j < operacoes.size(); ++j) {
+        const EntradaPendente& e = operacoes[j];
+        platform::hostdb::IntegracaoLogEntrada entrada;
+        entrada.idIntegracaoRecurso = e.idRecurso;
+        entrada.identificador = e.identificador;
+        entrada.chave = e.chave;
+        entrada.situacao = QStringLiteral("Falha na Execução");
+        entrada.jsonEnvio = e.jsonEnvio;
+        entrada.mensagemRetorno =
+            QStringLiteral("Não reexecutada: falhou uma operação anterior da mesma chave");
+        // Operations alternate within a group: the failed one's entry replaced the pending entries of its
+        // own kind, the first one after it replaces those of the other kind; the rest are new entries.
+        entrada.resolvePendencia = j == falhou + 1 ? 1 : 0;
+        entrada.idBrivantaApiContingencia = e.idContingencia;
+        platform::hostdb::inserirLog(db, entrada);
+    }
 }
 
 } // namespace
@@ -99,9 +95,7 @@ RelatorioReexecucao ReexecucaoPendencias::executar(tBrivantaApi& api, const QSql
                 continue;
             }
             ++relatorio.falhas;
-            for (qsizetype j = i + 1; j < operacoes.size(); ++j)
-                if (!aindaPendente(db, operacoes[j].id))
-                    mantemPendente(db, operacoes[j]);
+            mantemNaOrdem(db, operacoes, i);
             break;
         }
         feitas = base + tamanhoGrupo.value(grupo(operacoes.first()));

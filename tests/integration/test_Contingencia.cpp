@@ -259,36 +259,55 @@ private slots:
         t->close();
     }
 
-    // A withdrawal between two sends fails: the later send stays pending behind it, so the next try
-    // withdraws and sends again, in that order, and the service ends with the order's reception.
-    void retiradaFalhaNoMeio() {
+    // An operation of a key fails: it and the operations after it stay pending in their order, so the next
+    // try runs them in that order and the service ends with the order's reception, the last one sent. The
+    // service refuses to withdraw what it does not have.
+    void falhaNoMeio_data() {
+        QTest::addColumn<QJsonArray>("roteiro");
+        QTest::addColumn<QStringList>("primeira");  // requests of the first try
+        QTest::addColumn<QStringList>("restantes"); // what is left, in its order
+        QTest::addColumn<QStringList>("segunda");   // requests of the second try
+        const QString envio = QStringLiteral("enviarRecebimento (Ordem Compra Gado)");
+        const QString retirada = QStringLiteral("excluirRecebimento (Ordem Compra Gado)");
+        QTest::newRow("withdrawal refused between two sends")
+            << QJsonArray{QJsonObject{{"metodo", "POST"}, {"resultado", 0}, {"status", "Ordem em uso"}}}
+            << QStringList{"PUT /api/recebimento", "POST /api/recebimento"} << QStringList{retirada, envio}
+            << QStringList{"POST /api/recebimento", "PUT /api/recebimento"};
+        QTest::newRow("first send refused")
+            << QJsonArray{QJsonObject{{"metodo", "PUT"}, {"resultado", 0}, {"status", "Ordem bloqueada"}}}
+            << QStringList{"PUT /api/recebimento"} << QStringList{envio, retirada, envio}
+            << QStringList{"PUT /api/recebimento", "POST /api/recebimento", "PUT /api/recebimento"};
+    }
+    void falhaNoMeio() {
+        QFETCH(QJsonArray, roteiro);
+        QFETCH(QStringList, primeira);
+        QFETCH(QStringList, restantes);
+        QFETCH(QStringList, segunda);
         const QVariant periodo = offlineCom({"envia recebimento", "retira recebimento", "envia recebimento"});
-        m_sim->roteiro({QJsonObject{{"metodo", "POST"}, {"resultado", 0}, {"status", "Ordem em uso"}}});
+        m_sim->roteiro(roteiro);
         auto t = abre();
         QTest::mouseClick(t->bModo, Qt::LeftButton);
         QVERIFY(termina(*t));
         QCOMPARE(ultima().text,
-                 QStringLiteral("Não foi possível ativar o modo Online, existem 2 logs pendentes"));
-        QCOMPARE(::pedidos(m_sim->requisicoes()),
-                 (QStringList{"PUT /api/recebimento", "POST /api/recebimento"}));
-        // The withdrawal first, then the send kept pending behind it.
-        QCOMPARE(t->QLogsContingencia->recordCount(), 2);
-        t->QLogsContingencia->first();
-        QCOMPARE(t->QLogsContingencia->value("identificador").toString(),
-                 QStringLiteral("excluirRecebimento (Ordem Compra Gado)"));
-        t->QLogsContingencia->last();
-        QCOMPARE(t->QLogsContingencia->value("identificador").toString(),
-                 QStringLiteral("enviarRecebimento (Ordem Compra Gado)"));
+                 QStringLiteral("Não foi possível ativar o modo Online, existem %1 logs pendentes")
+                     .arg(restantes.size()));
+        QCOMPARE(::pedidos(m_sim->requisicoes()), primeira);
+        QStringList lista;
+        for (int i = 0; i < t->QLogsContingencia->recordCount(); ++i)
+            lista << t->QLogsContingencia->valueAt(i, t->QLogsContingencia->fieldIndex("identificador"))
+                         .toString();
+        QCOMPARE(lista, restantes);
 
         m_sim->limparRequisicoes();
         QTest::mouseClick(t->bModo, Qt::LeftButton);
         QVERIFY(termina(*t));
         QCOMPARE(ultima().text, QStringLiteral("Operação Relizada com Sucesso!"));
-        QCOMPARE(::pedidos(m_sim->requisicoes()),
-                 (QStringList{"POST /api/recebimento", "PUT /api/recebimento"}));
+        QCOMPARE(::pedidos(m_sim->requisicoes()), segunda);
         QCOMPARE(m_sim->estado().value("Recebimento").toObject().keys(), QStringList{"5010"});
         QCOMPARE(pendentes(periodo), 0);
         QCOMPARE(modoDaLinha(), 0);
+        // The entries that were replaced by a failed try read so, never as settled.
+        QVERIFY(m_planta->conta("korva_mat.integracao_log", "situacao = 'Substituído'") > 0);
     }
 
     // The service is gone: the run stops at its first call, nothing pending is lost, the line stays offline.
