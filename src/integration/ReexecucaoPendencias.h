@@ -30,8 +30,9 @@ struct RelatorioReexecucao {
 // Re-runs pending integration calls. Entries of one resource and key run in the order they were logged,
 // so the latest operation decides what the service ends with; a run of the same operation on one key
 // goes once (the data sent is read when it goes). A group stops at its first failure, leaving its later
-// operations pending behind it in their order; the whole run stops at the first call that gets no answer, as the next ones would
-// meet the same. Every call commits its own log entry: nothing is held open while the service answers.
+// operations pending behind it in their order; the whole run stops at the first call that gets no answer, as
+// the next ones would meet the same. Every call commits its own log entry: nothing is held open while the
+// service answers.
 class ReexecucaoPendencias {
 public:
     // The entries (in the order they were logged) grouped by resource and key, each group in that order and
