@@ -62,7 +62,7 @@
 <context>
     <name>TBalancaEstacao</name>
     <message>
-        <location filename="../src/devices/U_BalancaEstacao.cpp" line="282"/>
+        <location filename="../src/devices/U_BalancaEstacao.cpp" line="325"/>
         <source>Aguardando pesagem...</source>
         <translation>Esperando el pesaje...</translation>
     </message>
@@ -73,6 +73,42 @@
         <location filename="../src/devices/ClienteSocketBalanca.cpp" line="33"/>
         <source>Endereço da balança não informado.</source>
         <translation>Dirección de la balanza no informada.</translation>
+    </message>
+</context>
+<context>
+    <name>TF_LinhaProducao</name>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="160"/>
+        <source>ordens de produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="161"/>
+        <source>paradas de produção</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="163"/>
+        <source>períodos de contingência da integração</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="164"/>
+        <source>ordens de compra de gado</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::IndicadorContingencia</name>
+    <message>
+        <location filename="../src/integration/IndicadorContingencia.cpp" line="50"/>
+        <source>Integração em contingência (Offline) desde %1</source>
+        <translation>Integración en contingencia (Offline) desde %1</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/IndicadorContingencia.cpp" line="52"/>
+        <source>Integração em contingência (Offline)</source>
+        <translation>Integración en contingencia (Offline)</translation>
     </message>
 </context>
 <context>
@@ -104,22 +140,22 @@
 <context>
     <name>korva::RastreabilidadePecas</name>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Produzidas</source>
         <translation>Producidas</translation>
     </message>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Produzidas Grupo</source>
         <translation>Producidas Grupo</translation>
     </message>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Peças Totais</source>
         <translation>Piezas Totales</translation>
     </message>
     <message>
-        <location filename="../src/station/RastreabilidadePecas.cpp" line="115"/>
+        <location filename="../src/station/RastreabilidadePecas.cpp" line="119"/>
         <source>Restante</source>
         <translation>Restante</translation>
     </message>
@@ -153,12 +189,12 @@
 <context>
     <name>korva::TF_DetailGrid5</name>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="374"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="385"/>
         <source>A gravação falhou e a transação não pôde ser desfeita: %1</source>
         <translation>La grabación falló y la transacción no pudo deshacerse: %1</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="377"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="388"/>
         <source>Erro da gravação: %1</source>
         <translation>Error de la grabación: %1</translation>
     </message>
@@ -211,18 +247,18 @@
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="310"/>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="391"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="319"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="402"/>
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="311"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="320"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation>Datos modificados. ¿Desea guardar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="391"/>
+        <location filename="../src/forms/base/C_DetailGrid5.cpp" line="402"/>
         <source>Deseja excluir registro?</source>
         <translation>¿Desea eliminar el registro?</translation>
     </message>
@@ -422,27 +458,27 @@
         <translation>Cantidad</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="114"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="113"/>
         <source>A quantidade máxima de etiquetas múltiplas não pode exceder o valor de %1!<byte value="xd"/>Este parâmetro está definido na guia Etiquetas.</source>
         <translation>¡La cantidad máxima de etiquetas múltiples no puede exceder el valor de %1!<byte value="xd"/>Este parámetro está definido en la pestaña Etiquetas.</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="125"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="124"/>
         <source>Processo em andamento !!!<byte value="xd"/><byte value="xd"/>Aguarde o encerramento</source>
         <translation>¡¡¡Proceso en curso !!!<byte value="xd"/><byte value="xd"/>Espere a que termine</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="129"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="128"/>
         <source>Informe a quantidade de Etiquetas!</source>
         <translation>¡Informe la cantidad de Etiquetas!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="132"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="131"/>
         <source>Processando Impressão de Etiquetas...</source>
         <translation>Procesando la Impresión de Etiquetas...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="144"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="143"/>
         <source>Processo Cancelado</source>
         <translation>Proceso Cancelado</translation>
     </message>
@@ -503,66 +539,66 @@
         <translation>Realizado</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="154"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="159"/>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="162"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="167"/>
         <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
         <translation>Es necesario confirmar los Lotes &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="174"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="179"/>
         <source>Item já concluído!</source>
         <translation>¡Ítem ya concluido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="180"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="184"/>
         <source>Ordem de Produção inválida!
 Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
         <translation>¡Orden de Producción inválida!
 Verifique que la OP exista y haya sido iniciada por el control de Producción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="195"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="200"/>
         <source>Peso Líquido inválido!
 Verifique o peso para não ser negativo</source>
         <translation>¡Peso Neto inválido!
 Verifique que el peso no sea negativo</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="199"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="204"/>
         <source>É Necessário ler a Pré-Etiqueta!</source>
         <translation>¡Es Necesario leer la Pre-Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="266"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="271"/>
         <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
         <translation>Es necesario configurar &quot;Días Límite de Producción&quot; en el registro de parámetros de producción, pestaña Pesaje Deshuese</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="281"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="286"/>
         <source>Data de Impressão não permitida! 
 São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
         <translation>¡Fecha de Impresión no permitida! 
 Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado en los parámetros de producción, pestaña Pesaje Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="299"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="303"/>
         <source>Peso Líquido Inválido
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Peso Neto Inválido
 ¡Debe estar entre %1 Kg y %2 Kg !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="350"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="684"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="357"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="682"/>
         <source>Aguardando pesagem...</source>
         <translation>Esperando el pesaje...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="479"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="485"/>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>¡El Layout (%1) está Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
     </message>
@@ -593,7 +629,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="96"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="375"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="377"/>
         <source>&lt;F1&gt; Pr&amp;odução</source>
         <translation>&lt;F1&gt; Pr&amp;oducción</translation>
     </message>
@@ -603,38 +639,38 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>F1-Embutidos</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="73"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="72"/>
         <source>Lote não cadastrado nos lotes de produção para este tipo de operação ou usuário sem permissão para o mesmo!</source>
         <translation>¡Lote no registrado en los lotes de producción para este tipo de operación o usuario sin permiso para el mismo!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="96"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="95"/>
         <source>Lote inválido!</source>
         <translation>¡Lote inválido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="114"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="382"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="113"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="384"/>
         <source>&lt;Alt+F9&gt;&amp;Lote</source>
         <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="150"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="149"/>
         <source>O Lote não pode ser definitivo porque ainda não foi localizada a Ordem de Produção!</source>
         <translation>¡El Lote no puede ser definitivo porque aún no se encontró la Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="159"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="158"/>
         <source>Lote inexistente ou não permitido para o usuário! Verifique se está cadastrado nos lotes de produção ou se o usuário possui permissão para o mesmo!</source>
         <translation>¡Lote inexistente o no permitido para el usuario! ¡Verifique que esté registrado en los lotes de producción o que el usuario tenga permiso para el mismo!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="172"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="171"/>
         <source>&lt;Alt+F9&gt;&amp;Voltar Lote</source>
         <translation>&lt;Alt+F9&gt;&amp;Volver Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="187"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="186"/>
         <source>O usuário &quot;%1&quot; não possui permissão para alterar o lote!</source>
         <translation>¡El usuario &quot;%1&quot; no tiene permiso para cambiar el lote!</translation>
     </message>
@@ -649,17 +685,17 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Piezas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="129"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="130"/>
         <source>Lote de Abate %1 não informado na Matéria-Prima da OP!</source>
         <translation>¡Lote de Faena %1 no informado en la Materia Prima de la OP!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="135"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="136"/>
         <source>É necessário Informar a Quantidade de Peças!</source>
         <translation>¡Es necesario Informar la Cantidad de Piezas!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="196"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLoteAbate.cpp" line="197"/>
         <source>É necessário Informar Lote Abate e a Quantidade de Peças!</source>
         <translation>¡Es necesario Informar el Lote de Faena y la Cantidad de Piezas!</translation>
     </message>
@@ -679,7 +715,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>¡Producto concluido y no existente en otra Orden de Producción!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="300"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasOrdem.cpp" line="301"/>
         <source>Não existe Layout Pallet Homogêneo configurado nos parametros de produção ou o mesmo encontra-se Inativo!</source>
         <translation>¡No existe Layout de Pallet Homogéneo configurado en los parámetros de producción o el mismo está Inactivo!</translation>
     </message>
@@ -700,54 +736,54 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="134"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="135"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="358"/>
         <source>Minha Estação</source>
         <translation>Mi Estación</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="358"/>
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="364"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
         <source>Código Produto</source>
         <translation>Código Producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="78"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
         <source>Mais Produzido</source>
         <translation>Más Producido</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="80"/>
         <source>Classificar por</source>
         <translation>Ordenar por</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="335"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="364"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="87"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
         <source>Produzido</source>
         <translation>Producido</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="262"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="263"/>
         <source>Etiqueta pertence ao produto (%1), diferente do produto da produção!</source>
         <translation>¡La etiqueta pertenece al producto (%1), distinto del producto de la producción!</translation>
     </message>
@@ -762,13 +798,13 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
         <source>Código de Barra</source>
         <translation>Código de Barras</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="375"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="374"/>
         <source>Prioridade Produção</source>
         <translation>Prioridad Producción</translation>
     </message>
@@ -778,364 +814,374 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="487"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="486"/>
         <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
         <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="501"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="500"/>
         <source>Código de Barras de Porcionados inválido!</source>
         <translation>¡Código de Barras de Porcionados inválido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="515"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="513"/>
         <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
         <translation>¡No existe OP activa o el usuario no tiene permiso en el turno de la línea de producción ! ¡Por Favor verifique!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="567"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="565"/>
         <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
         <translation>¡Es necesario configurar el código EAN en el Registro de Producto!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="572"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="570"/>
         <source>O Produto informado está bloqueado. Verifique!</source>
         <translation>El Producto informado está bloqueado. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="586"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="584"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>Esta terminal está configurada para no usar puerto serial. ¡¡¡Es necesario informar un producto que permita peso estándar!!!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="599"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="597"/>
         <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
         <translation>¡Este producto no tiene embalaje! ¡Por favor revise el registro!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="615"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="612"/>
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="649"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="646"/>
         <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
         <translation>¡Producto Inexistente en esta Orden de Producción! ¿Desea sustituirla?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="673"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="670"/>
         <source>Parametro Lote Inválido!
 Verifique se a Descrição esta informada no Lote: %1</source>
         <translation>¡Parámetro de Lote Inválido!
 Verifique que la Descripción esté informada en el Lote: %1</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="131"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="130"/>
         <source>O valor da tara não pode ser menor que zero! Verifique no cadastro do produto os pesos das embalagens e taras cadastradas!</source>
         <translation>¡El valor de la tara no puede ser menor que cero! ¡Verifique en el registro del producto los pesos de los embalajes y taras registrados!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="391"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="390"/>
         <source>Operação não permitida!
 Informe o produto que será produzido.</source>
         <translation>¡Operación no permitida!
 Informe el producto que será producido.</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="416"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="415"/>
         <source>A quantidade de peças informada está fora do intervalo configurado em Programação de Produção - Detalhes Programação de Produção - Aba - Produtos a Produzir (%1 a %2) !</source>
         <translation>¡La cantidad de piezas informada está fuera del intervalo configurado en Programación de Producción - Detalles Programación de Producción - Pestaña - Productos a Producir (%1 a %2) !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="542"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTaras.cpp" line="541"/>
         <source> Data Não Pode Ser Maior Que A Atual !</source>
         <translation> ¡La Fecha No Puede Ser Posterior a la Actual !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="119"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="120"/>
         <source>Saldo &amp;Produção</source>
         <translation>Saldo &amp;Producción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="120"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="121"/>
         <source>Etiqueta Palle&amp;t</source>
         <translation>Etiqueta Palle&amp;t</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="121"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="122"/>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="122"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="123"/>
         <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
         <translation>&lt;F9&gt; &amp;Leer Pre-Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="123"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="124"/>
         <source>Saldo da ordem de produção do produto</source>
         <translation>Saldo de la orden de producción del producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="131"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="132"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="141"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="142"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="149"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="303"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="150"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="305"/>
         <source>Balança</source>
         <translation>Balanza</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="153"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="154"/>
         <source>Balança conectada</source>
         <translation>Balanza conectada</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="155"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="156"/>
         <source>O&amp;rdem</source>
         <translation>O&amp;rden</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="165"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="166"/>
         <source>Etiqueta O.P(F7)</source>
         <translation>Etiqueta O.P(F7)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="191"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="192"/>
         <source>Lote:</source>
         <translation>Lote:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="194"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="195"/>
         <source>Usuário:</source>
         <translation>Usuario:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="202"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="204"/>
         <source>Produto (F2)</source>
         <translation>Producto (F2)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="209"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="211"/>
         <source>Pesquisa de produtos (F3)</source>
         <translation>Búsqueda de productos (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="218"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="220"/>
         <source>Peças (F3)</source>
         <translation>Piezas (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="223"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="225"/>
         <source>&amp;Data Impressão</source>
         <translation>&amp;Fecha Impresión</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="224"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="226"/>
         <source>&amp;Fixar</source>
         <translation>F&amp;ijar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="226"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="228"/>
         <source>Rastreabilidade Peças</source>
         <translation>Trazabilidad Piezas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="244"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="246"/>
         <source>Taras</source>
         <translation>Taras</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
         <source>Embalagem</source>
         <translation>Embalaje</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
         <source>Plástico</source>
         <translation>Plástico</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
         <source>Recipiente</source>
         <translation>Recipiente</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
         <source>Varas</source>
         <translation>Varas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="262"/>
         <source>Individual</source>
         <translation>Individual</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="262"/>
         <source>Coletiva</source>
         <translation>Colectiva</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="263"/>
         <source>Carretilha</source>
         <translation>Carretilla</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="263"/>
         <source>Gancheira</source>
         <translation>Gancho</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="276"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="278"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="277"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="279"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="278"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="280"/>
         <source>Peso Líquido</source>
         <translation>Peso Neto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="296"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="298"/>
         <source>Peso Padrão</source>
         <translation>Peso Estándar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="299"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="301"/>
         <source>&amp;Peso Padrão Variável</source>
         <translation>&amp;Peso Estándar Variable</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="300"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="302"/>
         <source>&amp;Pesagem Automática</source>
         <translation>Pesaje &amp;Automático</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="301"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="303"/>
         <source>&amp;Múltiplas Etiquetas</source>
         <translation>&amp;Múltiples Etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="305"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="307"/>
         <source>Liga e desliga a leitura da balança</source>
         <translation>Enciende y apaga la lectura de la balanza</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="308"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="310"/>
         <source>Pesagem pronta para confirmar</source>
         <translation>Pesaje listo para confirmar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="309"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="311"/>
         <source>&lt;F5&gt; Confirma Impressão da Etiqueta</source>
         <translation>&lt;F5&gt; Confirma Impresión de la Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="326"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="328"/>
         <source>Lote Abate (F3)</source>
         <translation>Lote Faena (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="328"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="330"/>
         <source>Confirma (F5)</source>
         <translation>Confirma (F5)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="335"/>
         <source>Hora</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="335"/>
         <source>Caixa</source>
         <translation>Caja</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="335"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="348"/>
         <source>&lt;F4&gt; Fechar Pallet</source>
         <translation>&lt;F4&gt; Cerrar Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="347"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="349"/>
         <source>&lt;F6&gt; Reabrir Pallet</source>
         <translation>&lt;F6&gt; Reabrir Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="352"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="354"/>
         <source>Produtos do Processo</source>
         <translation>Productos del Proceso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="359"/>
         <source>Itens a Produzir</source>
         <translation>Ítems a Producir</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="364"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="376"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="378"/>
         <source>&lt;F2&gt; Produto</source>
         <translation>&lt;F2&gt; Producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="377"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="379"/>
         <source>&lt;F8&gt; Última Etq</source>
         <translation>&lt;F8&gt; Última Etq</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="378"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="380"/>
         <source>&lt;F10&gt;2ª &amp;Via</source>
         <translation>&lt;F10&gt;2ª &amp;Vía</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="379"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="381"/>
         <source>&lt;F11&gt;&amp;Estorno</source>
         <translation>&lt;F11&gt;&amp;Reversión</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="380"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="382"/>
         <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
         <translation>&lt;Alt+F11&gt;Rev. Ú&amp;ltima</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="381"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="383"/>
         <source>&lt;Alt+F6&gt;Tara</source>
         <translation>&lt;Alt+F6&gt;Tara</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="386"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="388"/>
         <source>&lt;F12&gt; Parar</source>
         <translation>&lt;F12&gt; Parar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="408"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="410"/>
         <source>Últimas Caixas</source>
         <translation>Últimas Cajas</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="79"/>
+        <source>Balança sem comunicação. Reconectando...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="81"/>
+        <source>Balança reconectada.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1161,17 +1207,17 @@ Informe el producto que será producido.</translation>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="99"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="98"/>
         <source>Lote inválido ou não permitido para o usuário!</source>
         <translation>¡Lote inválido o no permitido para el usuario!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="129"/>
         <source>Número do Lote</source>
         <translation>Número del Lote</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="130"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasAlteraLote.cpp" line="129"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
@@ -1209,26 +1255,26 @@ Informe el producto que será producido.</translation>
         <translation>Puerto Impresora</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="310"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="311"/>
         <source>Não é possível iniciar a pesagem! 
 Não existe Ordem de Produção ativa  para a linha %1 - %2 !</source>
         <translation>¡No es posible iniciar el pesaje! 
 No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="335"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="336"/>
         <source>Nenhhum &quot;Local de Produção&quot; cadastrado para o usuário %1.
  Informe o Local de Produção nos Parâmetros para continuar !</source>
         <translation>Ningún &quot;Local de Producción&quot; registrado para el usuario %1.
  ¡Informe el Local de Producción en los Parámetros para continuar !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="350"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="351"/>
         <source>Senha e usuário não combinam !</source>
         <translation>¡Contraseña y usuario no coinciden !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="367"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasLogin.cpp" line="368"/>
         <source>O Usuário sem permissão para esta operação ! </source>
         <translation>¡Usuario sin permiso para esta operación ! </translation>
     </message>
@@ -1254,102 +1300,122 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_LinhaProducao</name>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="212"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="238"/>
         <source>Linha de Produção</source>
         <translation>Línea de Producción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="276"/>
         <source>Ativos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="276"/>
         <source>Inativos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="259"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="288"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="260"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="289"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="261"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="290"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="321"/>
-        <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="324"/>
-        <source>É Necessário informar o Código Fábrica!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="326"/>
-        <source>É Necessário informar os Dias de duração da Produção!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/lines/U_LinhaProducao.cpp" line="328"/>
-        <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="330"/>
-        <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="333"/>
-        <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
+        <source>A linha de produção não pode ser excluída, pois possui: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lines/U_LinhaProducao.cpp" line="338"/>
+        <source>A linha de produção não pode ser excluída, pois outros registros do sistema a utilizam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="354"/>
+        <source>É Necessário informar a Empresa!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="358"/>
+        <source>Empresa não cadastrada ou não permitida para o usuário.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="372"/>
+        <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="375"/>
+        <source>É Necessário informar o Código Fábrica!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="377"/>
+        <source>É Necessário informar os Dias de duração da Produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="379"/>
+        <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="381"/>
+        <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="384"/>
+        <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="389"/>
         <source>É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="347"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="398"/>
         <source>Atenção! Caso Marcado o campo &quot;Permite Localizar O.P na Saída da Produção com Código de Barras&quot;, é Obrigatório informar o Layout de Etiqueta!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="355"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="406"/>
         <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar o Número do Lote. Por favor verifique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="365"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="416"/>
         <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="368"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="419"/>
         <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar a Procedência. Por favor verifique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="374"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="425"/>
         <source>ATENÇÃO! Procedencia não localizada. Por favor verfique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="380"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="431"/>
         <source>ATENÇÃO! Informe a Data Início da Produção Conjunta.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="387"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="438"/>
         <source>ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1357,853 +1423,858 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_LinhaProducaoDetalhe</name>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="62"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="86"/>
         <source>Detalhes Linha de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="153"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="182"/>
         <source>Pesquisa (F3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="224"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="253"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="226"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="255"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="228"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="625"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="627"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="629"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="257"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="654"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="656"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="658"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="230"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="259"/>
         <source>Objeto de Custo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="233"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="262"/>
         <source>Tipo Processo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Desossa</source>
         <translation>Deshuese</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Abate/Miúdos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Tendal</source>
         <translation>Riel de Canales</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="234"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Industrializado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="235"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="264"/>
         <source>Beneficiamento Externo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="239"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="268"/>
         <source>Ativa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="244"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="273"/>
         <source>Tipo Abate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="245"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
         <source>Bovinos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="245"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
         <source>Suínos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="276"/>
         <source>Utiliza Plano de Armazenagem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="259"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
         <source>Geral</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="266"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="295"/>
         <source>Almoxarifado Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="271"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="300"/>
         <source>Endereço Almoxarifado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="303"/>
         <source>S.I.F.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="275"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="304"/>
         <source>Dias de duração da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="277"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="306"/>
         <source>Limite Dias Reabertura Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="280"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="309"/>
         <source>Local de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="282"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="311"/>
         <source>Código Fábrica (uso código barras)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="283"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="312"/>
         <source>Limite Dias Futuro para Data Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="286"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
         <source>Data Encerramento Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="317"/>
         <source>Igual Data Última Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="317"/>
         <source>Maior ou Igual Data Última Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="292"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="321"/>
         <source>Identif. Produto (Saída Produção)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="322"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Manual</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="322"/>
         <source>Código de Barras EAN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="296"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="325"/>
         <source>Executa Operação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="298"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="327"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="299"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="328"/>
         <source>Reprocessamento</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="300"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="329"/>
         <source>Reclassificação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="308"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="337"/>
         <source>Desativar Controle de Peças Produzidas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="309"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="338"/>
         <source>Permite Selecionar OP na Saída da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="310"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="339"/>
         <source>Data de Produção Igual a Data de Programação da O.P.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="311"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="340"/>
         <source>Informar quantidade de peças na Pesagem Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="312"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="341"/>
         <source>Possui Etapas de Fabricação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="313"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="342"/>
         <source>Utiliza Turno de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="314"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="343"/>
         <source>Permite manipular Data Impressão na Saída da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="344"/>
         <source>Ativar o controle de quantidade de etiquetas internas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="316"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="345"/>
         <source>Permite informar dias de validade nos itens a produzir na Ordem de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="318"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="347"/>
         <source>Informar Lote Abate no Lançamento de Condenações</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="319"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="348"/>
         <source>Obrigatório Recebimento da Produção - Checagem de caixas produzidas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="321"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="350"/>
         <source>Utiliza Mix Corte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="322"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="351"/>
         <source>Permite Alterar &quot;Modificar Tara&quot; nos Itens a Produduzir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="323"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="352"/>
         <source>Permite Localizar O.P na Saída da Produção com Código de Barras</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="329"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="358"/>
         <source>LayOut Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="337"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="366"/>
         <source>Matéria-Prima/Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="347"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="376"/>
         <source>Utiliza Retorno de Matéria-Prima ao Estoque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="351"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="380"/>
         <source>Tipo de Movimento Entrada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="361"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="390"/>
         <source>Forma Entrada Padrão</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Balança</source>
         <translation>Balanza</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Leitor</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="362"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Leitor e Balança</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="367"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="606"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="396"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="635"/>
         <source>Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="371"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="400"/>
         <source>Tipo Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="375"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="404"/>
         <source>Conta Contabil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="379"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="465"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="408"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="494"/>
         <source>Almoxarifado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="382"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="411"/>
         <source>Caso a Conta Contábil não seja informada aqui o sistema utilizará as definições de contabilização dentro do grupo do material</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="420"/>
         <source>Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="395"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="424"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="399"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="428"/>
         <source>Procedência</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="412"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="441"/>
         <source>Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="421"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="450"/>
         <source>Data Início</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="424"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="453"/>
         <source>Ativar controle de Consumo de Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="425"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="454"/>
         <source>Gerar Requisição Automática no Fechamento da OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="426"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="455"/>
         <source>Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="427"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="456"/>
         <source>Utiliza Unidade de Medida do Insumo Consumido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="428"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="457"/>
         <source>Exibir quantidade Programada na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="429"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="458"/>
         <source>Permitir Substituir Matéria Prima na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="430"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="459"/>
         <source>Bloqueia Matéria-Prima vencida na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="431"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="460"/>
         <source>Ativar validação Procedência da Matéria-Prima</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="432"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="461"/>
         <source>Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="436"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="465"/>
         <source>Limite dias Data Abate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="440"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="469"/>
         <source>Local Recebimento de Animais</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="448"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="477"/>
         <source>Processos de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="451"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="480"/>
         <source>Inclui Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="452"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="481"/>
         <source>Altera Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="453"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="482"/>
         <source>Exclui Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="463"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="492"/>
         <source>Sequência</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="464"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="493"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="466"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="479"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="495"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="508"/>
         <source>Entrada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="467"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="480"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="496"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="509"/>
         <source>Saída</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="468"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="497"/>
         <source>Agrupar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="469"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="498"/>
         <source>Imprimir Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="470"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="499"/>
         <source>Análise Resultado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="472"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="501"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="474"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="503"/>
         <source>Ordem Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="475"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="504"/>
         <source>Custeio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="486"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="515"/>
         <source>Cód.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="487"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="516"/>
         <source>Estação Trabalho</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="488"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="517"/>
         <source>Nome Computador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="498"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="500"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="527"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="529"/>
         <source>Controle de Lote Abate na OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="502"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="531"/>
         <source>Ativar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="507"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="536"/>
         <source>Permite usuário controlar a ativação na OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="508"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="537"/>
         <source>Comportamento Padrão</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="511"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="540"/>
         <source>Ativo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="511"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="540"/>
         <source>Inativo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="514"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="543"/>
         <source>Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="522"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="551"/>
         <source>Usuários</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="525"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="554"/>
         <source>Inclui Usuário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="526"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="555"/>
         <source>Exclui Usuário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="532"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="533"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="651"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="563"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="680"/>
         <source>Tipo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>1º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>2º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>3º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
-        <source>4º</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="543"/>
-        <source>Tipo: O = Operacional, G = Gerencial. Turnos: 1 marca o turno do usuário.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="550"/>
-        <source>Contabilidade</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="560"/>
-        <source>Mão de Obra (M.O)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="571"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="594"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="628"/>
-        <source>Conta Débito</source>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="564"/>
+        <source>Operacional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="564"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="573"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="584"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="597"/>
+        <source>Gerencial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
+        <source>1º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
+        <source>2º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
+        <source>3º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
+        <source>4º</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="579"/>
+        <source>Contabilidade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="589"/>
+        <source>Mão de Obra (M.O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="591"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="600"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="623"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="657"/>
+        <source>Conta Débito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="593"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="602"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="613"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="626"/>
         <source>Conta Crédito</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="566"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="575"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="586"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="600"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="609"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="595"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="604"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="615"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="629"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="638"/>
         <source>Histórico</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="569"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="598"/>
         <source>Custos Indiretos (C.I.F)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="583"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="612"/>
         <source>(Conta Débito parametrizada no Grupo de Família)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="588"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="617"/>
         <source>Produto Acabado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="592"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="621"/>
         <source>Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="603"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="632"/>
         <source>Produção em Elaboração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="613"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="642"/>
         <source>Inclui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="614"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="643"/>
         <source>Altera</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="615"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="644"/>
         <source>Exclui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="624"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="653"/>
         <source>Família</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="626"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="655"/>
         <source>Grupo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="636"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="665"/>
         <source>Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="639"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="668"/>
         <source>Inclui Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="640"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="669"/>
         <source>Altera Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="641"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="670"/>
         <source>Exclui Indicador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="650"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="679"/>
         <source>Indicador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="657"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="686"/>
         <source>API Integração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="661"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="690"/>
         <source>Utiliza API de Integração Brivanta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="664"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="693"/>
         <source>API</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="666"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="695"/>
         <source>Modo Operação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="696"/>
         <source>Online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="696"/>
         <source>Offline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="669"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="698"/>
         <source>Gerenciar Integração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="676"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="708"/>
         <source>Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="680"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="712"/>
         <source>Utiliza Esteira Automatizada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="715"/>
         <source>Aplipack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="715"/>
         <source>Asuan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="683"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="715"/>
         <source>Conexão Balança/Leitor Serial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="716"/>
         <source>Torfresma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="716"/>
         <source>WR Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="716"/>
         <source>Nenhum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="690"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="722"/>
         <source>Esteira</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="697"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="729"/>
         <source>Host Server Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="704"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="736"/>
         <source>Porta Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="706"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="273"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="738"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="279"/>
         <source>Timeout Pesagem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="713"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="745"/>
         <source>Milisegundos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="722"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="754"/>
         <source>Modelo Pré-Etiqueta Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="725"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="757"/>
         <source>Modelo Pré-Etiqueta Quantidade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="728"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="760"/>
         <source>Modelo Etiqueta de Erro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="732"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="764"/>
         <source>Código Linha</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="739"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="771"/>
         <source>Imprimir Etiqueta de Erro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="740"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="772"/>
         <source>Automatizar Leitura de Pré-Etiqueta na Saída de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="741"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="773"/>
         <source>Utilizar Quantidade de Peças na Pré-Etiquetade Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="742"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="774"/>
         <source>Utilizar Etiqueta de Quantidade de Peças</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="743"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="775"/>
         <source>Utilizar ID Alfanumérico na Pré-Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="744"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="776"/>
         <source>Utilizar Ordem de produção na Pré-Etiqueta de Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="751"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="783"/>
         <source>Controle Formação Lote </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="753"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="785"/>
         <source>Utilizar Peso Líquido do Produto na Pré Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="755"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="787"/>
         <source>Confirmar Quantidade de Peças na Pesagem Secundária</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2278,36 +2349,185 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="142"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="151"/>
         <source>Deseja excluir o Registro?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="176"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="193"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="218"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="185"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="202"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="227"/>
         <source>Deseja excluir registro?</source>
         <translation type="unfinished">¿Desea eliminar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="246"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="270"/>
         <source>Confirmação</source>
         <translation type="unfinished">Confirmación</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="247"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="271"/>
         <source>Dados alterados. Deseja gravar o registro?</source>
         <translation type="unfinished">Datos modificados. ¿Desea guardar el registro?</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="306"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheGrades.cpp" line="328"/>
         <source>Atenção! Para existir uma pesagem de saída marcada como Automática, é necessário ter um processo seguinte agrupado, cuja a Pesagem de Entrada seja Automática.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="281"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="287"/>
         <source>Timeout Ping</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalheBrivantaAPIContingencia</name>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="65"/>
+        <source>Não foi possível ativar o modo Online, existe 1 log pendente</source>
+        <translation>No fue posible activar el modo Online, existe 1 log pendiente</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="67"/>
+        <source>Não foi possível ativar o modo Online, existem %1 logs pendentes</source>
+        <translation>No fue posible activar el modo Online, existen %1 logs pendientes</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="73"/>
+        <source>A reexecução parou: o serviço não respondeu (%1).</source>
+        <translation>La reejecución se detuvo: el servicio no respondió (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="85"/>
+        <source>Brivanta API - Contingência</source>
+        <translation>Brivanta API - Contingencia</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="101"/>
+        <source>Período de contingência</source>
+        <translation>Período de contingencia</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="114"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="115"/>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="116"/>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="127"/>
+        <source>Reexecutar Falhas</source>
+        <translation>Reejecutar fallas</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="140"/>
+        <source>%v de %m</source>
+        <translation>%v de %m</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="143"/>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="240"/>
+        <source>Logs Pendentes</source>
+        <translation>Logs pendientes</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="188"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="189"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="190"/>
+        <source>Data/Hora do envio</source>
+        <translation>Fecha/Hora del envío</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="191"/>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="192"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="193"/>
+        <source>Mensagem Retorno</source>
+        <translation>Mensaje de retorno</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="194"/>
+        <source>JSON (Enviado)</source>
+        <translation>JSON (Enviado)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="195"/>
+        <source>JSON (Retorno)</source>
+        <translation>JSON (Retorno)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="237"/>
+        <source>API Offline</source>
+        <translation>API Offline</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="239"/>
+        <source>Ativar Modo Online</source>
+        <translation>Activar modo Online</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="247"/>
+        <source>API Online</source>
+        <translation>API Online</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="249"/>
+        <source>Ativar Modo Offline</source>
+        <translation>Activar modo Offline</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="250"/>
+        <source>Falhas Pendentes (online)</source>
+        <translation>Fallas pendientes (online)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="301"/>
+        <source>Informe o motivo de contingência!</source>
+        <translation>¡Informe el motivo de la contingencia!</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="312"/>
+        <source>Linha de produção %1 não gravada: grave a linha antes de gerenciar a integração.</source>
+        <translation>Línea de producción %1 no guardada: guarde la línea antes de gestionar la integración.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="323"/>
+        <source>A linha de produção já está em contingência: outro usuário abriu um período.</source>
+        <translation>La línea de producción ya está en contingencia: otro usuario abrió un período.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="397"/>
+        <source>Reexecução concluída: %1 resolvida(s), %2 pendente(s).</source>
+        <translation>Reejecución concluida: %1 resuelta(s), %2 pendiente(s).</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="436"/>
+        <source>Operação Relizada com Sucesso!</source>
+        <translation>¡Operación realizada con éxito!</translation>
     </message>
 </context>
 <context>
@@ -2524,33 +2744,39 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="151"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="150"/>
         <source>Família não está cadastrada.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="197"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="160"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="202"/>
         <source>Grupo não está cadastrado ou não está ativo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="205"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="218"/>
         <source>É obrigatório informar o grupo! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="207"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="220"/>
         <source>É obrigatório informar a família! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="209"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="222"/>
         <source>É obrigatório informar a conta contábil de débito! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="216"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="229"/>
         <source>Atenção! O grupo informado não está ativo! Por favor verifique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalheInsumos.cpp" line="243"/>
+        <source>Atenção! Esta família e grupo já estão cadastrados para esta linha de produção! Por favor verifique!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2799,17 +3025,17 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_MensagemPadrao</name>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="19"/>
+        <location filename="../src/core/U_MensagemPadrao.cpp" line="19"/>
         <source>Mensagem</source>
         <translation>Mensaje</translation>
     </message>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="33"/>
+        <location filename="../src/core/U_MensagemPadrao.cpp" line="33"/>
         <source>&amp;Sim</source>
         <translation>&amp;Sí</translation>
     </message>
     <message>
-        <location filename="../src/module/U_MensagemPadrao.cpp" line="35"/>
+        <location filename="../src/core/U_MensagemPadrao.cpp" line="35"/>
         <source>&amp;Não</source>
         <translation>&amp;No</translation>
     </message>
@@ -2924,7 +3150,7 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation>Puerto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_PortaImpressao.cpp" line="62"/>
+        <location filename="../src/station/U_PortaImpressao.cpp" line="61"/>
         <source>A porta de impressão não foi selecionada!</source>
         <translation>¡El puerto de impresión no fue seleccionado!</translation>
     </message>
@@ -3031,6 +3257,135 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <location filename="../src/station/GradeLoteAbate.cpp" line="11"/>
         <source>Qtd de peças</source>
         <translation>Cant. de piezas</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TLogIntegracaoLinha</name>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="30"/>
+        <source>Log da Integração</source>
+        <translation>Log de la integración</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="39"/>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="40"/>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="59"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="60"/>
+        <source>Data/Hora</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="61"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="62"/>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="63"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="64"/>
+        <source>Mensagem Retorno</source>
+        <translation>Mensaje de retorno</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="65"/>
+        <source>Substituído por</source>
+        <translation>Sustituido por</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="66"/>
+        <source>JSON (Enviado)</source>
+        <translation>JSON (Enviado)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="67"/>
+        <source>JSON (Retorno)</source>
+        <translation>JSON (Retorno)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="71"/>
+        <source>Resposta do serviço ao registro escolhido</source>
+        <translation>Respuesta del servicio al registro elegido</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="99"/>
+        <source>Fora de contingência (últimos %1 dias)</source>
+        <translation>Fuera de contingencia (últimos %1 días)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="114"/>
+        <source>Contingência %1: %2 a %3 - %4</source>
+        <translation>Contingencia %1: %2 a %3 - %4</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="116"/>
+        <source>Contingência %1: desde %2, em aberto - %3</source>
+        <translation>Contingencia %1: desde %2, abierta - %3</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="150"/>
+        <source>Situação: %1
+Mensagem: %2
+
+JSON (Retorno):
+%3</source>
+        <translation>Situación: %1
+Mensaje: %2
+
+JSON (Retorno):
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>korva::tBrivantaApi</name>
+    <message>
+        <location filename="../src/integration/EnderecoApi.cpp" line="12"/>
+        <source>Porta de comunicação não detectada na url BrivantaAPI&quot; Por favor verifique</source>
+        <translation>Puerto de comunicación no detectado en la url BrivantaAPI&quot; Por favor verifique</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="133"/>
+        <source>Recurso %1 não parametrizado na BrivantaAPI! Por forvor verifique</source>
+        <translation>¡Recurso %1 no parametrizado en la BrivantaAPI! Por favor verifique</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="336"/>
+        <source>Ordem de Compra Integração não Informada!</source>
+        <translation>¡Orden de compra de integración no informada!</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="344"/>
+        <source>A linha de produção %1 está em modo Offline sem período de contingência aberto: a operação não foi registrada. Abra a contingência da linha em &quot;Gerenciar Integração&quot;.</source>
+        <translation>La línea de producción %1 está en modo Offline sin período de contingencia abierto: la operación no fue registrada. Abra la contingencia de la línea en &quot;Gerenciar Integração&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="357"/>
+        <source>O modo de operação da linha de produção %1 mudou durante a operação. Tente novamente.</source>
+        <translation>El modo de operación de la línea de producción %1 cambió durante la operación. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="439"/>
+        <source>Chave &quot;%1&quot; inválida no log de integração %2</source>
+        <translation>Clave &quot;%1&quot; inválida en el log de integración %2</translation>
     </message>
 </context>
 </TS>

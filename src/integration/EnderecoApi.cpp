@@ -2,13 +2,16 @@
 
 #include "ErroIntegracao.h"
 
+#include <QCoreApplication>
+
 namespace korva {
 
 namespace {
 
 ErroIntegracao portaNaoDetectada() {
-    return ErroIntegracao(
-        QStringLiteral("Porta de comunicação não detectada na url BrivantaAPI\" Por favor verifique"));
+    return ErroIntegracao(QCoreApplication::translate(
+        "korva::tBrivantaApi",
+        "Porta de comunicação não detectada na url BrivantaAPI\" Por favor verifique"));
 }
 
 } // namespace

@@ -129,8 +129,10 @@ bool tBrivantaApi::buscarRecurso(const QString& nomeRecurso) {
     FServico.clear();
     FServicoIdRecurso.clear();
     if (m_temApi)
-        throw ErroIntegracao(QStringLiteral("Recurso ") + nomeRecurso +
-                             QStringLiteral(" não parametrizado na BrivantaAPI! Por forvor verifique"));
+        throw ErroIntegracao(
+            QCoreApplication::translate("korva::tBrivantaApi",
+                                        "Recurso %1 não parametrizado na BrivantaAPI! Por forvor verifique")
+                .arg(nomeRecurso));
     return false;
 }
 
@@ -331,14 +333,16 @@ void tBrivantaApi::integrar(const std::function<std::optional<Flags>()>& lerFlag
         if (!flags || flags->utiliza.toInt() != 1)
             return;
         if (ordemCompra && flags->idOrdemCompraIntegracao.isNull())
-            throw ErroIntegracao(QStringLiteral("Ordem de Compra Integração não Informada!"));
+            throw ErroIntegracao(QCoreApplication::translate("korva::tBrivantaApi",
+                                                             "Ordem de Compra Integração não Informada!"));
         FResolve = false;
         definirModoOperacao(flags->modo);
         buscarContingenciaAberta(flags->idLinha);
         // An offline entry outside a period would never be re-run: nothing is done and the user is told.
         if (FModoOperacao == tModoOperacao::toffline && FidBrivantaAPIContingencia.isNull())
             throw ErroIntegracao(
-                QStringLiteral(
+                QCoreApplication::translate(
+                    "korva::tBrivantaApi",
                     "A linha de produção %1 está em modo Offline sem período de contingência aberto: "
                     "a operação não foi registrada. Abra a contingência da linha em "
                     "\"Gerenciar Integração\".")
@@ -350,8 +354,9 @@ void tBrivantaApi::integrar(const std::function<std::optional<Flags>()>& lerFlag
             // The line went back online while the operation was being logged: decide again.
             if (tentativa == 3)
                 throw ErroIntegracao(
-                    QStringLiteral("O modo de operação da linha de produção %1 mudou durante a "
-                                   "operação. Tente novamente.")
+                    QCoreApplication::translate("korva::tBrivantaApi",
+                                                "O modo de operação da linha de produção %1 mudou durante a "
+                                                "operação. Tente novamente.")
                         .arg(flags->idLinha.toString()));
         }
     }
@@ -430,19 +435,21 @@ void tBrivantaApi::resolverIntegracao(TResultado& resultado, qint64 idLog) {
     } fim{FResolve};
     if (nomeApi.toUpper() != kNomeApi)
         return;
+    auto chaveInvalida = [] {
+        return QCoreApplication::translate("korva::tBrivantaApi",
+                                           "Chave \"%1\" inválida no log de integração %2");
+    };
     auto numero = [&]() {
         bool ok = false;
         const qint64 n = chave.toLongLong(&ok);
         if (!ok)
-            throw ErroIntegracao(
-                QStringLiteral("Chave \"%1\" inválida no log de integração %2").arg(chave).arg(idLog));
+            throw ErroIntegracao(chaveInvalida().arg(chave).arg(idLog));
         return n;
     };
     auto data = [&]() {
         const QDate d = QDate::fromString(chave, QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid())
-            throw ErroIntegracao(
-                QStringLiteral("Chave \"%1\" inválida no log de integração %2").arg(chave).arg(idLog));
+            throw ErroIntegracao(chaveInvalida().arg(chave).arg(idLog));
         return d;
     };
     if (identificador == QLatin1String(kEnviarRecebimento))

@@ -62,14 +62,17 @@ int atualizaLinhaProducao(const QSqlDatabase& db, const QVariant& idLinha, int m
 
 QString mensagemPendentes(int pendentes) {
     if (pendentes == 1)
-        return QStringLiteral("Não foi possível ativar o modo Online, existe ") + QStringLiteral("1") +
-               QStringLiteral(" log pendente");
-    return QStringLiteral("Não foi possível ativar o modo Online, existem ") + QString::number(pendentes) +
-           QStringLiteral(" logs pendentes");
+        return TF_LinhaProducaoDetalheBrivantaAPIContingencia::tr(
+            "Não foi possível ativar o modo Online, existe 1 log pendente");
+    return TF_LinhaProducaoDetalheBrivantaAPIContingencia::tr(
+               "Não foi possível ativar o modo Online, existem %1 logs pendentes")
+        .arg(pendentes);
 }
 
 QString interrupcaoTexto(const RelatorioReexecucao& r) {
-    return r.interrompida ? QStringLiteral("A reexecução parou: o serviço não respondeu (%1).").arg(r.motivo)
+    return r.interrompida ? TF_LinhaProducaoDetalheBrivantaAPIContingencia::tr(
+                                "A reexecução parou: o serviço não respondeu (%1).")
+                                .arg(r.motivo)
                           : QString();
 }
 
@@ -256,7 +259,8 @@ void TF_LinhaProducaoDetalheBrivantaAPIContingencia::MostraEstado() {
     const bool grade = femContingencia || !QLogsContingencia->isEmpty();
     bReexecutarFalhas->setVisible(!femContingencia && grade);
     grpLogs->setVisible(grade);
-    prsb_processamentol_logs->setVisible(grade);
+    // The progress shows from the first run on: before it, "0 de 1" would only puzzle.
+    prsb_processamentol_logs->setVisible(grade && m_executou);
     if (grade) {
         resize(std::max(width(), 1000), std::max(height(), 580));
     } else {
@@ -355,6 +359,7 @@ void TF_LinhaProducaoDetalheBrivantaAPIContingencia::Reexecuta() {
     prsb_processamentol_logs->setRange(0, int(pendentes.size()));
     prsb_processamentol_logs->setValue(0);
     prsb_processamentol_logs->setVisible(true);
+    m_executou = true;
     HabilitaEntrada(false);
     connect(t, &TrabalhadorReexecucao::progresso, prsb_processamentol_logs,
             [this](int feitas, int) { prsb_processamentol_logs->setValue(feitas); });
@@ -379,6 +384,8 @@ void TF_LinhaProducaoDetalheBrivantaAPIContingencia::TerminaReexecucao() {
     m_trabalhador = nullptr;
     t->deleteLater();
     HabilitaEntrada(true);
+    // The button had the focus when the run took the input away.
+    bModo->setFocus(Qt::OtherFocusReason);
     AbreLogs();
     if (!erro.isEmpty())
         throw ErroIntegracao(erro);

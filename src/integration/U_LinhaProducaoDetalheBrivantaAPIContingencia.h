@@ -88,6 +88,7 @@ private:
     QPointer<TrabalhadorReexecucao> m_trabalhador;
     bool m_mostrado = false;
     bool m_saindoDaContingencia = false; // the run in progress was started to leave contingency
+    bool m_executou = false;             // a run was started from this screen
 };
 
 } // namespace korva

@@ -108,11 +108,13 @@ void TLogIntegracaoLinha::Atualiza() {
         const QString formato = QStringLiteral("dd/MM/yyyy HH:mm");
         while (q.next()) {
             const QDateTime fim = platform::toDateTime(q.value(2));
-            const QString ate = fim.isValid() ? fim.toString(formato) : tr("em aberto");
-            cbPeriodoLog->addItem(tr("Contingência %1: %2 a %3 - %4")
-                                      .arg(q.value(0).toString(),
-                                           platform::toDateTime(q.value(1)).toString(formato), ate,
-                                           q.value(3).toString().simplified()),
+            const QString inicio = platform::toDateTime(q.value(1)).toString(formato);
+            const QString motivo = q.value(3).toString().simplified();
+            cbPeriodoLog->addItem(fim.isValid()
+                                      ? tr("Contingência %1: %2 a %3 - %4")
+                                            .arg(q.value(0).toString(), inicio, fim.toString(formato), motivo)
+                                      : tr("Contingência %1: desde %2, em aberto - %3")
+                                            .arg(q.value(0).toString(), inicio, motivo),
                                   q.value(0));
         }
     }

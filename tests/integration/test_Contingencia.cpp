@@ -9,6 +9,7 @@
 #include "integration/U_BrivantaAPI.h"
 #include "integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.h"
 #include "integration/U_LogIntegracaoLinha.h"
+#include "module/LanguageDispatcher.h"
 
 #include <db/CachedDataSet.h>
 #include <db/Connections.h>
@@ -182,6 +183,7 @@ private slots:
         QVERIFY(t->DBMMotivoContingencia->isReadOnly());
         QVERIFY(t->grpLogs->isVisible());
         QCOMPARE(t->QLogsContingencia->recordCount(), 0);
+        QVERIFY(!t->prsb_processamentol_logs->isVisible()); // no run yet
         t->close();
     }
 
@@ -292,6 +294,7 @@ private slots:
                  QStringLiteral("Não foi possível ativar o modo Online, existem %1 logs pendentes")
                      .arg(restantes.size()));
         QCOMPARE(::pedidos(m_sim->requisicoes()), primeira);
+        QVERIFY(t->bModo->hasFocus()); // ready for the next try
         QStringList lista;
         for (int i = 0; i < t->QLogsContingencia->recordCount(); ++i)
             lista << t->QLogsContingencia->valueAt(i, t->QLogsContingencia->fieldIndex("identificador"))
@@ -359,6 +362,37 @@ private slots:
         QVERIFY(termina(*t));
         QCOMPARE(ultima().text, QStringLiteral("Operação Relizada com Sucesso!"));
         QCOMPARE(modoDaLinha(), 0);
+    }
+
+    // A Spanish or English session sees the screen and its messages in its language.
+    void idiomaDaSessao_data() {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("Spanish") << 2
+                                 << QStringList{
+                                        "Brivanta API - Contingencia", "Activar modo Online",
+                                        "Logs pendientes",
+                                        "No fue posible activar el modo Online, existe 1 log pendiente"};
+        QTest::newRow("English") << 3
+                                 << QStringList{"Brivanta API - Contingency", "Switch to Online mode",
+                                                "Pending logs",
+                                                "Could not switch to Online mode, there is 1 "
+                                                "pending log"};
+    }
+    void idiomaDaSessao() {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, textos);
+        TLanguageDispatcher linguagem;
+        linguagem.setActiveLanguage(idioma);
+        offlineCom({"envia pesagens"});
+        m_sim->roteiro({QJsonObject{{"resultado", 0}, {"status", "Lote em revisão"}}});
+        auto t = abre();
+        QStringList vistos{t->windowTitle(), t->bModo->text(), t->grpLogs->title()};
+        QTest::mouseClick(t->bModo, Qt::LeftButton);
+        QVERIFY(termina(*t));
+        vistos << ultima().text;
+        QCOMPARE(vistos, textos);
+        t->close();
     }
 
     // Online calls of the line that failed are listed and re-run from the same screen.
