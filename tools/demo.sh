@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# ./run demo: a demo database under var/demo, the scale simulator and the virtual printer in the
-# background, then the label station opened through korva-host. ./run demo linhas opens the production
-# line setup as the supervisor instead, ./run demo paradas the supervisor's summary of production stops.
+# ./run demo: a demo database under var/demo, the scale simulator, the virtual printer and the integration
+# service's simulator in the background, then the label station opened through korva-host. ./run demo linhas
+# opens the production line setup as the supervisor instead, ./run demo paradas the supervisor's summary of
+# production stops.
 set -euo pipefail
 BUILD=$1
 VAR=$2
@@ -17,6 +18,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 HOST="$BUILD/bin/korva-host"
 SIM="$BUILD/tools/balanca-sim/balanca-sim"
 PRINTER="$BUILD/tools/impressora-virtual/impressora-virtual"
+INTEGRACAO_SIM="$BUILD/tools/integracao-sim/integracao-sim"
 
 # The settings hold the demo's passwords: everything the demo writes is for this account only.
 umask 077
@@ -39,18 +41,6 @@ demo_password() {
     sed -n 's/^users=//p' "$INI" | tr ',' '\n' | sed 's/^ *//' | sed -n "s/^$1://p"
 }
 
-if [ "$SCREEN" = linhas ] || [ "$SCREEN" = paradas ]; then
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
-        echo "[demo] the demo database is ready in $VAR, but there is no display to open the $SCREEN screen on."
-        echo "         xvfb-run -a ./run demo $SCREEN        (apt-get install xvfb)"
-        exit 0
-    fi
-    echo "[demo] opening the $SCREEN screen as SUPERVISOR"
-    KORVA_PASSWORD="$(demo_password SUPERVISOR)" "$HOST" --config "$INI" --user SUPERVISOR --modeless \
-        ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} "$SCREEN"
-    exit 0
-fi
-
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
@@ -63,6 +53,30 @@ demo_setting() {
     [ -n "$value" ] || value=$(sed -n "s/^$1=//p" "$ROOT/tools/demo/korva-demo.ini" | head -n1)
     sed -e 's/^"//' -e 's/"$//' <<<"$value"
 }
+
+# The external integration service, for both screens: the slaughter line sends its data there, and the
+# line setup switches it to contingency and back. User and password go through the environment only.
+if [ -x "$INTEGRACAO_SIM" ]; then
+    integration_url=$(demo_setting integration_service)
+    integration_port=${integration_url##*:}
+    integration_port=${integration_port%%/*}
+    INTEGRACAO_SIM_USUARIO="$(demo_setting integration_user)" INTEGRACAO_SIM_SENHA="$(demo_setting integration_password)" \
+        "$INTEGRACAO_SIM" --porta "$integration_port" >"$VAR/integracao.log" 2>&1 &
+    pids+=($!)
+    echo "[demo] integration service simulator on $integration_url (log: $VAR/integracao.log)"
+fi
+
+if [ "$SCREEN" = linhas ] || [ "$SCREEN" = paradas ]; then
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
+        echo "[demo] the demo database is ready in $VAR, but there is no display to open the $SCREEN screen on."
+        echo "         xvfb-run -a ./run demo $SCREEN        (apt-get install xvfb)"
+        exit 0
+    fi
+    echo "[demo] opening the $SCREEN screen as SUPERVISOR"
+    KORVA_PASSWORD="$(demo_password SUPERVISOR)" "$HOST" --config "$INI" --user SUPERVISOR --modeless \
+        ${KORVA_DEMO_QUIT_AFTER:+--quit-after "$KORVA_DEMO_QUIT_AFTER"} "$SCREEN"
+    exit 0
+fi
 
 if [ -x "$SIM" ]; then
     # Every line's scale, each playing the weights of its line's products (the [demo] group of the settings):

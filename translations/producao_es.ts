@@ -259,6 +259,19 @@
     </message>
 </context>
 <context>
+    <name>korva::IndicadorContingencia</name>
+    <message>
+        <location filename="../src/integration/IndicadorContingencia.cpp" line="50"/>
+        <source>Integração em contingência (Offline) desde %1</source>
+        <translation>Integración en contingencia (Offline) desde %1</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/IndicadorContingencia.cpp" line="52"/>
+        <source>Integração em contingência (Offline)</source>
+        <translation>Integración en contingencia (Offline)</translation>
+    </message>
+</context>
+<context>
     <name>korva::Lampada</name>
     <message>
         <location filename="../src/station/Lampada.cpp" line="17"/>
@@ -1035,7 +1048,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="96"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="386"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="388"/>
         <source>&lt;F1&gt; Pr&amp;odução</source>
         <translation>&lt;F1&gt; Pr&amp;oducción</translation>
     </message>
@@ -1056,7 +1069,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="113"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="393"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="395"/>
         <source>&lt;Alt+F9&gt;&amp;Lote</source>
         <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
     </message>
@@ -1143,13 +1156,13 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="135"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="367"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="369"/>
         <source>Minha Estação</source>
         <translation>Mi Estación</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="367"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="369"/>
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
@@ -1157,7 +1170,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="324"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="375"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
@@ -1178,8 +1191,8 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="375"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
@@ -1294,288 +1307,288 @@ Informe el producto que será producido.</translation>
         <translation> ¡La Fecha No Puede Ser Posterior a la Actual !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="119"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="120"/>
         <source>Saldo &amp;Produção</source>
         <translation>Saldo &amp;Producción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="120"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="121"/>
         <source>Etiqueta Palle&amp;t</source>
         <translation>Etiqueta Palle&amp;t</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="121"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="122"/>
         <source>&amp;Carregar GRF</source>
         <translation>&amp;Cargar GRF</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="122"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="123"/>
         <source>&lt;F9&gt; &amp;Ler Pré-Etiqueta</source>
         <translation>&lt;F9&gt; &amp;Leer Pre-Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="123"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="124"/>
         <source>Saldo da ordem de produção do produto</source>
         <translation>Saldo de la orden de producción del producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="142"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="143"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="152"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="153"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="160"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="314"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="161"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="316"/>
         <source>Balança</source>
         <translation>Balanza</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="164"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="165"/>
         <source>Balança conectada</source>
         <translation>Balanza conectada</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="166"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="167"/>
         <source>O&amp;rdem</source>
         <translation>O&amp;rden</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="176"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="177"/>
         <source>Etiqueta O.P(F7)</source>
         <translation>Etiqueta O.P(F7)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="202"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="203"/>
         <source>Lote:</source>
         <translation>Lote:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="205"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="206"/>
         <source>Usuário:</source>
         <translation>Usuario:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="213"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="215"/>
         <source>Produto (F2)</source>
         <translation>Producto (F2)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="220"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="222"/>
         <source>Pesquisa de produtos (F3)</source>
         <translation>Búsqueda de productos (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="229"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="231"/>
         <source>Peças (F3)</source>
         <translation>Piezas (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="234"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="236"/>
         <source>&amp;Data Impressão</source>
         <translation>&amp;Fecha Impresión</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="235"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="237"/>
         <source>&amp;Fixar</source>
         <translation>F&amp;ijar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="237"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="239"/>
         <source>Rastreabilidade Peças</source>
         <translation>Trazabilidad Piezas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="255"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="257"/>
         <source>Taras</source>
         <translation>Taras</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="269"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
         <source>Embalagem</source>
         <translation>Embalaje</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="269"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
         <source>Plástico</source>
         <translation>Plástico</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="270"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
         <source>Recipiente</source>
         <translation>Recipiente</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="270"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
         <source>Varas</source>
         <translation>Varas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="273"/>
         <source>Individual</source>
         <translation>Individual</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="273"/>
         <source>Coletiva</source>
         <translation>Colectiva</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="274"/>
         <source>Carretilha</source>
         <translation>Carretilla</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="274"/>
         <source>Gancheira</source>
         <translation>Gancho</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="287"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="289"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="288"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="290"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="289"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="291"/>
         <source>Peso Líquido</source>
         <translation>Peso Neto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="307"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="309"/>
         <source>Peso Padrão</source>
         <translation>Peso Estándar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="310"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="312"/>
         <source>&amp;Peso Padrão Variável</source>
         <translation>&amp;Peso Estándar Variable</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="311"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="313"/>
         <source>&amp;Pesagem Automática</source>
         <translation>Pesaje &amp;Automático</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="312"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="314"/>
         <source>&amp;Múltiplas Etiquetas</source>
         <translation>&amp;Múltiples Etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="316"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="318"/>
         <source>Liga e desliga a leitura da balança</source>
         <translation>Enciende y apaga la lectura de la balanza</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="319"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="321"/>
         <source>Pesagem pronta para confirmar</source>
         <translation>Pesaje listo para confirmar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="320"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="322"/>
         <source>&lt;F5&gt; Confirma Impressão da Etiqueta</source>
         <translation>&lt;F5&gt; Confirma Impresión de la Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="337"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="339"/>
         <source>Lote Abate (F3)</source>
         <translation>Lote Faena (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="339"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="341"/>
         <source>Confirma (F5)</source>
         <translation>Confirma (F5)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
         <source>Hora</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
         <source>Caixa</source>
         <translation>Caja</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="355"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="359"/>
         <source>&lt;F4&gt; Fechar Pallet</source>
         <translation>&lt;F4&gt; Cerrar Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="358"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="360"/>
         <source>&lt;F6&gt; Reabrir Pallet</source>
         <translation>&lt;F6&gt; Reabrir Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="363"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="365"/>
         <source>Produtos do Processo</source>
         <translation>Productos del Proceso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="368"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="370"/>
         <source>Itens a Produzir</source>
         <translation>Ítems a Producir</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="375"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="387"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="389"/>
         <source>&lt;F2&gt; Produto</source>
         <translation>&lt;F2&gt; Producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="388"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="390"/>
         <source>&lt;F8&gt; Última Etq</source>
         <translation>&lt;F8&gt; Última Etq</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="389"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="391"/>
         <source>&lt;F10&gt;2ª &amp;Via</source>
         <translation>&lt;F10&gt;2ª &amp;Vía</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="390"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="392"/>
         <source>&lt;F11&gt;&amp;Estorno</source>
         <translation>&lt;F11&gt;&amp;Reversión</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="391"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="393"/>
         <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
         <translation>&lt;Alt+F11&gt;Rev. Ú&amp;ltima</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="392"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="394"/>
         <source>&lt;Alt+F6&gt;Tara</source>
         <translation>&lt;Alt+F6&gt;Tara</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="397"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="399"/>
         <source>&lt;F12&gt; Parar</source>
         <translation>&lt;F12&gt; Parar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="419"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="421"/>
         <source>Últimas Caixas</source>
         <translation>Últimas Cajas</translation>
     </message>
@@ -1976,117 +1989,117 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation>Línea de Producción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="273"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="276"/>
         <source>Ativos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="273"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="276"/>
         <source>Inativos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="285"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="288"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="286"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="289"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="287"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="290"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="325"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="328"/>
         <source>A linha de produção não pode ser excluída, pois possui: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="335"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="338"/>
         <source>A linha de produção não pode ser excluída, pois outros registros do sistema a utilizam.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="351"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="354"/>
         <source>É Necessário informar a Empresa!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="355"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="358"/>
         <source>Empresa não cadastrada ou não permitida para o usuário.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="369"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="372"/>
         <source>Endereço Almoxarifado não cadastrado ou não pertence ao Almoxarifado informado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="372"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="375"/>
         <source>É Necessário informar o Código Fábrica!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="374"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="377"/>
         <source>É Necessário informar os Dias de duração da Produção!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="376"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="379"/>
         <source>É Necessário informar o Limite Dias Futuro para Data Etiqueta!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="378"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="381"/>
         <source>É Necessário informar o Limite Dias Reabertura Produção!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="381"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="384"/>
         <source>Atenção! Não é possível desmarcar opção para informar a quantidade de peças na pesagem da produção quando Controle de Lote Abate na OP estiver ativado!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="386"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="389"/>
         <source>É necessário Informar o Tipo de Movimentação de Entrada do Estoque, (Retorno de Materiais)! </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="395"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="398"/>
         <source>Atenção! Caso Marcado o campo &quot;Permite Localizar O.P na Saída da Produção com Código de Barras&quot;, é Obrigatório informar o Layout de Etiqueta!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="403"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="406"/>
         <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar o Número do Lote. Por favor verifique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="413"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="416"/>
         <source>ATENÇÃO! Lote não localizado. Por favor verfique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="416"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="419"/>
         <source>O parâmetro Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir está marcado, portanto é obrigatório informar a Procedência. Por favor verifique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="422"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="425"/>
         <source>ATENÇÃO! Procedencia não localizada. Por favor verfique.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="428"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="431"/>
         <source>ATENÇÃO! Informe a Data Início da Produção Conjunta.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducao.cpp" line="435"/>
+        <location filename="../src/lines/U_LinhaProducao.cpp" line="438"/>
         <source>ATENÇÃO! Esta Linha de Produção já possui O.P com produção conjunta.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2094,858 +2107,858 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_LinhaProducaoDetalhe</name>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="84"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="86"/>
         <source>Detalhes Linha de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="180"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="182"/>
         <source>Pesquisa (F3)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="251"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="253"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="253"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="255"/>
         <source>Empresa</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="255"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="652"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="257"/>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="654"/>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="656"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="658"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="257"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="259"/>
         <source>Objeto de Custo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="260"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="262"/>
         <source>Tipo Processo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Desossa</source>
         <translation>Deshuese</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Abate/Miúdos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Tendal</source>
         <translation>Riel de Canales</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="261"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="263"/>
         <source>Industrializado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="262"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="264"/>
         <source>Beneficiamento Externo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="266"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="268"/>
         <source>Ativa</source>
         <translation type="unfinished">Activa</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="271"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="273"/>
         <source>Tipo Abate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="272"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
         <source>Bovinos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="272"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
         <source>Suínos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="274"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="276"/>
         <source>Utiliza Plano de Armazenagem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="286"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="288"/>
         <source>Geral</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="293"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="295"/>
         <source>Almoxarifado Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="298"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="300"/>
         <source>Endereço Almoxarifado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="301"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="303"/>
         <source>S.I.F.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="302"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="304"/>
         <source>Dias de duração da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="304"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="306"/>
         <source>Limite Dias Reabertura Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="307"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="309"/>
         <source>Local de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="309"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="311"/>
         <source>Código Fábrica (uso código barras)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="310"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="312"/>
         <source>Limite Dias Futuro para Data Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="313"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
         <source>Data Encerramento Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="317"/>
         <source>Igual Data Última Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="315"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="317"/>
         <source>Maior ou Igual Data Última Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="319"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="321"/>
         <source>Identif. Produto (Saída Produção)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="320"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="322"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Manual</source>
         <translation type="unfinished">Manual</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="320"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="322"/>
         <source>Código de Barras EAN</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="323"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="325"/>
         <source>Executa Operação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="325"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="327"/>
         <source>Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="326"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="328"/>
         <source>Reprocessamento</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="327"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="329"/>
         <source>Reclassificação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="335"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="337"/>
         <source>Desativar Controle de Peças Produzidas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="336"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="338"/>
         <source>Permite Selecionar OP na Saída da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="337"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="339"/>
         <source>Data de Produção Igual a Data de Programação da O.P.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="338"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="340"/>
         <source>Informar quantidade de peças na Pesagem Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="339"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="341"/>
         <source>Possui Etapas de Fabricação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="340"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="342"/>
         <source>Utiliza Turno de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="341"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="343"/>
         <source>Permite manipular Data Impressão na Saída da Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="342"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="344"/>
         <source>Ativar o controle de quantidade de etiquetas internas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="343"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="345"/>
         <source>Permite informar dias de validade nos itens a produzir na Ordem de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="345"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="347"/>
         <source>Informar Lote Abate no Lançamento de Condenações</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="346"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="348"/>
         <source>Obrigatório Recebimento da Produção - Checagem de caixas produzidas</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="348"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="350"/>
         <source>Utiliza Mix Corte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="349"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="351"/>
         <source>Permite Alterar &quot;Modificar Tara&quot; nos Itens a Produduzir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="350"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="352"/>
         <source>Permite Localizar O.P na Saída da Produção com Código de Barras</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="356"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="358"/>
         <source>LayOut Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="364"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="366"/>
         <source>Matéria-Prima/Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="374"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="376"/>
         <source>Utiliza Retorno de Matéria-Prima ao Estoque</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="378"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="380"/>
         <source>Tipo de Movimento Entrada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="388"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="390"/>
         <source>Forma Entrada Padrão</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Balança</source>
         <translation>Balanza</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Leitor</source>
         <translation type="unfinished">Lector</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="389"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="391"/>
         <source>Leitor e Balança</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="394"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="633"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="396"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="635"/>
         <source>Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="398"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="400"/>
         <source>Tipo Movimentação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="402"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="404"/>
         <source>Conta Contabil</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="406"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="492"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="408"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="494"/>
         <source>Almoxarifado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="409"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="411"/>
         <source>Caso a Conta Contábil não seja informada aqui o sistema utilizará as definições de contabilização dentro do grupo do material</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="418"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="420"/>
         <source>Gerar Matéria-Prima, conforme Ficha Técnica dos Produtos a Produzir</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="422"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="424"/>
         <source>Lote</source>
         <translation>Lote</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="426"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="428"/>
         <source>Procedência</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="439"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="441"/>
         <source>Produção Conjunta (Consumo de Matéria-Prima e Outros Insumos por Ordem de Produção)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="448"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="450"/>
         <source>Data Início</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="451"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="453"/>
         <source>Ativar controle de Consumo de Insumos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="452"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="454"/>
         <source>Gerar Requisição Automática no Fechamento da OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="453"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="455"/>
         <source>Ativar processo de Entrada de Matéria-Prima (Pesagem/Leitor)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="454"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="456"/>
         <source>Utiliza Unidade de Medida do Insumo Consumido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="455"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="457"/>
         <source>Exibir quantidade Programada na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="456"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="458"/>
         <source>Permitir Substituir Matéria Prima na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="457"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="459"/>
         <source>Bloqueia Matéria-Prima vencida na Entrada de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="458"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="460"/>
         <source>Ativar validação Procedência da Matéria-Prima</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="459"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="461"/>
         <source>Obrigatório Informar Ordem de Recebimento na OP (Matéria-Prima)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="463"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="465"/>
         <source>Limite dias Data Abate</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="467"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="469"/>
         <source>Local Recebimento de Animais</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="475"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="477"/>
         <source>Processos de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="478"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="480"/>
         <source>Inclui Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="479"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="481"/>
         <source>Altera Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="480"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="482"/>
         <source>Exclui Processo Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="490"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="492"/>
         <source>Sequência</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="491"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="493"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="493"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="506"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="495"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="508"/>
         <source>Entrada</source>
         <translation type="unfinished">Entrada</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="494"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="507"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="496"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="509"/>
         <source>Saída</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="495"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="497"/>
         <source>Agrupar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="496"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="498"/>
         <source>Imprimir Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="497"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="499"/>
         <source>Análise Resultado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="499"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="501"/>
         <source>Pesagem</source>
         <translation>Pesaje</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="501"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="503"/>
         <source>Ordem Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="502"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="504"/>
         <source>Custeio</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="513"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="515"/>
         <source>Cód.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="514"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="516"/>
         <source>Estação Trabalho</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="515"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="517"/>
         <source>Nome Computador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="525"/>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="527"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="529"/>
         <source>Controle de Lote Abate na OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="529"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="531"/>
         <source>Ativar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="534"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="536"/>
         <source>Permite usuário controlar a ativação na OP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="535"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="537"/>
         <source>Comportamento Padrão</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="538"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="540"/>
         <source>Ativo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="538"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="540"/>
         <source>Inativo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="541"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="543"/>
         <source>Informar Lote Abate na Pesagem de Produção de Acordo com Exigências do Mercado Destino</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="549"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="551"/>
         <source>Usuários</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="552"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="554"/>
         <source>Inclui Usuário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="553"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="555"/>
         <source>Exclui Usuário</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="560"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="561"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="678"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="563"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="680"/>
         <source>Tipo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="564"/>
         <source>Operacional</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="562"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="564"/>
         <source>Gerencial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
         <source>1º</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
         <source>2º</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
         <source>3º</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="565"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="567"/>
         <source>4º</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="577"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="579"/>
         <source>Contabilidade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="587"/>
-        <source>Mão de Obra (M.O)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="589"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="598"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="621"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="655"/>
-        <source>Conta Débito</source>
+        <source>Mão de Obra (M.O)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="591"/>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="600"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="611"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="624"/>
-        <source>Conta Crédito</source>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="623"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="657"/>
+        <source>Conta Débito</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="593"/>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="602"/>
         <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="613"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="627"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="636"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="626"/>
+        <source>Conta Crédito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="595"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="604"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="615"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="629"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="638"/>
         <source>Histórico</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="596"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="598"/>
         <source>Custos Indiretos (C.I.F)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="610"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="612"/>
         <source>(Conta Débito parametrizada no Grupo de Família)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="615"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="617"/>
         <source>Produto Acabado</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="619"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="621"/>
         <source>Permite Fechamento Parcial de Ordens de Produção (Produtos em Elaboração)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="630"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="632"/>
         <source>Produção em Elaboração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="640"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="642"/>
         <source>Inclui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="641"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="643"/>
         <source>Altera</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="642"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="644"/>
         <source>Exclui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="651"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="653"/>
         <source>Família</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="653"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="655"/>
         <source>Grupo</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="663"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="665"/>
         <source>Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="666"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="668"/>
         <source>Inclui Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="667"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="669"/>
         <source>Altera Indicadores</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="668"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="670"/>
         <source>Exclui Indicador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="677"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="679"/>
         <source>Indicador</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="684"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="686"/>
         <source>API Integração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="688"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="690"/>
         <source>Utiliza API de Integração Brivanta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="691"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="693"/>
         <source>API</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="693"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="695"/>
         <source>Modo Operação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="694"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="696"/>
         <source>Online</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="694"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="696"/>
         <source>Offline</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="696"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="698"/>
         <source>Gerenciar Integração</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="703"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="708"/>
         <source>Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="707"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="712"/>
         <source>Utiliza Esteira Automatizada</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="710"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="715"/>
         <source>Aplipack</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="710"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="715"/>
         <source>Asuan</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="710"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="715"/>
         <source>Conexão Balança/Leitor Serial</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="711"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="716"/>
         <source>Torfresma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="711"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="716"/>
         <source>WR Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="711"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="716"/>
         <source>Nenhum</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="717"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="722"/>
         <source>Esteira</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="724"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="729"/>
         <source>Host Server Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="731"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="736"/>
         <source>Porta Automação</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="733"/>
-        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="277"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="738"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="279"/>
         <source>Timeout Pesagem</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="740"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="745"/>
         <source>Milisegundos</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="749"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="754"/>
         <source>Modelo Pré-Etiqueta Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="752"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="757"/>
         <source>Modelo Pré-Etiqueta Quantidade</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="755"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="760"/>
         <source>Modelo Etiqueta de Erro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="759"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="764"/>
         <source>Código Linha</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="766"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="771"/>
         <source>Imprimir Etiqueta de Erro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="767"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="772"/>
         <source>Automatizar Leitura de Pré-Etiqueta na Saída de Produção</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="768"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="773"/>
         <source>Utilizar Quantidade de Peças na Pré-Etiquetade Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="769"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="774"/>
         <source>Utilizar Etiqueta de Quantidade de Peças</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="770"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="775"/>
         <source>Utilizar ID Alfanumérico na Pré-Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="771"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="776"/>
         <source>Utilizar Ordem de produção na Pré-Etiqueta de Produto</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="778"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="783"/>
         <source>Controle Formação Lote </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="780"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="785"/>
         <source>Utilizar Peso Líquido do Produto na Pré Etiqueta</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="782"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalhe.cpp" line="787"/>
         <source>Confirmar Quantidade de Peças na Pesagem Secundária</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3047,9 +3060,158 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="285"/>
+        <location filename="../src/lines/U_LinhaProducaoDetalheRegras.cpp" line="287"/>
         <source>Timeout Ping</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_LinhaProducaoDetalheBrivantaAPIContingencia</name>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="65"/>
+        <source>Não foi possível ativar o modo Online, existe 1 log pendente</source>
+        <translation>No fue posible activar el modo Online, existe 1 log pendiente</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="67"/>
+        <source>Não foi possível ativar o modo Online, existem %1 logs pendentes</source>
+        <translation>No fue posible activar el modo Online, existen %1 logs pendientes</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="73"/>
+        <source>A reexecução parou: o serviço não respondeu (%1).</source>
+        <translation>La reejecución se detuvo: el servicio no respondió (%1).</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="85"/>
+        <source>Brivanta API - Contingência</source>
+        <translation>Brivanta API - Contingencia</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="101"/>
+        <source>Período de contingência</source>
+        <translation>Período de contingencia</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="114"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="115"/>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="116"/>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="127"/>
+        <source>Reexecutar Falhas</source>
+        <translation>Reejecutar fallas</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="140"/>
+        <source>%v de %m</source>
+        <translation>%v de %m</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="143"/>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="240"/>
+        <source>Logs Pendentes</source>
+        <translation>Logs pendientes</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="188"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="189"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="190"/>
+        <source>Data/Hora do envio</source>
+        <translation>Fecha/Hora del envío</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="191"/>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="192"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="193"/>
+        <source>Mensagem Retorno</source>
+        <translation>Mensaje de retorno</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="194"/>
+        <source>JSON (Enviado)</source>
+        <translation>JSON (Enviado)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="195"/>
+        <source>JSON (Retorno)</source>
+        <translation>JSON (Retorno)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="237"/>
+        <source>API Offline</source>
+        <translation>API Offline</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="239"/>
+        <source>Ativar Modo Online</source>
+        <translation>Activar modo Online</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="247"/>
+        <source>API Online</source>
+        <translation>API Online</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="249"/>
+        <source>Ativar Modo Offline</source>
+        <translation>Activar modo Offline</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="250"/>
+        <source>Falhas Pendentes (online)</source>
+        <translation>Fallas pendientes (online)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="301"/>
+        <source>Informe o motivo de contingência!</source>
+        <translation>¡Informe el motivo de la contingencia!</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="312"/>
+        <source>Linha de produção %1 não gravada: grave a linha antes de gerenciar a integração.</source>
+        <translation>Línea de producción %1 no guardada: guarde la línea antes de gestionar la integración.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="323"/>
+        <source>A linha de produção já está em contingência: outro usuário abriu um período.</source>
+        <translation>La línea de producción ya está en contingencia: otro usuario abrió un período.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="397"/>
+        <source>Reexecução concluída: %1 resolvida(s), %2 pendente(s).</source>
+        <translation>Reejecución concluida: %1 resuelta(s), %2 pendiente(s).</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LinhaProducaoDetalheBrivantaAPIContingencia.cpp" line="436"/>
+        <source>Operação Relizada com Sucesso!</source>
+        <translation>¡Operación realizada con éxito!</translation>
     </message>
 </context>
 <context>
@@ -3888,6 +4050,135 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <location filename="../src/station/GradeLoteAbate.cpp" line="11"/>
         <source>Qtd de peças</source>
         <translation>Cant. de piezas</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TLogIntegracaoLinha</name>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="30"/>
+        <source>Log da Integração</source>
+        <translation>Log de la integración</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="39"/>
+        <source>Atualizar</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="40"/>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="59"/>
+        <source>Id</source>
+        <translation>Id</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="60"/>
+        <source>Data/Hora</source>
+        <translation>Fecha/Hora</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="61"/>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="62"/>
+        <source>Identificador</source>
+        <translation>Identificador</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="63"/>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="64"/>
+        <source>Mensagem Retorno</source>
+        <translation>Mensaje de retorno</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="65"/>
+        <source>Substituído por</source>
+        <translation>Sustituido por</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="66"/>
+        <source>JSON (Enviado)</source>
+        <translation>JSON (Enviado)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="67"/>
+        <source>JSON (Retorno)</source>
+        <translation>JSON (Retorno)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="71"/>
+        <source>Resposta do serviço ao registro escolhido</source>
+        <translation>Respuesta del servicio al registro elegido</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="99"/>
+        <source>Fora de contingência (últimos %1 dias)</source>
+        <translation>Fuera de contingencia (últimos %1 días)</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="114"/>
+        <source>Contingência %1: %2 a %3 - %4</source>
+        <translation>Contingencia %1: %2 a %3 - %4</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="116"/>
+        <source>Contingência %1: desde %2, em aberto - %3</source>
+        <translation>Contingencia %1: desde %2, abierta - %3</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_LogIntegracaoLinha.cpp" line="150"/>
+        <source>Situação: %1
+Mensagem: %2
+
+JSON (Retorno):
+%3</source>
+        <translation>Situación: %1
+Mensaje: %2
+
+JSON (Retorno):
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>korva::tBrivantaApi</name>
+    <message>
+        <location filename="../src/integration/EnderecoApi.cpp" line="12"/>
+        <source>Porta de comunicação não detectada na url BrivantaAPI&quot; Por favor verifique</source>
+        <translation>Puerto de comunicación no detectado en la url BrivantaAPI&quot; Por favor verifique</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="133"/>
+        <source>Recurso %1 não parametrizado na BrivantaAPI! Por forvor verifique</source>
+        <translation>¡Recurso %1 no parametrizado en la BrivantaAPI! Por favor verifique</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="336"/>
+        <source>Ordem de Compra Integração não Informada!</source>
+        <translation>¡Orden de compra de integración no informada!</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="344"/>
+        <source>A linha de produção %1 está em modo Offline sem período de contingência aberto: a operação não foi registrada. Abra a contingência da linha em &quot;Gerenciar Integração&quot;.</source>
+        <translation>La línea de producción %1 está en modo Offline sin período de contingencia abierto: la operación no fue registrada. Abra la contingencia de la línea en &quot;Gerenciar Integração&quot;.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="357"/>
+        <source>O modo de operação da linha de produção %1 mudou durante a operação. Tente novamente.</source>
+        <translation>El modo de operación de la línea de producción %1 cambió durante la operación. Intente nuevamente.</translation>
+    </message>
+    <message>
+        <location filename="../src/integration/U_BrivantaAPI.cpp" line="439"/>
+        <source>Chave &quot;%1&quot; inválida no log de integração %2</source>
+        <translation>Clave &quot;%1&quot; inválida en el log de integración %2</translation>
     </message>
 </context>
 </TS>

@@ -39,6 +39,9 @@ const KeySequence kKeySequences[] = {
     {"korva_pec.sq_ordem_compra_gado", "korva_pec.ordem_compra_gado", "id_ordem_compra_gado"},
     {"korva_pec.sq_lote_abate", "korva_pec.lote_abate", "id_lote_abate"},
     {"korva_pec.sq_carcaca_pesagem", "korva_pec.carcaca_pesagem", "id_carcaca_pesagem"},
+    {"korva_pec.sq_pesagem_gado", "korva_pec.pesagem_gado", "id_pesagem_gado"},
+    {"korva_pec.sq_recebimento_gado", "korva_pec.recebimento_gado", "id_recebimento_gado"},
+    {"korva_pec.sq_item_recebimento_gado", "korva_pec.item_recebimento_gado", "id_item_recebimento_gado"},
     {"korva_pec.sq_registro_abate", "korva_pec.registro_abate", "id_registro_abate"},
     {"korva_pcp.sq_parametros", "korva_pcp.parametros", "id_parametros"},
     {"korva_pcp.sq_linha_producao", "korva_pcp.linha_producao", "id_linha_producao"},
@@ -87,6 +90,9 @@ QVariantMap demoValues(const QSqlDatabase& db, const DemoSettings& settings) {
     values.insert(QStringLiteral("ip_balanca_porcionados"), settings.portionedScale.host);
     values.insert(QStringLiteral("ip_porta_balanca_porcionados"), settings.portionedScale.port);
     values.insert(QStringLiteral("porta_impressora"), settings.printerPort);
+    values.insert(QStringLiteral("integracao_url"), settings.integrationUrl);
+    values.insert(QStringLiteral("integracao_usuario"), settings.integrationUser);
+    values.insert(QStringLiteral("integracao_senha"), settings.integrationPassword);
     return values;
 }
 
@@ -167,6 +173,12 @@ DemoSettings demoSettingsFrom(QSettings& settings) {
         networkScale(settings, QStringLiteral("portioned_scale"), QStringLiteral("127.0.0.1:9303"));
     demo.printerPort =
         settings.value(QStringLiteral("demo/printer_port"), QStringLiteral("LPT1")).toString().trimmed();
+    demo.integrationUrl =
+        settings.value(QStringLiteral("demo/integration_service"), QStringLiteral("http://127.0.0.1:9310"))
+            .toString()
+            .trimmed();
+    demo.integrationUser = settings.value(QStringLiteral("demo/integration_user")).toString().trimmed();
+    demo.integrationPassword = settings.value(QStringLiteral("demo/integration_password")).toString();
     return demo;
 }
 

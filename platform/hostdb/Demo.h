@@ -33,6 +33,10 @@ struct DemoSettings {
     DemoNetworkScale offalScale;     // offal_scale=     HOST:PORT of the offal bench scale
     DemoNetworkScale portionedScale; // portioned_scale= HOST:PORT of the portioning room's bench scale
     QString printerPort; // printer_port=   port name the workstation's port map sends to the printer
+    // The external service the slaughter line sends its data to (./run demo starts its simulator there):
+    QString integrationUrl;      // integration_service=  http://HOST:PORT
+    QString integrationUser;     // integration_user=     its basic-authentication user
+    QString integrationPassword; // integration_password= and password (a setting, never in the code)
 };
 
 DemoSettings demoSettingsFrom(QSettings& settings);

@@ -397,7 +397,7 @@ qint64 inserirLog(const QSqlDatabase& db, const IntegracaoLogEntrada& entrada) {
         if (sucesso(entrada.situacao) || entrada.resolvePendencia == 1)
             execute(db,
                     QStringLiteral(
-                        "UPDATE korva_mat.integracao_log SET situacao = 'Resolvido', resolve_integracao = 1, "
+                        "UPDATE korva_mat.integracao_log SET situacao = :liquidada, resolve_integracao = 1, "
                         "id_resolve_integracao = :id "
                         "WHERE id_integracao_log <> :id AND COALESCE(resolve_integracao, 0) = 0 "
                         "AND id_integracao_recurso IS NOT DISTINCT FROM :recurso "
@@ -406,6 +406,10 @@ qint64 inserirLog(const QSqlDatabase& db, const IntegracaoLogEntrada& entrada) {
                         ":chave_caracter "
                         "AND (upper(situacao) LIKE '%OFFLINE%' OR upper(situacao) LIKE '%FALHA%')"),
                     {{QStringLiteral("id"), id},
+                     // An entry replaced by one that failed too was not carried out: it must not read as
+                     // settled.
+                     {QStringLiteral("liquidada"), sucesso(entrada.situacao) ? QStringLiteral("Resolvido")
+                                                                             : QStringLiteral("Substituído")},
                      {QStringLiteral("recurso"), recurso},
                      {QStringLiteral("identificador"), entrada.identificador},
                      {QStringLiteral("chave"), chave},

@@ -105,7 +105,9 @@ struct IntegracaoLogEntrada {
 // and as 'DD/MM/YYYY HH24:MI:SS' text; a key of digits goes to chave, any other to chave_caracter; no
 // contingency period is 0) and returns its id. A successful entry ('Executada', 'Resolvido') or one asked
 // to settle (resolvePendencia 1) settles the earlier pending entries ('Offline', 'Falha...') of the same
-// resource, identifier and key: they become 'Resolvido', resolve_integracao 1, settled by the new entry.
+// resource, identifier and key: resolve_integracao 1, settled by the new entry (id_resolve_integracao), and
+// 'Resolvido' when the new entry succeeded, else 'Substituído' (the new entry, still pending, takes their
+// place: the operation was not carried out).
 qint64 inserirLog(const QSqlDatabase& db, const IntegracaoLogEntrada& entrada);
 
 // korva_pcp.pkg_lote_entrada.v_cancelando_impressao and v_motivo_nao_impressao: per-session variables that

@@ -251,7 +251,10 @@ void TF_LinhaProducao::CriaDados() {
     QStringList parametros, atribuicoes;
     for (const QString& c : colunas) {
         parametros << QLatin1Char(':') + c;
-        if (c != QLatin1String("id_linha_producao") && c != QLatin1String("codigo_empresa"))
+        // The integration's operation mode belongs to the contingency screen, which stores it with its
+        // period: a line saved from an editor opened earlier must not put it back.
+        if (c != QLatin1String("id_linha_producao") && c != QLatin1String("codigo_empresa") &&
+            c != QLatin1String("modo_operacao_integracao"))
             atribuicoes << c + QStringLiteral(" = :") + c;
     }
     UPD_MainTable->setInsertSql(QStringLiteral("INSERT INTO KORVA_PCP.LINHA_PRODUCAO (") +

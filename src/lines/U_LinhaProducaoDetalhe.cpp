@@ -5,6 +5,7 @@
 #include "U_LinhaProducaoDetalheInsumos.h"
 #include "U_LinhaProducaoDetalheProcesso.h"
 #include "U_LinhaProducaoFilhos.h"
+#include "integration/U_LogIntegracaoLinha.h"
 
 #include <db/CachedDataSet.h>
 #include <db/DataSource.h>
@@ -14,6 +15,7 @@
 #include <widgets/DBEdit.h>
 #include <widgets/DBGrid.h>
 #include <widgets/DBRadioGroup.h>
+#include <widgets/EventGuard.h>
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -696,7 +698,10 @@ void TF_LinhaProducaoDetalhe::CriaApi() {
     SpeedButton9 = BotaoAcao(tabApiIntegracao, "SpeedButton9", tr("Gerenciar Integração"));
     f->addRow(SpeedButton9);
     v->addLayout(f);
-    v->addStretch(1);
+    LogIntegracao = new TLogIntegracaoLinha(tabApiIntegracao);
+    v->addWidget(LogIntegracao, 1);
+    connect(SpeedButton9, &QToolButton::clicked, this,
+            platform::guarded([this](bool) { GerenciaIntegracao(); }));
 }
 
 void TF_LinhaProducaoDetalhe::CriaAutomacao() {

@@ -27,6 +27,7 @@ class TFilhosLinha;
 class TF_LinhaProducaoDetalheProcesso;
 class TF_LinhaProducaoDetalheInsumos;
 class TF_LinhaProducaoDetalheIndicadores;
+class TLogIntegracaoLinha;
 
 // The detail editor of a production line: the header and ten pages over the list's current row, the
 // code fields with their lookups and exit checks, the options that enable, hide and clear one another,
@@ -154,6 +155,7 @@ public:
     QToolButton* btnApiBrivanta = nullptr;
     platform::DBRadioGroup* rgModoOperacao = nullptr;
     QToolButton* SpeedButton9 = nullptr;
+    TLogIntegracaoLinha* LogIntegracao = nullptr;
 
     // "Automação".
     platform::DBComboBox* DBLookupComboBox1forne = nullptr;
@@ -207,6 +209,8 @@ public:
     void AplicaLoteAbate();
     void AplicaLoteAbateOP();
     void AplicaApi();
+    // "Gerenciar Integração": the line's contingency screen; the operation mode shows how it ended.
+    void GerenciaIntegracao();
     void AplicaEsteira();
     void AplicaImprimeEtiquetaErro();
     void AplicaRetornoMateriaPrima(bool limpa);

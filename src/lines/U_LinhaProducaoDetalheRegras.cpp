@@ -3,6 +3,7 @@
 #include "U_LinhaProducaoDetalhe.h"
 #include "U_LinhaProducaoFilhos.h"
 #include "core/U_KORVA.h"
+#include "integration/U_LogIntegracaoLinha.h"
 
 #include <db/CachedDataSet.h>
 #include <db/DataSource.h>
@@ -138,6 +139,7 @@ void TF_LinhaProducaoDetalhe::FormShowLinha() {
         HabilitaEtiquetaErro(Opcao("IMPRIME_ETIQUETA_ERRO")->isChecked() ||
                              !Opcao("UTILIZA_ESTEIRA_AUTOMATIZADA")->isChecked());
     AplicaColunasUsuarios();
+    LogIntegracao->MostraLinha(L->value(QStringLiteral("ID_LINHA_PRODUCAO")));
 }
 
 void TF_LinhaProducaoDetalhe::HabilitaEtiquetaErro(bool habilitar) {

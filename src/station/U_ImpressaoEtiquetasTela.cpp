@@ -4,6 +4,7 @@
 #include "RastreabilidadePecas.h"
 #include "U_ImpressaoEtiquetas.h"
 #include "U_ImpressaoEtiquetasLogin.h"
+#include "integration/IndicadorContingencia.h"
 
 #include <db/CachedDataSet.h>
 #include <widgets/DBLookupComboBox.h>
@@ -206,6 +207,7 @@ void TF_ImpressaoEtiquetas::CriaSelecao(QWidget* pai) {
     hi->addWidget(Label14);
     hi->addSpacing(20);
     hi->addWidget(Label15);
+    hi->addWidget(new IndicadorContingencia(m_login.Q_Linha, info));
     bodyLayout()->addWidget(info);
 }
 

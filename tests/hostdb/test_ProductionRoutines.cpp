@@ -554,19 +554,27 @@ private slots:
         QTest::addColumn<QVariant>("chaveNumero");
         QTest::addColumn<QVariant>("chaveTexto");
         QTest::addColumn<int>("liquidadas"); // earlier pending entries of the same data settled by this one
-        QTest::newRow("purchase order sent") << "1234"
-                                             << "Executada" << 0 << QVariant(1234) << QVariant() << 2;
-        QTest::newRow("re-run succeeded") << "1234"
-                                          << "Resolvido" << 0 << QVariant(1234) << QVariant() << 2;
+        QTest::addColumn<QString>("comoFicam"); // what the settled entries then read
+        QTest::newRow("purchase order sent")
+            << "1234"
+            << "Executada" << 0 << QVariant(1234) << QVariant() << 2 << "Resolvido";
+        QTest::newRow("re-run succeeded")
+            << "1234"
+            << "Resolvido" << 0 << QVariant(1234) << QVariant() << 2 << "Resolvido";
         QTest::newRow("failed again") << "1234"
-                                      << "Falha na Execução" << 0 << QVariant(1234) << QVariant() << 0;
-        QTest::newRow("offline, told to settle") << "1234"
-                                                 << "Offline" << 1 << QVariant(1234) << QVariant() << 2;
-        QTest::newRow("slaughter date") << "15/12/2026"
-                                        << "Executada" << 0 << QVariant() << QVariant("15/12/2026") << 1;
+                                      << "Falha na Execução" << 0 << QVariant(1234) << QVariant() << 0 << "";
+        QTest::newRow("re-run failed, told to settle")
+            << "1234"
+            << "Falha na Execução" << 1 << QVariant(1234) << QVariant() << 2 << "Substituído";
+        QTest::newRow("offline, told to settle")
+            << "1234"
+            << "Offline" << 1 << QVariant(1234) << QVariant() << 2 << "Substituído";
+        QTest::newRow("slaughter date")
+            << "15/12/2026"
+            << "Executada" << 0 << QVariant() << QVariant("15/12/2026") << 1 << "Resolvido";
         QTest::newRow("key too long for a number")
             << "12345678901"
-            << "Executada" << 0 << QVariant() << QVariant("12345678901") << 0;
+            << "Executada" << 0 << QVariant() << QVariant("12345678901") << 0 << "";
     }
     void inserirLog() {
         QFETCH(QString, chave);
@@ -575,6 +583,7 @@ private slots:
         QFETCH(QVariant, chaveNumero);
         QFETCH(QVariant, chaveTexto);
         QFETCH(int, liquidadas);
+        QFETCH(QString, comoFicam);
         m_db->exec(
             "INSERT INTO korva_mat.integracao_api (id_integracao_api, nome) VALUES (1, 'BRIVANTAAPI')");
         m_db->exec("INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, "
@@ -619,8 +628,13 @@ private slots:
         QCOMPARE(entry.value("id_brivantaapi_contingencia").toInt(), 0);
         QCOMPARE(count(QStringLiteral(
                            "SELECT COUNT(*) FROM korva_mat.integracao_log WHERE id_resolve_integracao = %1 "
-                           "AND resolve_integracao = 1 AND situacao = 'Resolvido'")
+                           "AND resolve_integracao = 1")
                            .arg(id)),
+                 liquidadas);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE "
+                                      "id_resolve_integracao = %1 AND situacao = '%2'")
+                           .arg(id)
+                           .arg(comoFicam)),
                  liquidadas);
         // What stays pending is what the contingency form lists.
         QCOMPARE(count("SELECT COUNT(*) FROM korva_mat.integracao_log WHERE id_integracao_log > 900 "
