@@ -99,6 +99,30 @@
     </message>
 </context>
 <context>
+    <name>korva::EnvioGRF</name>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="40"/>
+        <location filename="../src/station/EnvioGRF.cpp" line="57"/>
+        <source>Porta inválida! (%1)</source>
+        <translation>Invalid port! (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="52"/>
+        <source>A porta %1 da impressora não está mapeada nesta estação (inclua-a no grupo [ports] do arquivo %2)</source>
+        <translation>Printer port %1 is not mapped on this workstation (add it to the [ports] group of the file %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="60"/>
+        <source>Acesso Negado</source>
+        <translation>Access Denied</translation>
+    </message>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="64"/>
+        <source>A impressora não recebeu o arquivo (%1)</source>
+        <translation>The printer did not receive the file (%1)</translation>
+    </message>
+</context>
+<context>
     <name>korva::Lampada</name>
     <message>
         <location filename="../src/station/Lampada.cpp" line="17"/>
@@ -150,17 +174,17 @@
 <context>
     <name>korva::TCF_Login</name>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="50"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="63"/>
         <source>Digite o nome e a Senha do Usuário</source>
         <translation>Enter the user name and password</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="52"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="65"/>
         <source>Usuário</source>
         <translation>User</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="54"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="67"/>
         <source>Senha</source>
         <translation>Password</translation>
     </message>
@@ -168,9 +192,103 @@
 <context>
     <name>korva::TDatabaseLogin</name>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="39"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="41"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="50"/>
         <source>Usuário ou senha inválidos.</source>
         <translation>Invalid user name or password.</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/base/C_Login.cpp" line="44"/>
+        <source>Senhas erradas demais para %1: tente de novo em %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ControleParadaProducao</name>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="89"/>
+        <source>Controle Parada Produção</source>
+        <translation>Production Stop Control</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="122"/>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Workstation Stopped</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="123"/>
+        <source>Parado desde</source>
+        <translation>Stopped since</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="126"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="127"/>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
+        <source>Fechar a tela</source>
+        <translation>Close the screen</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Log off</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
+        <source>Logoff na aplicação</source>
+        <translation>Log off the application</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="206"/>
+        <source>Linha de Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="207"/>
+        <source>Estação de Trabalho</source>
+        <translation>Workstation</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="208"/>
+        <source>Operador</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="388"/>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>ATTENTION! There is no active Production Order.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="422"/>
+        <source>Erro na inserção da Parada!</source>
+        <translation>Error inserting the Stop!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="550"/>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>Confirm logging off the Application?</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="574"/>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>ATTENTION! The reason for the stop is required!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="589"/>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>Error saving the reason for the stop!</translation>
     </message>
 </context>
 <context>
@@ -418,6 +536,164 @@
     </message>
 </context>
 <context>
+    <name>korva::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="30"/>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Select GRF Packages</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Files</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
+        <source>&amp;Porta</source>
+        <translation>&amp;Port</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
+        <source>Porta Impressora</source>
+        <translation>Printer Port</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="57"/>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="58"/>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="59"/>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="62"/>
+        <source>Pacotes</source>
+        <translation>Packages</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="71"/>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Used</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="141"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>The printing port was not selected!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="159"/>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>At least one package with a file must be selected!</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="26"/>
+        <source>Selecionar Arquivos</source>
+        <translation>Select Files</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="29"/>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Send</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="30"/>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Sends .GRF to the Printer</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>Arquivo GRF</source>
+        <translation>GRF File</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="54"/>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>At least one file must be selected!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="69"/>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>SUCCESS: File %1 OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="71"/>
+        <source>Enviado com sucesso!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="74"/>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FAILURE: %1. File %2</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="75"/>
+        <source>Falhou</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="83"/>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>Sending procedure finished with failures, check and try again!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="85"/>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>Sending procedure finished!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="90"/>
+        <source>Porta inválida! (%1)</source>
+        <translation>Invalid port! (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="100"/>
+        <source>Arquivo vazio</source>
+        <translation>Empty file</translation>
+    </message>
+</context>
+<context>
     <name>korva::TF_ImpressaoEtiquetaQuantidade</name>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="31"/>
@@ -526,73 +802,73 @@
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="159"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="162"/>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>The internal labels must be read &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="167"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="170"/>
         <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
         <translation>The lots must be confirmed &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="179"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="182"/>
         <source>Item já concluído!</source>
         <translation>Item already finished!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="184"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="187"/>
         <source>Ordem de Produção inválida!
 Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
         <translation>Invalid production order!
 Check that the order exists and was started by production control</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="200"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="203"/>
         <source>Peso Líquido inválido!
 Verifique o peso para não ser negativo</source>
         <translation>Invalid net weight!
 Check that the weight is not negative</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="206"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="209"/>
         <source>Peso inválido!
 Peso 0(zerado)!</source>
         <translation>Invalid weight!
 Weight 0 (zero)!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="210"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="213"/>
         <source>É Necessário ler a Pré-Etiqueta!</source>
         <translation>The pre-label must be read!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="277"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="280"/>
         <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
         <translation>&quot;Production Limit Days&quot; must be set in the production parameters, Deboning Weighing tab</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="292"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="295"/>
         <source>Data de Impressão não permitida! 
 São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
         <translation>Print date not allowed! 
 Only dates between %1 and %2 are valid, as the limit of %3 days set in the production parameters, Deboning Weighing tab!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="309"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="312"/>
         <source>Peso Líquido Inválido
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Invalid Net Weight
 Must be between %1 kg and %2 kg !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="363"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="682"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="366"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="652"/>
         <source>Aguardando pesagem...</source>
         <translation>Waiting for weighing...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="491"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="494"/>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>Layout (%1) is inactive! Change the layout of the source product to go on with the copy!</translation>
     </message>
@@ -623,7 +899,7 @@ Must be between %1 kg and %2 kg !</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="96"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="375"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="386"/>
         <source>&lt;F1&gt; Pr&amp;odução</source>
         <translation>&lt;F1&gt; Pr&amp;oduction</translation>
     </message>
@@ -644,7 +920,7 @@ Must be between %1 kg and %2 kg !</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="113"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="382"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="393"/>
         <source>&lt;Alt+F9&gt;&amp;Lote</source>
         <translation>&lt;Alt+F9&gt;&amp;Lot</translation>
     </message>
@@ -731,21 +1007,21 @@ Must be between %1 kg and %2 kg !</translation>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="135"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="367"/>
         <source>Minha Estação</source>
         <translation>My Station</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="367"/>
         <source>Todos</source>
         <translation>All</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="324"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
         <source>Descrição</source>
         <translation>Description</translation>
     </message>
@@ -766,8 +1042,8 @@ Must be between %1 kg and %2 kg !</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
         <source>Produto</source>
         <translation>Product</translation>
     </message>
@@ -782,78 +1058,78 @@ Must be between %1 kg and %2 kg !</translation>
         <translation>The label belongs to product (%1), not the product being produced!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="305"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="166"/>
         <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
         <translation>Product not found. Check the GTIN-13 code given.</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="324"/>
         <source>Código</source>
         <translation>Code</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="325"/>
         <source>Código de Barra</source>
         <translation>Barcode</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="374"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="325"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="344"/>
         <source>Prioridade Produção</source>
         <translation>Production Priority</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="369"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="339"/>
         <source>Produto informado pelo processo de Pré-Etiqueta</source>
         <translation>Product given by the pre-label process</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="486"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="456"/>
         <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
         <translation>This discards every label read; go on?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="500"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="470"/>
         <source>Código de Barras de Porcionados inválido!</source>
         <translation>Invalid portioned-product barcode!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="513"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="483"/>
         <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
         <translation>There is no active order, or the user has no permission in the shift of the production line ! Please check!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="565"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="535"/>
         <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
         <translation>The EAN code must be set on the product record!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="570"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="540"/>
         <source>O Produto informado está bloqueado. Verifique!</source>
         <translation>The product given is blocked. Check!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="584"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="554"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>This terminal is set to use no serial port. A product that allows a standard weight must be given!!!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="597"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="567"/>
         <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
         <translation>This product has no packaging! Please review its record!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="612"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="582"/>
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>This product is not of the bone-in meat product line!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="646"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="616"/>
         <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
         <translation>Product not in this production order! Replace the order?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="670"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="640"/>
         <source>Parametro Lote Inválido!
 Verifique se a Descrição esta informada no Lote: %1</source>
         <translation>Invalid lot parameter!
@@ -907,273 +1183,273 @@ Enter the product to be produced.</translation>
         <translation>Balance of the product&apos;s production order</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="131"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="142"/>
         <source>Linha</source>
         <translation>Line</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="141"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="152"/>
         <source>Processo</source>
         <translation>Process</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="149"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="303"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="160"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="314"/>
         <source>Balança</source>
         <translation>Scale</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="153"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="164"/>
         <source>Balança conectada</source>
         <translation>Scale connected</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="155"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="166"/>
         <source>O&amp;rdem</source>
         <translation>O&amp;rder</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="165"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="176"/>
         <source>Etiqueta O.P(F7)</source>
         <translation>Order Label (F7)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="191"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="202"/>
         <source>Lote:</source>
         <translation>Lot:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="194"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="205"/>
         <source>Usuário:</source>
         <translation>User:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="202"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="213"/>
         <source>Produto (F2)</source>
         <translation>Product (F2)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="209"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="220"/>
         <source>Pesquisa de produtos (F3)</source>
         <translation>Product search (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="218"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="229"/>
         <source>Peças (F3)</source>
         <translation>Pieces (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="223"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="234"/>
         <source>&amp;Data Impressão</source>
         <translation>Print &amp;Date</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="224"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="235"/>
         <source>&amp;Fixar</source>
         <translation>&amp;Keep</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="226"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="237"/>
         <source>Rastreabilidade Peças</source>
         <translation>Piece Traceability</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="244"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="255"/>
         <source>Taras</source>
         <translation>Tares</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="269"/>
         <source>Embalagem</source>
         <translation>Packaging</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="269"/>
         <source>Plástico</source>
         <translation>Plastic</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="270"/>
         <source>Recipiente</source>
         <translation>Container</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="270"/>
         <source>Varas</source>
         <translation>Rods</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
         <source>Individual</source>
         <translation>Individual</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
         <source>Coletiva</source>
         <translation>Collective</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
         <source>Carretilha</source>
         <translation>Trolley</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
         <source>Gancheira</source>
         <translation>Hook</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="276"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="287"/>
         <source>Peso Bruto</source>
         <translation>Gross Weight</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="277"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="288"/>
         <source>Tara</source>
         <translation>Tare</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="278"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="289"/>
         <source>Peso Líquido</source>
         <translation>Net Weight</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="296"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="307"/>
         <source>Peso Padrão</source>
         <translation>Standard Weight</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="299"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="310"/>
         <source>&amp;Peso Padrão Variável</source>
         <translation>Variable Standard &amp;Weight</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="300"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="311"/>
         <source>&amp;Pesagem Automática</source>
         <translation>&amp;Automatic Weighing</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="301"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="312"/>
         <source>&amp;Múltiplas Etiquetas</source>
         <translation>&amp;Multiple Labels</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="305"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="316"/>
         <source>Liga e desliga a leitura da balança</source>
         <translation>Switches the scale reading on and off</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="308"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="319"/>
         <source>Pesagem pronta para confirmar</source>
         <translation>Weighing ready to confirm</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="309"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="320"/>
         <source>&lt;F5&gt; Confirma Impressão da Etiqueta</source>
         <translation>&lt;F5&gt; Confirm Label Printing</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="326"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="337"/>
         <source>Lote Abate (F3)</source>
         <translation>Slaughter Lot (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="328"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="339"/>
         <source>Confirma (F5)</source>
         <translation>Confirm (F5)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
         <source>Hora</source>
         <translation>Time</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
         <source>Caixa</source>
         <translation>Box</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
         <source>Peso</source>
         <translation>Weight</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="355"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
         <source>&lt;F4&gt; Fechar Pallet</source>
         <translation>&lt;F4&gt; Close Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="347"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="358"/>
         <source>&lt;F6&gt; Reabrir Pallet</source>
         <translation>&lt;F6&gt; Reopen Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="352"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="363"/>
         <source>Produtos do Processo</source>
         <translation>Products of the Process</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="368"/>
         <source>Itens a Produzir</source>
         <translation>Items to Produce</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
         <source>Saldo</source>
         <translation>Balance</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="376"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="387"/>
         <source>&lt;F2&gt; Produto</source>
         <translation>&lt;F2&gt; Product</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="377"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="388"/>
         <source>&lt;F8&gt; Última Etq</source>
         <translation>&lt;F8&gt; Last Label</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="378"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="389"/>
         <source>&lt;F10&gt;2ª &amp;Via</source>
         <translation>&lt;F10&gt;&amp;Copy</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="379"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="390"/>
         <source>&lt;F11&gt;&amp;Estorno</source>
         <translation>&lt;F11&gt;&amp;Reverse</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="380"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="391"/>
         <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
         <translation>&lt;Alt+F11&gt;Reverse &amp;Last</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="381"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="392"/>
         <source>&lt;Alt+F6&gt;Tara</source>
         <translation>&lt;Alt+F6&gt;Tare</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="386"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="397"/>
         <source>&lt;F12&gt; Parar</source>
         <translation>&lt;F12&gt; Stop</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="408"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="419"/>
         <source>Últimas Caixas</source>
         <translation>Last Boxes</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="79"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="86"/>
         <source>Balança sem comunicação. Reconectando...</source>
         <translation>Scale not responding. Reconnecting...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="81"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="88"/>
         <source>Balança reconectada.</source>
         <translation>Scale reconnected.</translation>
     </message>
@@ -2867,9 +3143,14 @@ There is no active production order  for line %1 - %2 !</translation>
 <context>
     <name>korva::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="17"/>
+        <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="18"/>
         <source>Login para Liberação</source>
         <translation>Release Login</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="47"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation type="unfinished">Password and user do not match !</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3325,110 @@ There is no active production order  for line %1 - %2 !</translation>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="89"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>Could not start printing the report.</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ResumoParadas</name>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="64"/>
+        <source>Resumo de Paradas</source>
+        <translation>Stop Summary</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
+        <source>&amp;Consultar</source>
+        <translation>&amp;Query</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
+        <source>Resume as paradas do período</source>
+        <translation>Summarizes the stops of the period</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
+        <source>Imprime o resumo</source>
+        <translation>Prints the summary</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="89"/>
+        <source>De</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="90"/>
+        <source>Até</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="91"/>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="108"/>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="109"/>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="110"/>
+        <source>Categoria</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="111"/>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="112"/>
+        <source>Paradas</source>
+        <translation>Stops</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="113"/>
+        <source>Tempo Total</source>
+        <translation>Total Time</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="114"/>
+        <source>Maior Parada</source>
+        <translation>Longest Stop</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="143"/>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="171"/>
+        <source>A data final é anterior à data inicial!</source>
+        <translation>The end date is before the start date!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="190"/>
+        <source>Fora de turno</source>
+        <translation>Off shift</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="207"/>
+        <source>Parada em aberto</source>
+        <translation>Open stop</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="234"/>
+        <source>%1 parada(s), %2 de parada</source>
+        <translation>%1 stop(s), %2 stopped</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="245"/>
+        <source>Resumo de Paradas de %1 a %2</source>
+        <translation>Stop Summary from %1 to %2</translation>
     </message>
 </context>
 <context>

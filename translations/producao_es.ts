@@ -99,6 +99,30 @@
     </message>
 </context>
 <context>
+    <name>korva::EnvioGRF</name>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="40"/>
+        <location filename="../src/station/EnvioGRF.cpp" line="57"/>
+        <source>Porta inválida! (%1)</source>
+        <translation>¡Puerto inválido! (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="52"/>
+        <source>A porta %1 da impressora não está mapeada nesta estação (inclua-a no grupo [ports] do arquivo %2)</source>
+        <translation>El puerto %1 de la impresora no está mapeado en esta estación (inclúyalo en el grupo [ports] del archivo %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="60"/>
+        <source>Acesso Negado</source>
+        <translation>Acceso Denegado</translation>
+    </message>
+    <message>
+        <location filename="../src/station/EnvioGRF.cpp" line="64"/>
+        <source>A impressora não recebeu o arquivo (%1)</source>
+        <translation>La impresora no recibió el archivo (%1)</translation>
+    </message>
+</context>
+<context>
     <name>korva::Lampada</name>
     <message>
         <location filename="../src/station/Lampada.cpp" line="17"/>
@@ -150,17 +174,17 @@
 <context>
     <name>korva::TCF_Login</name>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="50"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="63"/>
         <source>Digite o nome e a Senha do Usuário</source>
         <translation>Introduzca el nombre y la contraseña del usuario</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="52"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="65"/>
         <source>Usuário</source>
         <translation>Usuario</translation>
     </message>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="54"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="67"/>
         <source>Senha</source>
         <translation>Contraseña</translation>
     </message>
@@ -168,9 +192,103 @@
 <context>
     <name>korva::TDatabaseLogin</name>
     <message>
-        <location filename="../src/forms/base/C_Login.cpp" line="39"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="41"/>
+        <location filename="../src/forms/base/C_Login.cpp" line="50"/>
         <source>Usuário ou senha inválidos.</source>
         <translation>Usuario o contraseña inválidos.</translation>
+    </message>
+    <message>
+        <location filename="../src/forms/base/C_Login.cpp" line="44"/>
+        <source>Senhas erradas demais para %1: tente de novo em %2 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ControleParadaProducao</name>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="89"/>
+        <source>Controle Parada Produção</source>
+        <translation>Control Parada Producción</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="122"/>
+        <source>Estação de Trabalho Parada</source>
+        <translation>Estación de Trabajo Parada</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="123"/>
+        <source>Parado desde</source>
+        <translation>Parado desde</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="126"/>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="127"/>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
+        <source>&amp;Voltar</source>
+        <translation>&amp;Volver</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
+        <source>&amp;Logoff</source>
+        <translation>&amp;Cerrar sesión</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
+        <source>Logoff na aplicação</source>
+        <translation>Cerrar sesión en la aplicación</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="206"/>
+        <source>Linha de Produção</source>
+        <translation>Línea de Producción</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="207"/>
+        <source>Estação de Trabalho</source>
+        <translation>Estación de Trabajo</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="208"/>
+        <source>Operador</source>
+        <translation>Operador</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="388"/>
+        <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
+        <translation>¡ATENCIÓN! No existe Orden de Producción Activa.</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="422"/>
+        <source>Erro na inserção da Parada!</source>
+        <translation>¡Error al insertar la Parada!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="550"/>
+        <source>Confirma o Logoff da Aplicação?</source>
+        <translation>¿Confirma el cierre de sesión de la Aplicación?</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="574"/>
+        <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
+        <translation>¡ATENCIÓN! ¡Es obligatorio informar el motivo de la parada!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ControleParadaProducao.cpp" line="589"/>
+        <source>Erro ao gravar o motivo da parada!</source>
+        <translation>¡Error al grabar el motivo de la parada!</translation>
     </message>
 </context>
 <context>
@@ -418,6 +536,164 @@
     </message>
 </context>
 <context>
+    <name>korva::TF_ImpressaoEtiquetaInternaGRF</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="30"/>
+        <source>Selecionar Pacotes GRF</source>
+        <translation>Seleccionar Paquetes GRF</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
+        <source>&amp;Arquivos</source>
+        <translation>&amp;Archivos</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
+        <source>&amp;Porta</source>
+        <translation>&amp;Puerto</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
+        <source>Porta Impressora</source>
+        <translation>Puerto Impresora</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="57"/>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="58"/>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="59"/>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="62"/>
+        <source>Pacotes</source>
+        <translation>Paquetes</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="71"/>
+        <source>Layouts Utilizados</source>
+        <translation>Layouts Utilizados</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="141"/>
+        <source>A porta de impressão não foi selecionada!</source>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="159"/>
+        <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ImpressaoEtiquetaInternaGRF_Enviar</name>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="26"/>
+        <source>Selecionar Arquivos</source>
+        <translation>Seleccionar Archivos</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="29"/>
+        <source>&amp;Enviar</source>
+        <translation>&amp;Enviar</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="30"/>
+        <source>Envia .GRF para a Impressora</source>
+        <translation>Envía .GRF a la Impresora</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>Arquivo GRF</source>
+        <translation>Archivo GRF</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>Pacote</source>
+        <translation>Paquete</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="54"/>
+        <source>É Necessário selecionar ao menos um arquivo!</source>
+        <translation>¡Es necesario seleccionar al menos un archivo!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="69"/>
+        <source>SUCESSO: Arquivo %1 OK!</source>
+        <translation>ÉXITO: ¡Archivo %1 OK!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="71"/>
+        <source>Enviado com sucesso!</source>
+        <translation>¡Enviado con éxito!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="74"/>
+        <source>FALHA: %1. Arquivo %2</source>
+        <translation>FALLO: %1. Archivo %2</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="75"/>
+        <source>Falhou</source>
+        <translation>Falló</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="83"/>
+        <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
+        <translation>¡Procedimiento de Envío concluido con fallos, verifique e intente nuevamente!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="85"/>
+        <source>Procedimento de Envio concluído!</source>
+        <translation>¡Procedimiento de Envío concluido!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="90"/>
+        <source>Porta inválida! (%1)</source>
+        <translation>¡Puerto inválido! (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="100"/>
+        <source>Arquivo vazio</source>
+        <translation>Archivo vacío</translation>
+    </message>
+</context>
+<context>
     <name>korva::TF_ImpressaoEtiquetaQuantidade</name>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaQuantidade.cpp" line="31"/>
@@ -526,73 +802,73 @@
         <translation>Realizado</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="159"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="162"/>
         <source>É necessário informar as etiquetas Internas &lt;F3&gt; </source>
         <translation>Es necesario informar las etiquetas Internas &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="167"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="170"/>
         <source>É necessário confirmar os Lotes &lt;F3&gt; </source>
         <translation>Es necesario confirmar los Lotes &lt;F3&gt; </translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="179"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="182"/>
         <source>Item já concluído!</source>
         <translation>¡Ítem ya concluido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="184"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="187"/>
         <source>Ordem de Produção inválida!
 Verifique se a OP existe e foi iniciada pelo controle de Produção</source>
         <translation>¡Orden de Producción inválida!
 Verifique que la OP exista y haya sido iniciada por el control de Producción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="200"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="203"/>
         <source>Peso Líquido inválido!
 Verifique o peso para não ser negativo</source>
         <translation>¡Peso Neto inválido!
 Verifique que el peso no sea negativo</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="206"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="209"/>
         <source>Peso inválido!
 Peso 0(zerado)!</source>
         <translation>¡Peso inválido!
 Peso 0 (cero)!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="210"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="213"/>
         <source>É Necessário ler a Pré-Etiqueta!</source>
         <translation>¡Es Necesario leer la Pre-Etiqueta!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="277"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="280"/>
         <source>É necessário parametrizar &quot;Dias Limite de Produção&quot; no cadastro de parâmetro de produção, aba Pesagem Desossa</source>
         <translation>Es necesario configurar &quot;Días Límite de Producción&quot; en el registro de parámetros de producción, pestaña Pesaje Deshuese</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="292"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="295"/>
         <source>Data de Impressão não permitida! 
 São válidas apenas datas entre %1 e %2 conforme limite de %3 dias configurado nos parametros de produção, aba Pesagem Desossa!</source>
         <translation>¡Fecha de Impresión no permitida! 
 Solo son válidas fechas entre %1 y %2 según el límite de %3 días configurado en los parámetros de producción, pestaña Pesaje Deshuese!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="309"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="312"/>
         <source>Peso Líquido Inválido
 Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>Peso Neto Inválido
 ¡Debe estar entre %1 Kg y %2 Kg !</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="363"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="682"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="366"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="652"/>
         <source>Aguardando pesagem...</source>
         <translation>Esperando el pesaje...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="491"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasConfirmacao.cpp" line="494"/>
         <source>Layout (%1) encontra-se Inativo! Alterar o layout no Produto Origem para prosseguir com a copia!</source>
         <translation>¡El Layout (%1) está Inactivo! ¡Cambie el layout en el Producto Origen para continuar con la copia!</translation>
     </message>
@@ -623,7 +899,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasEstado.cpp" line="96"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="375"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="386"/>
         <source>&lt;F1&gt; Pr&amp;odução</source>
         <translation>&lt;F1&gt; Pr&amp;oducción</translation>
     </message>
@@ -644,7 +920,7 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasLote.cpp" line="113"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="382"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="393"/>
         <source>&lt;Alt+F9&gt;&amp;Lote</source>
         <translation>&lt;Alt+F9&gt;&amp;Lote</translation>
     </message>
@@ -731,21 +1007,21 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="135"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="367"/>
         <source>Minha Estação</source>
         <translation>Mi Estación</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasParametros.cpp" line="171"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="356"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="367"/>
         <source>Todos</source>
         <translation>Todos</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="79"/>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="324"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
         <source>Descrição</source>
         <translation>Descripción</translation>
     </message>
@@ -766,8 +1042,8 @@ Deve estar entre %1 Kg e %2 Kg !</source>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetasProcesso.cpp" line="88"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
         <source>Produto</source>
         <translation>Producto</translation>
     </message>
@@ -782,78 +1058,78 @@ Deve estar entre %1 Kg e %2 Kg !</source>
         <translation>¡La etiqueta pertenece al producto (%1), distinto del producto de la producción!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="305"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="166"/>
         <source>Produto não localizado. Verifique o código GTIN-13 informado.</source>
         <translation>Producto no encontrado. Verifique el código GTIN-13 informado.</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="354"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="324"/>
         <source>Código</source>
         <translation>Código</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="325"/>
         <source>Código de Barra</source>
         <translation>Código de Barras</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="355"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="374"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="325"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="344"/>
         <source>Prioridade Produção</source>
         <translation>Prioridad Producción</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="369"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="339"/>
         <source>Produto informado pelo processo de Pré-Etiqueta</source>
         <translation>Producto informado por el proceso de Pre-Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="486"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="456"/>
         <source>Essa operação cancela todas as etiqueta lidas, deseja continuar?</source>
         <translation>Esta operación cancela todas las etiquetas leídas, ¿desea continuar?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="500"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="470"/>
         <source>Código de Barras de Porcionados inválido!</source>
         <translation>¡Código de Barras de Porcionados inválido!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="513"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="483"/>
         <source>Não existe OP ativa ou usuário não tem permissão no turno da linha de produção ! Por Favor verifique!</source>
         <translation>¡No existe OP activa o el usuario no tiene permiso en el turno de la línea de producción ! ¡Por Favor verifique!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="565"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="535"/>
         <source>É necessário configurar o código EAN no Cadastro de Produto!</source>
         <translation>¡Es necesario configurar el código EAN en el Registro de Producto!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="570"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="540"/>
         <source>O Produto informado está bloqueado. Verifique!</source>
         <translation>El Producto informado está bloqueado. ¡Verifique!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="584"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="554"/>
         <source>Este terminal está configurado para não usar porta serial. É necessário informar um produto que permita peso padrão!!!</source>
         <translation>Esta terminal está configurada para no usar puerto serial. ¡¡¡Es necesario informar un producto que permita peso estándar!!!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="597"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="567"/>
         <source>Este produto não possui embalagem! Favor rever o cadastro!</source>
         <translation>¡Este producto no tiene embalaje! ¡Por favor revise el registro!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="612"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="582"/>
         <source>Este Produto não pertence à Linha de Produto Carne com Osso!</source>
         <translation>¡Este Producto no pertenece a la Línea de Producto Carne con Hueso!</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="646"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="616"/>
         <source>Produto Inexistente nesta Ordem de Produção! Deseja substituí-la?</source>
         <translation>¡Producto Inexistente en esta Orden de Producción! ¿Desea sustituirla?</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="670"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasProduto.cpp" line="640"/>
         <source>Parametro Lote Inválido!
 Verifique se a Descrição esta informada no Lote: %1</source>
         <translation>¡Parámetro de Lote Inválido!
@@ -907,273 +1183,273 @@ Informe el producto que será producido.</translation>
         <translation>Saldo de la orden de producción del producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="131"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="142"/>
         <source>Linha</source>
         <translation>Línea</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="141"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="152"/>
         <source>Processo</source>
         <translation>Proceso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="149"/>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="303"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="160"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="314"/>
         <source>Balança</source>
         <translation>Balanza</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="153"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="164"/>
         <source>Balança conectada</source>
         <translation>Balanza conectada</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="155"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="166"/>
         <source>O&amp;rdem</source>
         <translation>O&amp;rden</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="165"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="176"/>
         <source>Etiqueta O.P(F7)</source>
         <translation>Etiqueta O.P(F7)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="191"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="202"/>
         <source>Lote:</source>
         <translation>Lote:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="194"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="205"/>
         <source>Usuário:</source>
         <translation>Usuario:</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="202"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="213"/>
         <source>Produto (F2)</source>
         <translation>Producto (F2)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="209"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="220"/>
         <source>Pesquisa de produtos (F3)</source>
         <translation>Búsqueda de productos (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="218"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="229"/>
         <source>Peças (F3)</source>
         <translation>Piezas (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="223"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="234"/>
         <source>&amp;Data Impressão</source>
         <translation>&amp;Fecha Impresión</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="224"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="235"/>
         <source>&amp;Fixar</source>
         <translation>F&amp;ijar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="226"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="237"/>
         <source>Rastreabilidade Peças</source>
         <translation>Trazabilidad Piezas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="244"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="255"/>
         <source>Taras</source>
         <translation>Taras</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="269"/>
         <source>Embalagem</source>
         <translation>Embalaje</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="258"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="269"/>
         <source>Plástico</source>
         <translation>Plástico</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="270"/>
         <source>Recipiente</source>
         <translation>Recipiente</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="259"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="270"/>
         <source>Varas</source>
         <translation>Varas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
         <source>Individual</source>
         <translation>Individual</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="260"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="271"/>
         <source>Coletiva</source>
         <translation>Colectiva</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
         <source>Carretilha</source>
         <translation>Carretilla</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="261"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="272"/>
         <source>Gancheira</source>
         <translation>Gancho</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="276"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="287"/>
         <source>Peso Bruto</source>
         <translation>Peso Bruto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="277"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="288"/>
         <source>Tara</source>
         <translation>Tara</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="278"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="289"/>
         <source>Peso Líquido</source>
         <translation>Peso Neto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="296"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="307"/>
         <source>Peso Padrão</source>
         <translation>Peso Estándar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="299"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="310"/>
         <source>&amp;Peso Padrão Variável</source>
         <translation>&amp;Peso Estándar Variable</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="300"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="311"/>
         <source>&amp;Pesagem Automática</source>
         <translation>Pesaje &amp;Automático</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="301"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="312"/>
         <source>&amp;Múltiplas Etiquetas</source>
         <translation>&amp;Múltiples Etiquetas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="305"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="316"/>
         <source>Liga e desliga a leitura da balança</source>
         <translation>Enciende y apaga la lectura de la balanza</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="308"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="319"/>
         <source>Pesagem pronta para confirmar</source>
         <translation>Pesaje listo para confirmar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="309"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="320"/>
         <source>&lt;F5&gt; Confirma Impressão da Etiqueta</source>
         <translation>&lt;F5&gt; Confirma Impresión de la Etiqueta</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="326"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="337"/>
         <source>Lote Abate (F3)</source>
         <translation>Lote Faena (F3)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="328"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="339"/>
         <source>Confirma (F5)</source>
         <translation>Confirma (F5)</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
         <source>Hora</source>
         <translation>Hora</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
         <source>Caixa</source>
         <translation>Caja</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="333"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
         <source>Peso</source>
         <translation>Peso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="344"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="355"/>
         <source>Pallet</source>
         <translation>Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="346"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
         <source>&lt;F4&gt; Fechar Pallet</source>
         <translation>&lt;F4&gt; Cerrar Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="347"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="358"/>
         <source>&lt;F6&gt; Reabrir Pallet</source>
         <translation>&lt;F6&gt; Reabrir Pallet</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="352"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="363"/>
         <source>Produtos do Processo</source>
         <translation>Productos del Proceso</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="357"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="368"/>
         <source>Itens a Produzir</source>
         <translation>Ítems a Producir</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="362"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="373"/>
         <source>Saldo</source>
         <translation>Saldo</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="376"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="387"/>
         <source>&lt;F2&gt; Produto</source>
         <translation>&lt;F2&gt; Producto</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="377"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="388"/>
         <source>&lt;F8&gt; Última Etq</source>
         <translation>&lt;F8&gt; Última Etq</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="378"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="389"/>
         <source>&lt;F10&gt;2ª &amp;Via</source>
         <translation>&lt;F10&gt;2ª &amp;Vía</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="379"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="390"/>
         <source>&lt;F11&gt;&amp;Estorno</source>
         <translation>&lt;F11&gt;&amp;Reversión</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="380"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="391"/>
         <source>&lt;Alt+F11&gt;&amp;Est. Última</source>
         <translation>&lt;Alt+F11&gt;Rev. Ú&amp;ltima</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="381"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="392"/>
         <source>&lt;Alt+F6&gt;Tara</source>
         <translation>&lt;Alt+F6&gt;Tara</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="386"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="397"/>
         <source>&lt;F12&gt; Parar</source>
         <translation>&lt;F12&gt; Parar</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="408"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasTela.cpp" line="419"/>
         <source>Últimas Caixas</source>
         <translation>Últimas Cajas</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="79"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="86"/>
         <source>Balança sem comunicação. Reconectando...</source>
         <translation>Balanza sin comunicación. Reconectando...</translation>
     </message>
     <message>
-        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="81"/>
+        <location filename="../src/station/U_ImpressaoEtiquetasPerifericos.cpp" line="88"/>
         <source>Balança reconectada.</source>
         <translation>Balanza reconectada.</translation>
     </message>
@@ -2867,9 +3143,14 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
 <context>
     <name>korva::TF_LoginLiberacaoPesagemDesossa</name>
     <message>
-        <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="17"/>
+        <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="18"/>
         <source>Login para Liberação</source>
         <translation>Inicio de Sesión para Liberación</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="47"/>
+        <source>Senha e usuário não combinam !</source>
+        <translation type="unfinished">¡Contraseña y usuario no coinciden !</translation>
     </message>
 </context>
 <context>
@@ -3044,6 +3325,110 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
         <location filename="../src/forms/base/U_Relatorio_Default5.cpp" line="89"/>
         <source>Não foi possível iniciar a impressão do relatório.</source>
         <translation>No fue posible iniciar la impresión del informe.</translation>
+    </message>
+</context>
+<context>
+    <name>korva::TF_ResumoParadas</name>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="64"/>
+        <source>Resumo de Paradas</source>
+        <translation>Resumen de Paradas</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
+        <source>&amp;Consultar</source>
+        <translation>&amp;Consultar</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
+        <source>Resume as paradas do período</source>
+        <translation>Resume las paradas del período</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprime</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
+        <source>Imprime o resumo</source>
+        <translation>Imprime el resumen</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="89"/>
+        <source>De</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="90"/>
+        <source>Até</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="91"/>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="108"/>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="109"/>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="110"/>
+        <source>Categoria</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="111"/>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="112"/>
+        <source>Paradas</source>
+        <translation>Paradas</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="113"/>
+        <source>Tempo Total</source>
+        <translation>Tiempo Total</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="114"/>
+        <source>Maior Parada</source>
+        <translation>Mayor Parada</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="143"/>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="171"/>
+        <source>A data final é anterior à data inicial!</source>
+        <translation>¡La fecha final es anterior a la fecha inicial!</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="190"/>
+        <source>Fora de turno</source>
+        <translation>Fuera de turno</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="207"/>
+        <source>Parada em aberto</source>
+        <translation>Parada abierta</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="234"/>
+        <source>%1 parada(s), %2 de parada</source>
+        <translation>%1 parada(s), %2 de parada</translation>
+    </message>
+    <message>
+        <location filename="../src/station/U_ResumoParadas.cpp" line="245"/>
+        <source>Resumo de Paradas de %1 a %2</source>
+        <translation>Resumen de Paradas de %1 a %2</translation>
     </message>
 </context>
 <context>
