@@ -240,22 +240,22 @@
         <location filename="../src/station/EnvioGRF.cpp" line="40"/>
         <location filename="../src/station/EnvioGRF.cpp" line="57"/>
         <source>Porta inválida! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid port! (%1)</translation>
     </message>
     <message>
         <location filename="../src/station/EnvioGRF.cpp" line="52"/>
         <source>A porta %1 da impressora não está mapeada nesta estação (inclua-a no grupo [ports] do arquivo %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer port %1 is not mapped on this workstation (add it to the [ports] group of the file %2)</translation>
     </message>
     <message>
         <location filename="../src/station/EnvioGRF.cpp" line="60"/>
         <source>Acesso Negado</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Denied</translation>
     </message>
     <message>
         <location filename="../src/station/EnvioGRF.cpp" line="64"/>
         <source>A impressora não recebeu o arquivo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>The printer did not receive the file (%1)</translation>
     </message>
 </context>
 <context>
@@ -357,87 +357,87 @@
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="89"/>
         <source>Controle Parada Produção</source>
-        <translation type="unfinished"></translation>
+        <translation>Production Stop Control</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="122"/>
         <source>Estação de Trabalho Parada</source>
-        <translation type="unfinished"></translation>
+        <translation>Workstation Stopped</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="123"/>
         <source>Parado desde</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopped since</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="126"/>
         <source>Categoria</source>
-        <translation type="unfinished"></translation>
+        <translation>Category</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="127"/>
         <source>Motivo</source>
-        <translation type="unfinished">Reason</translation>
+        <translation>Reason</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
         <source>&amp;Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
         <source>Fechar a tela</source>
-        <translation type="unfinished">Close the screen</translation>
+        <translation>Close the screen</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
         <source>&amp;Logoff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Log off</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
         <source>Logoff na aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Log off the application</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="206"/>
         <source>Linha de Produção</source>
-        <translation type="unfinished">Production Line</translation>
+        <translation>Production Line</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="207"/>
         <source>Estação de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Workstation</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="208"/>
         <source>Operador</source>
-        <translation type="unfinished">Operator</translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="388"/>
         <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! There is no active Production Order.</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="422"/>
         <source>Erro na inserção da Parada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error inserting the Stop!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="550"/>
         <source>Confirma o Logoff da Aplicação?</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm logging off the Application?</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="574"/>
         <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION! The reason for the stop is required!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="589"/>
         <source>Erro ao gravar o motivo da parada!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error saving the reason for the stop!</translation>
     </message>
 </context>
 <context>
@@ -689,74 +689,74 @@
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="30"/>
         <source>Selecionar Pacotes GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Select GRF Packages</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
         <source>&amp;Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Files</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends .GRF to the Printer</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
         <source>&amp;Porta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
         <source>Porta Impressora</source>
-        <translation type="unfinished">Printer Port</translation>
+        <translation>Printer Port</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
         <source>Descrição</source>
-        <translation type="unfinished">Description</translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="57"/>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="58"/>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Unselect All</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="59"/>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert Selection</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="62"/>
         <source>Pacotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Packages</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="71"/>
         <source>Layouts Utilizados</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts Used</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="141"/>
         <source>A porta de impressão não foi selecionada!</source>
-        <translation type="unfinished">No print port was chosen!</translation>
+        <translation>The printing port was not selected!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="159"/>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one package with a file must be selected!</translation>
     </message>
 </context>
 <context>
@@ -764,82 +764,82 @@
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="26"/>
         <source>Selecionar Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Select Files</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="29"/>
         <source>&amp;Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Send</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="30"/>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Sends .GRF to the Printer</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>Arquivo GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>GRF File</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Package</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="54"/>
         <source>É Necessário selecionar ao menos um arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one file must be selected!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="69"/>
         <source>SUCESSO: Arquivo %1 OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>SUCCESS: File %1 OK!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="71"/>
         <source>Enviado com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sent successfully!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="74"/>
         <source>FALHA: %1. Arquivo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FAILURE: %1. File %2</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="75"/>
         <source>Falhou</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="83"/>
         <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending procedure finished with failures, check and try again!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="85"/>
         <source>Procedimento de Envio concluído!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sending procedure finished!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="90"/>
         <source>Porta inválida! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid port! (%1)</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="100"/>
         <source>Arquivo vazio</source>
-        <translation type="unfinished"></translation>
+        <translation>Empty file</translation>
     </message>
 </context>
 <context>
@@ -3890,103 +3890,103 @@ There is no active production order  for line %1 - %2 !</translation>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="64"/>
         <source>Resumo de Paradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Summary</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
         <source>&amp;Consultar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Query</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
         <source>Resume as paradas do período</source>
-        <translation type="unfinished"></translation>
+        <translation>Summarizes the stops of the period</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished">&amp;Print</translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
         <source>Imprime o resumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the summary</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="89"/>
         <source>De</source>
-        <translation type="unfinished"></translation>
+        <translation>From</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="90"/>
         <source>Até</source>
-        <translation type="unfinished"></translation>
+        <translation>To</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="91"/>
         <location filename="../src/station/U_ResumoParadas.cpp" line="108"/>
         <source>Linha</source>
-        <translation type="unfinished">Line</translation>
+        <translation>Line</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="109"/>
         <source>Turno</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="110"/>
         <source>Categoria</source>
-        <translation type="unfinished"></translation>
+        <translation>Category</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="111"/>
         <source>Motivo</source>
-        <translation type="unfinished">Reason</translation>
+        <translation>Reason</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="112"/>
         <source>Paradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Stops</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="113"/>
         <source>Tempo Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total Time</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="114"/>
         <source>Maior Parada</source>
-        <translation type="unfinished"></translation>
+        <translation>Longest Stop</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="143"/>
         <source>Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="171"/>
         <source>A data final é anterior à data inicial!</source>
-        <translation type="unfinished"></translation>
+        <translation>The end date is before the start date!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="190"/>
         <source>Fora de turno</source>
-        <translation type="unfinished"></translation>
+        <translation>Off shift</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="207"/>
         <source>Parada em aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Open stop</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="234"/>
         <source>%1 parada(s), %2 de parada</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stop(s), %2 stopped</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="245"/>
         <source>Resumo de Paradas de %1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Summary from %1 to %2</translation>
     </message>
 </context>
 <context>

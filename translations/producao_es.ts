@@ -240,22 +240,22 @@
         <location filename="../src/station/EnvioGRF.cpp" line="40"/>
         <location filename="../src/station/EnvioGRF.cpp" line="57"/>
         <source>Porta inválida! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Puerto inválido! (%1)</translation>
     </message>
     <message>
         <location filename="../src/station/EnvioGRF.cpp" line="52"/>
         <source>A porta %1 da impressora não está mapeada nesta estação (inclua-a no grupo [ports] do arquivo %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto %1 de la impresora no está mapeado en esta estación (inclúyalo en el grupo [ports] del archivo %2)</translation>
     </message>
     <message>
         <location filename="../src/station/EnvioGRF.cpp" line="60"/>
         <source>Acesso Negado</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso Denegado</translation>
     </message>
     <message>
         <location filename="../src/station/EnvioGRF.cpp" line="64"/>
         <source>A impressora não recebeu o arquivo (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>La impresora no recibió el archivo (%1)</translation>
     </message>
 </context>
 <context>
@@ -357,87 +357,87 @@
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="89"/>
         <source>Controle Parada Produção</source>
-        <translation type="unfinished"></translation>
+        <translation>Control Parada Producción</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="122"/>
         <source>Estação de Trabalho Parada</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación de Trabajo Parada</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="123"/>
         <source>Parado desde</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado desde</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="126"/>
         <source>Categoria</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="127"/>
         <source>Motivo</source>
-        <translation type="unfinished">Motivo</translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
         <source>&amp;Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volver</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="146"/>
         <source>Fechar a tela</source>
-        <translation type="unfinished">Cerrar la pantalla</translation>
+        <translation>Cerrar la pantalla</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
         <source>&amp;Logoff</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar sesión</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="147"/>
         <source>Logoff na aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión en la aplicación</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="206"/>
         <source>Linha de Produção</source>
-        <translation type="unfinished">Línea de Producción</translation>
+        <translation>Línea de Producción</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="207"/>
         <source>Estação de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Estación de Trabajo</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="208"/>
         <source>Operador</source>
-        <translation type="unfinished">Operador</translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="388"/>
         <source>ATENÇÃO! Não existe Ordem de Produção Ativa.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! No existe Orden de Producción Activa.</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="422"/>
         <source>Erro na inserção da Parada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al insertar la Parada!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="550"/>
         <source>Confirma o Logoff da Aplicação?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Confirma el cierre de sesión de la Aplicación?</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="574"/>
         <source>ATENÇÃO! É obrigatório informar o motivo da parada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ATENCIÓN! ¡Es obligatorio informar el motivo de la parada!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ControleParadaProducao.cpp" line="589"/>
         <source>Erro ao gravar o motivo da parada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al grabar el motivo de la parada!</translation>
     </message>
 </context>
 <context>
@@ -689,74 +689,74 @@
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="30"/>
         <source>Selecionar Pacotes GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Paquetes GRF</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
         <source>&amp;Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivos</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="39"/>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía .GRF a la Impresora</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
         <source>&amp;Porta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="40"/>
         <source>Porta Impressora</source>
-        <translation type="unfinished">Puerto Impresora</translation>
+        <translation>Puerto Impresora</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="47"/>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="67"/>
         <source>Descrição</source>
-        <translation type="unfinished">Descripción</translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="57"/>
         <source>Selecionar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Todos</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="58"/>
         <source>Desmarcar Todos</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar Todos</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="59"/>
         <source>Inverter Seleção</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertir Selección</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="62"/>
         <source>Pacotes</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquetes</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="71"/>
         <source>Layouts Utilizados</source>
-        <translation type="unfinished"></translation>
+        <translation>Layouts Utilizados</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="141"/>
         <source>A porta de impressão não foi selecionada!</source>
-        <translation type="unfinished">¡El puerto de impresión no fue seleccionado!</translation>
+        <translation>¡El puerto de impresión no fue seleccionado!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF.cpp" line="159"/>
         <source>É Necessário selecionar ao menos um pacote com arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario seleccionar al menos un paquete con archivo!</translation>
     </message>
 </context>
 <context>
@@ -764,82 +764,82 @@
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="26"/>
         <source>Selecionar Arquivos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar Archivos</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="29"/>
         <source>&amp;Enviar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="30"/>
         <source>Envia .GRF para a Impressora</source>
-        <translation type="unfinished"></translation>
+        <translation>Envía .GRF a la Impresora</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>Arquivo GRF</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo GRF</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>Pacote</source>
-        <translation type="unfinished"></translation>
+        <translation>Paquete</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="33"/>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="54"/>
         <source>É Necessário selecionar ao menos um arquivo!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Es necesario seleccionar al menos un archivo!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="69"/>
         <source>SUCESSO: Arquivo %1 OK!</source>
-        <translation type="unfinished"></translation>
+        <translation>ÉXITO: ¡Archivo %1 OK!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="71"/>
         <source>Enviado com sucesso!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Enviado con éxito!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="74"/>
         <source>FALHA: %1. Arquivo %2</source>
-        <translation type="unfinished"></translation>
+        <translation>FALLO: %1. Archivo %2</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="75"/>
         <source>Falhou</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="83"/>
         <source>Procedimento de Envio concluído com falhas, verifique e tente novamente!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Procedimiento de Envío concluido con fallos, verifique e intente nuevamente!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="85"/>
         <source>Procedimento de Envio concluído!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Procedimiento de Envío concluido!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="90"/>
         <source>Porta inválida! (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Puerto inválido! (%1)</translation>
     </message>
     <message>
         <location filename="../src/station/U_ImpressaoEtiquetaInternaGRF_Enviar.cpp" line="100"/>
         <source>Arquivo vazio</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo vacío</translation>
     </message>
 </context>
 <context>
@@ -3890,103 +3890,103 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="64"/>
         <source>Resumo de Paradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de Paradas</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
         <source>&amp;Consultar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Consultar</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="73"/>
         <source>Resume as paradas do período</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume las paradas del período</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
         <source>&amp;Imprime</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprime</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="74"/>
         <source>Imprime o resumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprime el resumen</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="89"/>
         <source>De</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="90"/>
         <source>Até</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="91"/>
         <location filename="../src/station/U_ResumoParadas.cpp" line="108"/>
         <source>Linha</source>
-        <translation type="unfinished">Línea</translation>
+        <translation>Línea</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="109"/>
         <source>Turno</source>
-        <translation type="unfinished"></translation>
+        <translation>Turno</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="110"/>
         <source>Categoria</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoría</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="111"/>
         <source>Motivo</source>
-        <translation type="unfinished">Motivo</translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="112"/>
         <source>Paradas</source>
-        <translation type="unfinished"></translation>
+        <translation>Paradas</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="113"/>
         <source>Tempo Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo Total</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="114"/>
         <source>Maior Parada</source>
-        <translation type="unfinished"></translation>
+        <translation>Mayor Parada</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="143"/>
         <source>Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="171"/>
         <source>A data final é anterior à data inicial!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La fecha final es anterior a la fecha inicial!</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="190"/>
         <source>Fora de turno</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de turno</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="207"/>
         <source>Parada em aberto</source>
-        <translation type="unfinished"></translation>
+        <translation>Parada abierta</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="234"/>
         <source>%1 parada(s), %2 de parada</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parada(s), %2 de parada</translation>
     </message>
     <message>
         <location filename="../src/station/U_ResumoParadas.cpp" line="245"/>
         <source>Resumo de Paradas de %1 a %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de Paradas de %1 a %2</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,7 @@ using namespace korva::platform;
 namespace {
 
 QString tr(const char* texto) {
-    return QCoreApplication::translate("EnvioGRF", texto);
+    return QCoreApplication::translate("korva::EnvioGRF", texto);
 }
 
 std::unique_ptr<PrinterChannel> canalDe(const PrinterDestination& destino) {

@@ -7,6 +7,7 @@
 
 #include "core/U_KORVA.h"
 #include "forms/base/C_PesquisaGlobal5.h"
+#include "module/LanguageDispatcher.h"
 #include "station/GradeSelecao.h"
 #include "station/U_ImpressaoEtiquetaInternaGRF.h"
 #include "station/U_ImpressaoEtiquetaInternaGRF_Enviar.h"
@@ -428,24 +429,50 @@ private slots:
         QTest::addColumn<bool>("vazios");
         QTest::addColumn<QString>("falha");
         QTest::addColumn<QStringList>("caixas");
+        QTest::addColumn<int>("idioma"); // of the session: 1 Portuguese, 2 Spanish, 3 English
+        QTest::addColumn<QString>("estado");
+        QTest::addColumn<QString>("fim");
+        const QString falhou = QStringLiteral("Falhou");
+        const QString comFalhas =
+            QStringLiteral("Procedimento de Envio concluído com falhas, verifique e tente novamente!");
         const QString naoMapeada = QStringLiteral(
             "FALHA: A porta LPT1 da impressora não está mapeada nesta estação (inclua-a no grupo [ports] do "
             "arquivo %1). Arquivo LOGO.GRF");
-        QTest::newRow("sem mapa") << "LPT1" << QString() << false << naoMapeada << QStringList();
-        QTest::newRow("porta fora do mapa") << "LPT1"
-                                            << "[ports]\nLPT2 = tcp://127.0.0.1:9\n"
-                                            << false << naoMapeada << QStringList();
+        QTest::newRow("sem mapa") << "LPT1" << QString() << false << naoMapeada << QStringList() << 1
+                                  << falhou << comFalhas;
+        QTest::newRow("porta fora do mapa")
+            << "LPT1"
+            << "[ports]\nLPT2 = tcp://127.0.0.1:9\n"
+            << false << naoMapeada << QStringList() << 1 << falhou << comFalhas;
         QTest::newRow("GENERIC") << "GENERIC"
                                  << "[ports]\nLPT1 = tcp://127.0.0.1:9\n"
                                  << false << "FALHA: Porta inválida! (GENERIC). Arquivo LOGO.GRF"
-                                 << QStringList(3, QStringLiteral("Porta inválida! (GENERIC)"));
+                                 << QStringList(3, QStringLiteral("Porta inválida! (GENERIC)")) << 1 << falhou
+                                 << comFalhas;
         QTest::newRow("impressora desligada")
             << "LPT1"
             << "[ports]\nLPT1 = tcp://127.0.0.1:%2\n"
-            << false << "FALHA: Acesso Negado. Arquivo LOGO.GRF" << QStringList();
-        QTest::newRow("arquivo vazio") << "LPT1"
-                                       << "[ports]\nLPT1 = tcp://127.0.0.1:%1\n"
-                                       << true << "FALHA: Arquivo vazio. Arquivo LOGO.GRF" << QStringList();
+            << false << "FALHA: Acesso Negado. Arquivo LOGO.GRF" << QStringList() << 1 << falhou << comFalhas;
+        QTest::newRow("arquivo vazio")
+            << "LPT1"
+            << "[ports]\nLPT1 = tcp://127.0.0.1:%1\n"
+            << true << "FALHA: Arquivo vazio. Arquivo LOGO.GRF" << QStringList() << 1 << falhou << comFalhas;
+        QTest::newRow("porta fora do mapa, sessão em espanhol")
+            << "LPT1"
+            << "[ports]\nLPT2 = tcp://127.0.0.1:9\n"
+            << false
+            << QStringLiteral(
+                   "FALLO: El puerto LPT1 de la impresora no está mapeado en esta estación (inclúyalo "
+                   "en el grupo [ports] del archivo %1). Archivo LOGO.GRF")
+            << QStringList() << 2 << QStringLiteral("Falló")
+            << QStringLiteral(
+                   "¡Procedimiento de Envío concluido con fallos, verifique e intente nuevamente!");
+        QTest::newRow("GENERIC, sessão em inglês")
+            << "GENERIC"
+            << "[ports]\nLPT1 = tcp://127.0.0.1:9\n"
+            << false << "FAILURE: Invalid port! (GENERIC). File LOGO.GRF"
+            << QStringList(3, QStringLiteral("Invalid port! (GENERIC)")) << 3 << QStringLiteral("Failed")
+            << QStringLiteral("Sending procedure finished with failures, check and try again!");
     }
     void refusedPortsAndEmptyFiles() {
         QFETCH(QString, porta);
@@ -453,6 +480,11 @@ private slots:
         QFETCH(bool, vazios);
         QFETCH(QString, falha);
         QFETCH(QStringList, caixas);
+        QFETCH(int, idioma);
+        QFETCH(QString, estado);
+        QFETCH(QString, fim);
+        TLanguageDispatcher sessao;
+        sessao.setActiveLanguage(idioma);
         ImpressoraTeste impressora;
         if (mapa.contains(QLatin1String("%1")))
             mapa = mapa.arg(impressora.porta());
@@ -480,15 +512,13 @@ private slots:
                                     ? falha.arg(PrinterSettings::settingsFile())
                                     : falha);
             QCOMPARE(marcas(*e.grdArquivos), (QList<bool>{true, true, true}));
-            QCOMPARE(coluna(*e.grdArquivos, 3), QStringList(3, QStringLiteral("Falhou")));
+            QCOMPARE(coluna(*e.grdArquivos, 3), QStringList(3, estado));
             QStringList criticas;
             for (const UiSeam::Shown& s : script.shown)
                 if (s.kind == QLatin1String("critical"))
                     criticas << s.text;
             QCOMPARE(criticas, caixas);
-            QCOMPARE(
-                AmbienteEstacao::ultimaMensagem(script).text,
-                QStringLiteral("Procedimento de Envio concluído com falhas, verifique e tente novamente!"));
+            QCOMPARE(AmbienteEstacao::ultimaMensagem(script).text, fim);
             e.close();
         });
         QTest::qWait(100);

@@ -3,6 +3,7 @@
 #include "PlantaProducao.h"
 #include "TestRegistry.h"
 
+#include "module/LanguageDispatcher.h"
 #include "station/GradeBlocos.h"
 #include "station/U_ControleParadaProducao.h"
 #include "station/U_ImpressaoEtiquetas.h"
@@ -176,18 +177,31 @@ private slots:
         QTest::addColumn<int>("intervalo");
         QTest::addColumn<QString>("inicio");
         QTest::addColumn<QString>("cronometro");
+        QTest::addColumn<int>("idioma");         // of the session: 1 Portuguese, 2 Spanish, 3 English
+        QTest::addColumn<QStringList>("textos"); // title, "Voltar" and "Logoff"
+        const QStringList portugues{"Estação de Trabalho Parada", "&Voltar", "&Logoff"};
         QTest::newRow("5 minutos") << QVariant(5) << 300000 << "2026-12-15 09:55:00"
-                                   << "00:05:00";
+                                   << "00:05:00" << 1 << portugues;
         QTest::newRow("vazio") << QVariant(QMetaType(QMetaType::Int)) << 30000 << "2026-12-15 09:59:30"
-                               << "00:00:30";
+                               << "00:00:30" << 1 << portugues;
         QTest::newRow("zero") << QVariant(0) << 30000 << "2026-12-15 09:59:30"
-                              << "00:00:30";
+                              << "00:00:30" << 1 << portugues;
+        QTest::newRow("sessão em espanhol")
+            << QVariant(5) << 300000 << "2026-12-15 09:55:00"
+            << "00:05:00" << 2 << QStringList{"Estación de Trabajo Parada", "&Volver", "&Cerrar sesión"};
+        QTest::newRow("sessão em inglês")
+            << QVariant(5) << 300000 << "2026-12-15 09:55:00"
+            << "00:05:00" << 3 << QStringList{"Workstation Stopped", "&Back", "&Log off"};
     }
     void idleStopStartsAtTheLastActivity() {
         QFETCH(QVariant, minutos);
         QFETCH(int, intervalo);
         QFETCH(QString, inicio);
         QFETCH(QString, cronometro);
+        QFETCH(int, idioma);
+        QFETCH(QStringList, textos);
+        TLanguageDispatcher sessao;
+        sessao.setActiveLanguage(idioma);
         m_amb->exec("UPDATE korva_pcp.parametros SET tempo_ocioso_ctrl_paradas = :m",
                     {{QStringLiteral("m"), minutos}});
         caixaDoDia();
@@ -224,6 +238,7 @@ private slots:
             QCOMPARE(p.lblDataHoraInicio->text(), momento(inicio).toString("dd/MM/yyyy HH:mm:ss"));
             QCOMPARE(p.lblLinhaProducao->text(), QStringLiteral("Desossa A"));
             QCOMPARE(p.lblOperador->text(), m_amb->operador());
+            QCOMPARE((QStringList{p.lblTitulo->text(), p.btnVoltar->text(), p.btnLogoff->text()}), textos);
             encerra(p, 2, 22);
         });
         // The idle time is the company's; the test does not wait for it.
