@@ -349,7 +349,7 @@
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="44"/>
         <source>Senhas erradas demais para %1: tente de novo em %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many wrong passwords for %1: try again in %2 s.</translation>
     </message>
 </context>
 <context>
@@ -3708,7 +3708,7 @@ There is no active production order  for line %1 - %2 !</translation>
     <message>
         <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="47"/>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished">Password and user do not match !</translation>
+        <translation>User and password do not match!</translation>
     </message>
 </context>
 <context>

@@ -349,7 +349,7 @@
     <message>
         <location filename="../src/forms/base/C_Login.cpp" line="44"/>
         <source>Senhas erradas demais para %1: tente de novo em %2 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiadas contraseñas incorrectas para %1: intente de nuevo en %2 s.</translation>
     </message>
 </context>
 <context>
@@ -3708,7 +3708,7 @@ No existe Orden de Producción activa  para la línea %1 - %2 !</translation>
     <message>
         <location filename="../src/station/U_LoginLiberacaoPesagemDesossa.cpp" line="47"/>
         <source>Senha e usuário não combinam !</source>
-        <translation type="unfinished">¡Contraseña y usuario no coinciden !</translation>
+        <translation>¡Usuario y contraseña no coinciden!</translation>
     </message>
 </context>
 <context>
