@@ -380,15 +380,17 @@ void tBrivantaApi::integrarRecebimentoGado(tOperacao operacao, TResultado& resul
         });
 }
 
+std::optional<tBrivantaApi::Flags> tBrivantaApi::flagsDaData(const QDate& data) {
+    Query& q = m_dm->Q_LinhaProducao;
+    TDMBrivantaAPI::abrir(q, TDMBrivantaAPI::parametrosData(data));
+    if (!q.next())
+        return std::nullopt;
+    return Flags{q.value(0), q.value(1), q.value(2), {}};
+}
+
 void tBrivantaApi::integrarEscalaAbate(tOperacao operacao, TResultado& resultado, const QDate& data) {
     integrar(
-        [&]() -> std::optional<Flags> {
-            Query& q = m_dm->Q_LinhaProducao;
-            TDMBrivantaAPI::abrir(q, TDMBrivantaAPI::parametrosData(data));
-            if (!q.next())
-                return std::nullopt;
-            return Flags{q.value(0), q.value(1), q.value(2), {}};
-        },
+        [&] { return flagsDaData(data); },
         false,
         [&] {
             if (operacao == tOperacao::tInsere)
@@ -401,13 +403,7 @@ void tBrivantaApi::integrarEscalaAbate(tOperacao operacao, TResultado& resultado
 void tBrivantaApi::integrarPesagensAbate(tOperacao operacao, TResultado& resultado, const QDate& data,
                                          qint64 idLote) {
     integrar(
-        [&]() -> std::optional<Flags> {
-            Query& q = m_dm->Q_LinhaProducao;
-            TDMBrivantaAPI::abrir(q, TDMBrivantaAPI::parametrosData(data));
-            if (!q.next())
-                return std::nullopt;
-            return Flags{q.value(0), q.value(1), q.value(2), {}};
-        },
+        [&] { return flagsDaData(data); },
         false,
         [&] {
             if (operacao == tOperacao::tInsere)

@@ -110,6 +110,8 @@ private:
     // meanwhile is decided again from fresh flags.
     void integrar(const std::function<std::optional<Flags>()>& lerFlags, bool ordemCompra,
                   const std::function<void()>& operacao);
+    // The flags of the line that slaughters on the date (the schedule's and the weighings' operations).
+    std::optional<Flags> flagsDaData(const QDate& data);
 
     QSqlDatabase FDataBase;
     std::unique_ptr<TDMBrivantaAPI> m_dm;
