@@ -198,7 +198,9 @@ QVariant TEstornoEtiqueta::UltimaCaixa() {
     const int linha = m_f.grdResumo->currentRow();
     QVariant escolhida = linha >= 0 ? resumo->idLoteEntrada(linha) : QVariant();
     if (m_f.GeradorEmAndamento()) {
-        m_f.TerminaGerador(true);
+        // Waited for, never stopped: a generator stopped before its first label would never make the box
+        // just weighed, and the reversal would take the one before it.
+        m_f.v_gera_etiqueta->aguardarTermino();
         escolhida = QVariant();
     }
     if (escolhida.isNull()) {
