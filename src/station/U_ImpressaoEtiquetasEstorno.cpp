@@ -8,6 +8,7 @@
 #include "U_ImpressaoEtiquetasLogin.h"
 #include "U_ImpressaoEtiquetasMensagem.h"
 #include "core/U_MensagemPadrao.h"
+#include "labels/U_GeraEtiquetaProducao.h"
 
 #include "devices/ClienteSocketBalanca.h"
 #include "devices/U_BalancaEstacao.h"
